@@ -1,0 +1,27 @@
+#include "platform/device/screen.h"
+
+namespace Platform::Screen {
+namespace {
+
+Vector2Int currentSize = defaultSize;
+
+} // namespace
+
+int Width()
+{
+    return currentSize.x;
+}
+int Height()
+{
+    return currentSize.y;
+}
+Vector2 Size()
+{
+    return currentSize;
+}
+void Resize(Vector2Int size)
+{
+    currentSize = glm::max(size, 1);
+}
+
+} // namespace Platform::Screen
