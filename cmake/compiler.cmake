@@ -35,3 +35,11 @@ find_program(VIGIL_MOLD mold)
 if(VIGIL_MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)
 endif()
+
+option(VIGIL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(VIGIL_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # Instrumented code sets off false alarms in the compiler's flow warnings, so here they do not stop the build.
+    target_compile_options(vigil-options INTERFACE ${sanitizers} -O1 -g1 -fno-omit-frame-pointer -Wno-error)
+    target_link_options(vigil-options INTERFACE ${sanitizers})
+endif()
