@@ -1,5 +1,7 @@
 #include "platform/base/log.h"
 
+#include "platform/base/immortal.h"
+
 #include <array>
 #include <mutex>
 #include <utility>
@@ -12,26 +14,19 @@ struct Output {
     Sink sink;
 };
 
-/// Never destroyed, so that other static objects can log while the process ends.
-Output& TheOutput()
-{
-    static Output& output = *std::make_unique<Output>().release();
-    return output;
-}
-
 } // namespace
 
 Sink Redirect(Sink sink)
 {
-    const std::scoped_lock lock(TheOutput().mutex);
-    return std::exchange(TheOutput().sink, std::move(sink));
+    const std::scoped_lock lock(Immortal<Output>().mutex);
+    return std::exchange(Immortal<Output>().sink, std::move(sink));
 }
 
 void Write(Level level, std::string_view line)
 {
-    const std::scoped_lock lock(TheOutput().mutex);
-    if (TheOutput().sink) {
-        TheOutput().sink(level, line);
+    const std::scoped_lock lock(Immortal<Output>().mutex);
+    if (Immortal<Output>().sink) {
+        Immortal<Output>().sink(level, line);
         return;
     }
     constexpr std::array prefixes{"", "warning: ", "error: "};
