@@ -56,11 +56,8 @@ public:
 
     /// Removes the latest such listener, if there is one.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Remove(const Tracked* owner, Method method)
-    {
-        RemoveLast(owner, ErasedPointer(method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Remove(const Tracked* owner, Method method) { RemoveLast(owner, ErasedPointer(method)); }
 
     void Remove(void (*function)(Args...)) { RemoveLast(nullptr, ErasedPointer(function)); }
 

@@ -71,8 +71,7 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : target(other.Get()), lifeline(other.lifeline) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : target(other.Get()), lifeline(other.lifeline) {}
 
     explicit operator bool() const { return lifeline.Alive(); }
     T* operator->() const { return &**this; }

@@ -18,7 +18,8 @@ public:
 
     std::string LogName() const override;
 
-    /// What "@file#part" refers to, or null. With an empty `part` it is asked when the asset itself is not what is wanted.
+    /// What "@file#part" refers to, or null. With an empty `part` it is asked when the asset itself is not what is
+    /// wanted.
     virtual Tracked* FindPart(std::string_view part, const Wanted& wanted);
 
     /// The objects that this file stands for when it is used as a "template", in the notation of a template file.
@@ -67,13 +68,20 @@ Ref<Asset> ReadInPlace(const Value& document, const Resolver& resolver);
 /// Whether files with this path's extension are assets.
 bool HasLoader(std::string_view path);
 
+/// The file that a reference names: ".json" is added to a path without an extension.
+std::string FileOf(std::string_view path);
+
+/// Every loaded file's asset, by path.
+std::vector<Ref<Asset>> Loaded();
+
 /// Destroys every asset. For tests.
 void UnloadAll();
 
 /// A static one of these teaches the store a kind of file: `const Assets::Loader wavLoader(".wav", &LoadWav);`. The
-/// function reads through `ContentFiles`; an error it throws is reported with the file's name.
+/// function reads through `ContentFiles`; an error it throws is reported with the file's name. A prefix that
+/// ends in "/", such as "icons/", claims all paths below it, which then need not be files.
 struct Loader {
-    Loader(std::string_view extension, std::unique_ptr<Asset> (*load)(const std::string& path));
+    Loader(std::string_view extensionOrPrefix, std::unique_ptr<Asset> (*load)(const std::string& path));
 };
 
 } // namespace Assets

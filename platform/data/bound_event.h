@@ -6,8 +6,9 @@
 namespace Platform {
 
 /// The ordered calls that data binds to an event: one call or a list of them, each "#Menu.Open" (no argument, or the
-/// event's value) or {"call": "#Panel.SetActive", "with": true} (a constant). The target is the first of the named object
-/// and its components that has the method; "#Menu:MenuPanelManager.Open" picks a class.
+/// event's value) or {"call": "#Panel.SetActive", "with": true} (a constant). The target is the first of the named
+/// object and its components that has the method; "#Menu:MenuPanelManager.Open" picks a class, and a bare "Open" looks
+/// on the event's own object.
 class BoundCalls {
 public:
     bool Empty() const { return calls.empty(); }

@@ -12,9 +12,9 @@ template <class T>
 class TypeInfo;
 
 /// How a `T` is read from data, written out and copied. Ready for numbers, text, enumerations (by name), the math
-/// types, `Value`, references, lists, arrays, optionals, `OrderedMap`s, owned classes (`std::unique_ptr`, written with a
-/// "type") and any struct with a `Describe`. A type with a notation of its own declares instead
-/// `static T FromValue(const Value&)` and `Value ToValue() const`.
+/// types, `Value`, references, lists, arrays, optionals, `OrderedMap`s, owned classes (`std::unique_ptr`, written with
+/// a "type") and any struct with a `Describe`. A type with a notation of its own declares instead `static T
+/// FromValue(const Value&)` and `Value ToValue() const`.
 template <class T>
 struct Codec;
 
@@ -113,7 +113,7 @@ struct Codec<T> : PlainCodec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> : PlainCodec<T> {
     static void Read(T& target, const Value& value, const Resolver&)
     {
@@ -123,7 +123,10 @@ struct Codec<T> : PlainCodec<T> {
 };
 
 template <class T>
-concept HasOwnNotation = requires(const Value& value) { T::FromValue(value); };
+concept HasOwnNotation = requires(const Value& value)
+{
+    T::FromValue(value);
+};
 
 template <HasOwnNotation T>
 struct Codec<T> : PlainCodec<T> {
@@ -132,11 +135,13 @@ struct Codec<T> : PlainCodec<T> {
 };
 
 template <class T>
-concept DescribesItself = requires(TypeInfo<T>& type) { T::Describe(type); };
+concept DescribesItself = requires(TypeInfo<T>& type)
+{
+    T::Describe(type);
+};
 
 template <class T>
-    requires(DescribesItself<T> && !HasOwnNotation<T>)
-struct Codec<T> {
+requires(DescribesItself<T> && !HasOwnNotation<T>) struct Codec<T> {
     static void Read(T& target, const Value& value, const Resolver& resolver)
     {
         Described().ReadFields(TypeInfo<T>::Erase(target), value, resolver);

@@ -19,7 +19,8 @@ struct Argument<Parameter, Plain> {
 };
 
 template <class Parameter>
-struct Argument<Parameter, std::string_view> : Argument<std::string> {};
+struct Argument<Parameter, std::string_view> : Argument<std::string> {
+};
 
 template <class Stored>
 Value CheckConstant(const Value& constant, const Resolver& resolver)
@@ -35,7 +36,8 @@ struct ParameterList {
     template <class Call>
     static Value Apply(Call call, std::span<const Value> arguments)
     {
-        return [&]<size_t... i>(std::index_sequence<i...>) -> Value {
+        return [&]<size_t... i>(std::index_sequence<i...>)->Value
+        {
             const auto run = [&]() -> decltype(auto) {
                 return call(
                     Argument<Parameters>::Pass(FromValue<typename Argument<Parameters>::Stored>(arguments[i]))...);
@@ -44,7 +46,8 @@ struct ParameterList {
                 return run(), Value();
             else
                 return ToValue(run());
-        }(std::index_sequence_for<Parameters...>{});
+        }
+        (std::index_sequence_for<Parameters...>{});
     }
 };
 
@@ -71,7 +74,8 @@ public:
     template <class Member, class Owner>
     TypeInfo& Field(std::string_view name, Member Owner::*member)
     {
-        type.Add(Type::Field{name, &valueTypeOf<Member>, ErasedPointer(static_cast<Member T::*>(member)), &Locate<Member>});
+        type.Add(
+            Type::Field{name, &valueTypeOf<Member>, ErasedPointer(static_cast<Member T::*>(member)), &Locate<Member>});
         return *this;
     }
 

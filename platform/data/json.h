@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-/// Throws an error naming `file` and the line when the text is malformed or a table repeats a key. Comments are allowed.
+/// Throws an error naming `file` and the line when the text is malformed or a table repeats a key. Comments are
+/// allowed.
 Value ParseJson(std::string_view text, std::string_view file = {});
 
 enum class JsonLayout { Compact, Indented };

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <typeinfo>
 #include <unordered_map>
@@ -15,6 +16,9 @@ namespace Platform {
 struct Wanted {
     std::function<bool(const Tracked&)> accepts;
     std::function<std::string()> description; ///< for the error when it does not
+
+    /// Cuts a closing ":Class" off `reference`, and wants that class as well.
+    Wanted NarrowedBy(std::string_view& reference) const;
 };
 
 /// Turns the references written in data into their targets. This base knows assets ("@path", or one written in
@@ -119,6 +123,8 @@ const Type& Named(const Value& name);
 /// Null for an instance of a class that is not registered.
 const Type* Of(const Tracked& instance);
 const Type* Of(const std::type_info& id);
+/// Throws for an instance of a class that is not registered.
+const Type& Require(const Tracked& instance);
 std::vector<const Type*> All();
 
 /// Made by `REGISTER_CLASS`. The class is described on first use.

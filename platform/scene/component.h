@@ -61,7 +61,6 @@ protected:
 private:
     friend class Lifecycle;
     friend class Object;
-    friend class ObjectBuilder;
     friend class TickList;
 
     /// The fields of the whole scene, template or copy are filled in, and no other hook has run. Unlike those, this

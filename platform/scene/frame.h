@@ -9,7 +9,7 @@ enum class Phase {
     BeforeSteps, ///< once a frame, also when no step is due
 
     // Once for each physics step that is due:
-    StepBegin,     ///< followed by the components' OnStep
+    StepBegin, ///< followed by the components' OnStep
     Simulation,
     Contacts,
     StepAnimation, ///< followed by the routines that wait for a step

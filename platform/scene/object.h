@@ -147,6 +147,8 @@ private:
     friend class Component;
     friend class Lifecycle;
     friend class ObjectBuilder;
+    friend class ObjectCopier;
+    friend class Stage;
 
     struct WorldPose {
         Matrix4 matrix{1};

@@ -43,6 +43,7 @@ SceneOperation LoadInBackground(std::string name, LoadMode mode = LoadMode::Repl
 /// Of an additive scene.
 SceneOperation Unload(std::string name);
 
+std::string FileOf(std::string_view name);
 bool Exists(std::string_view name);
 bool IsLoaded(std::string_view name);
 /// The scene last loaded in place of the others.
