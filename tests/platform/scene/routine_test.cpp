@@ -1,0 +1,118 @@
+#include "tests/support/scene_test.h"
+
+using namespace Platform;
+
+namespace {
+
+class Counter : public Component {
+public:
+    Routine Count(Wait (*wait)())
+    {
+        for (;;) {
+            ++count;
+            if (onCount)
+                onCount();
+            co_await wait();
+        }
+    }
+
+    Routine CountTwiceThenFail()
+    {
+        co_await CountOnce();
+        co_await CountOnce();
+        Fail("a fault");
+    }
+
+    Routine AwaitFailure()
+    {
+        co_await CountTwiceThenFail();
+        count = -1;
+    }
+
+    int count = 0;
+    std::function<void()> onCount;
+
+private:
+    Routine CountOnce()
+    {
+        co_await NextFrame();
+        ++count;
+    }
+};
+
+using RoutineTest = SceneTest;
+
+TEST_F(RoutineTest, OnlyWaitsInRealTimeGoOnDuringAPause)
+{
+    const struct {
+        Wait (*wait)();
+        int inASecond;
+        bool goesOnInPause;
+    } cases[] = {
+        {[] { return Seconds(0.25f); }, 4, false},
+        {[] { return RealSeconds(0.25f); }, 4, true},
+        {&NextFrame, 60, true},
+        {&EndOfFrame, 60, true},
+        {&NextStep, 50, false},
+    };
+    for (const auto& test : cases) {
+        const Ref<Counter> counter = Make<Counter>();
+        counter->StartRoutine(counter->Count(test.wait));
+        EXPECT_EQ(std::exchange(counter->count, 0), 1);
+        Time::SetScale(1);
+        RunSeconds(1);
+        EXPECT_EQ(std::exchange(counter->count, 0), test.inASecond);
+        Time::SetScale(0);
+        RunSeconds(1);
+        EXPECT_EQ(counter->count > 0, test.goesOnInPause);
+    }
+}
+
+TEST_F(RoutineTest, ARoutineSurvivesDisablingButNotWhatEndsItFromWithin)
+{
+    using Action = void (*)(Counter&, RoutineHandle);
+    const std::pair<Action, bool> cases[] = {
+        {[](Counter& counter, RoutineHandle) { counter.SetEnabled(false); }, true},
+        {[](Counter&, RoutineHandle self) { self.Stop(); }, false},
+        {[](Counter& counter, RoutineHandle) { Destroy(counter.GetObject()); }, false},
+        {[](Counter& counter, RoutineHandle) {
+             counter.GetObject().SetActive(false);
+             counter.GetObject().SetActive(true);
+         },
+         false},
+    };
+    for (const auto& [action, survives] : cases) {
+        const Ref<Counter> counter = Make<Counter>();
+        const RoutineHandle handle = counter->StartRoutine(counter->Count(&NextFrame));
+        counter->onCount = std::bind_front(action, std::ref(*counter), handle);
+        RunFrames(3);
+        EXPECT_EQ(handle.IsRunning(), survives);
+    }
+}
+
+TEST_F(RoutineTest, AFaultInAnAwaitedRoutineEndsItsCallerOnly)
+{
+    const Ref<Counter> counter = Make<Counter>("Clerk");
+    const RoutineHandle failing = counter->StartRoutine(counter->AwaitFailure());
+    const Ref<Counter> bystander = Make<Counter>();
+    bystander->StartRoutine(bystander->Count(&NextFrame));
+    RunFrames(5);
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(bystander->count, 6);
+    EXPECT_TRUE(TakeError("Clerk:Counter: a fault"));
+}
+
+TEST_F(RoutineTest, TimedCallsFireOnInactiveObjectsWithoutDrift)
+{
+    const Ref<Counter> counter = Make<Counter>();
+    counter->CallRepeating(0.11f, 0.11f, [&] { ++counter->count; });
+    counter->GetObject().SetActive(false);
+    RunSeconds(11.05);
+    EXPECT_EQ(counter->count, 100);
+    counter->CancelTimedCalls();
+    RunSeconds(1);
+    EXPECT_EQ(counter->count, 100);
+}
+
+} // namespace
