@@ -9,8 +9,8 @@ namespace Platform {
 class Voice;
 struct VoiceMix;
 
-/// Plays clips from its object: one clip of its own, and any number of one-shots over it. It keeps real time, so it goes
-/// on while the game is paused, and behaves the same without a sound device. Disabling it stops it.
+/// Plays clips from its object: one clip of its own, and any number of one-shots over it. It keeps real time, so it
+/// goes on while the game is paused, and behaves the same without a sound device. Disabling it stops it.
 class AudioSource : public Component {
 public:
     /// How a positional source grows quieter between its two distances.

@@ -21,6 +21,7 @@ struct Clock {
     int frameCount = 0;
     int stepCount = 0;
     bool inStep = false;
+    bool held = false;
 };
 
 extern Clock gameClock;

@@ -18,7 +18,7 @@ constinit Clock gameClock;
 
 void Clock::BeginFrame(double realSeconds)
 {
-    const double gameSeconds = std::min(realSeconds, longestFrame) * scale;
+    const double gameSeconds = held ? 0 : std::min(realSeconds, longestFrame) * scale;
     realTime += realSeconds;
     gameTime += gameSeconds;
     realDelta = static_cast<float>(realSeconds);
@@ -28,7 +28,7 @@ void Clock::BeginFrame(double realSeconds)
 
 bool Clock::StepIsDue() const
 {
-    return scale > 0 && StepTime() + step <= gameTime + clockTolerance;
+    return scale > 0 && !held && StepTime() + step <= gameTime + clockTolerance;
 }
 
 namespace Time {
@@ -94,6 +94,11 @@ void SetScale(float scale)
         gameClock.scale = scale;
     else
         Log::Error("the time scale cannot be {}", scale);
+}
+
+void SetHeld(bool held)
+{
+    gameClock.held = held;
 }
 
 } // namespace Time

@@ -29,4 +29,7 @@ bool InStep();
 float Scale();
 void SetScale(float scale);
 
+/// Stops game time whatever the scale, which stays the game's to set. For a service's screen that covers the game.
+void SetHeld(bool held);
+
 } // namespace Platform::Time

@@ -26,6 +26,7 @@ std::string ToneWav(float seconds, float frequency, int channels)
     }
     const std::string format = Number(1, 2) + Number(channels, 2) + Number(sampleRate, 4) +
                                Number(sampleRate * channels * 2, 4) + Number(channels * 2, 2) + Number(16, 2);
-    const std::string chunks = "WAVEfmt " + Number(format.size(), 4) + format + "data" + Number(samples.size(), 4) + samples;
+    const std::string chunks =
+        "WAVEfmt " + Number(format.size(), 4) + format + "data" + Number(samples.size(), 4) + samples;
     return "RIFF" + Number(chunks.size(), 4) + chunks;
 }
