@@ -1,0 +1,28 @@
+#ifdef SHADOWS
+uniform highp sampler2DArrayShadow shadowMap;
+
+// 1 in the sun, 0 in shadow. Layer 0 of the map is fine and follows the camera, layer 1 is coarse and covers the world.
+float Sunlit(vec3 position, vec3 normal)
+{
+    vec3 point = mat3(worldToSun) * position;
+    vec3 lift = mat3(worldToSun) * normal * 1.4;
+    vec3 near = (point + lift * nearShadowScale.w) * nearShadowScale.xyz + nearShadowOffset.xyz;
+    vec3 far = (point + lift * farShadowScale.w) * farShadowScale.xyz + farShadowOffset.xyz;
+    float edge = 2.0 * max(abs(near.x - 0.5), abs(near.y - 0.5));
+    vec4 place = edge < 0.99 ? vec4(near.xy, 0.0, near.z) : vec4(far.xy, 1.0, far.z);
+#if DETAIL >= 3
+    vec4 across = vec4(0.5, 0.25, 0.0, 0.0) * nearShadowScale.x * nearShadowScale.w;
+    vec4 along = vec4(-across.y, across.x, 0.0, 0.0);
+    float lit = 0.25 * (texture(shadowMap, place + across) + texture(shadowMap, place - across) +
+                        texture(shadowMap, place + along) + texture(shadowMap, place - along));
+#else
+    float lit = texture(shadowMap, place);
+#endif
+    return max(lit, clamp(edge * 8.0 - 6.9, 0.0, 1.0) * (1.0 - hasFarShadows));
+}
+#else
+float Sunlit(vec3 position, vec3 normal)
+{
+    return 1.0;
+}
+#endif

@@ -1,0 +1,84 @@
+#include "platform/render/debug_draw.h"
+
+#include "platform/base/immortal.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/frame.h"
+
+namespace Platform::DebugDraw {
+namespace {
+
+constexpr float halfThickness = 0.0015f; ///< as a share of the distance
+constexpr int circleSegments = 24;
+
+struct Stroke {
+    Vector3 from;
+    Vector3 to;
+    Color color;
+    float until = 0;
+};
+
+bool visible = false;
+std::vector<Stroke> strokes;
+
+const PhaseHook dropOld(Phase::Input, [] {
+    std::erase_if(strokes, [](const Stroke& stroke) { return stroke.until <= Time::Unscaled(); });
+});
+const PhaseHook reset(Phase::Reset, [] { SetVisible(false); });
+
+} // namespace
+
+void SetVisible(bool on)
+{
+    visible = on;
+    if (!on)
+        strokes.clear();
+}
+
+bool IsVisible()
+{
+    return visible;
+}
+
+void Line(Vector3 from, Vector3 to, Color color, float seconds)
+{
+    if (visible)
+        strokes.push_back({from, to, color, Time::Unscaled() + seconds});
+}
+
+void WireSphere(Vector3 center, float radius, Color color, float seconds)
+{
+    if (!visible)
+        return;
+    for (const Vector3& axis : {Axis::right, Axis::up, Axis::forward}) {
+        const Quaternion step = AngleAxis(360.0f / circleSegments, axis);
+        Vector3 spoke = Perpendicular(axis) * radius;
+        for (int i = 0; i < circleSegments; ++i, spoke = step * spoke)
+            Line(center + spoke, center + step * spoke, color, seconds);
+    }
+}
+
+void WireBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds)
+{
+    const auto corner = [&](int i) { return center + rotation * ((Vector3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * size); };
+    for (int i = 0; i < 8; ++i)
+        for (const int axis : {1, 2, 4})
+            if (!(i & axis))
+                Line(corner(i), corner(i | axis), color, seconds);
+}
+
+const Mesh& MeshFor(const Viewpoint& viewpoint)
+{
+    Mesh& mesh = Immortal<Mesh>();
+    mesh.Clear();
+    for (const auto& [from, to, color, until] : strokes) {
+        const Vector3 side = Normalized(Cross(to - from, viewpoint.DirectionTo(from))) * halfThickness;
+        const auto edge = [&, tint = ToRgba(color)](Vector3 point, float sign) {
+            return Vertex{.position = point + side * sign * Distance(point, viewpoint.position), .color = tint};
+        };
+        mesh.AddQuad(edge(from, -1), edge(from, 1), edge(to, 1), edge(to, -1));
+    }
+    mesh.Commit();
+    return mesh;
+}
+
+} // namespace Platform::DebugDraw

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/math/math.h"
+
+namespace Platform {
+
+/// How a view is projected.
+struct Lens {
+    /// Half the width and height of the view at a distance.
+    Vector2 HalfExtent(float distance, float aspect) const;
+    /// From the world to clip space, for a lens that looks along the rotation's +Z.
+    Matrix4 ViewProjection(Vector3 position, Quaternion rotation, float aspect) const;
+
+    float fieldOfView = 60; ///< vertical, in degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 250;
+    bool orthographic = false;
+    float orthographicSize = 5; ///< half the height of the view, in units
+};
+
+} // namespace Platform
