@@ -39,7 +39,9 @@ Footprint Track(const Motion& gait, Bone foot, Vector3 offset)
     constexpr int samples = 400;
     constexpr float touching = 0.001f;
     const float step = gait.length / samples;
-    const auto at = [&](int i) { return PointOn(gait.Sample(i * step), foot, offset) + gait.rootVelocity * (i * step); };
+    const auto at = [&](int i) {
+        return PointOn(gait.Sample(i * step), foot, offset) + gait.rootVelocity * (i * step);
+    };
     Footprint print;
     for (int i = 0; i < samples; ++i) {
         if (at(i).y < touching && at(i + 1).y < touching) {
@@ -52,8 +54,8 @@ Footprint Track(const Motion& gait, Bone foot, Vector3 offset)
 
 TEST(Clips, PlantedFeetStayPutAgainstRootMotion)
 {
-    for (const char* name : {"Walk", "Stroll", "WalkHeavy", "Run", "Flee", "Dash", "Sprint", "CrouchWalk", "StrafeForward",
-                             "StrafeBack", "StrafeLeft", "StrafeRight"}) {
+    for (const char* name : {"Walk", "Stroll", "WalkHeavy", "Run", "Flee", "Dash", "Sprint", "CrouchWalk",
+                             "StrafeForward", "StrafeBack", "StrafeLeft", "StrafeRight"}) {
         SCOPED_TRACE(name);
         const Motion& gait = Clip(name);
         for (const Side side : bothSides) {
@@ -75,7 +77,8 @@ TEST(Clips, HaveUniqueNamesAndLoopsThatClose)
             continue;
         EXPECT_LT(Distance(clip.frames.front().hips, clip.frames.back().hips), 0.001f);
         for (int bone = 0; bone < boneCount; ++bone)
-            EXPECT_LT(Angle(clip.frames.front()[Bone(bone)], clip.frames.back()[Bone(bone)]), 0.5f) << NameOf(Bone(bone));
+            EXPECT_LT(Angle(clip.frames.front()[Bone(bone)], clip.frames.back()[Bone(bone)]), 0.5f)
+                << NameOf(Bone(bone));
     }
 }
 
@@ -122,10 +125,10 @@ TEST(Clips, GunsPointStraightAheadOverAnyStrafe)
 TEST(Clips, BlowsLandInFrontAtTwoFifthsOfTheirLength)
 {
     const std::pair<const char*, Bone> blows[] = {
-        {"Jab", Mirror(Bone::Hand)},   {"Cross", Bone::Hand},         {"HookLeft", Mirror(Bone::Hand)},
-        {"UppercutRight", Bone::Hand}, {"Overhand", Bone::Hand},      {"Stab", Bone::Hand},
-        {"Swing", Bone::Hand},         {"Cleave", Bone::Hand},        {"LowKickLeft", Mirror(Bone::Foot)},
-        {"HighKickRight", Bone::Foot}, {"FrontKick", Bone::Foot},     {"SpinKick", Bone::Foot}};
+        {"Jab", Mirror(Bone::Hand)},   {"Cross", Bone::Hand},     {"HookLeft", Mirror(Bone::Hand)},
+        {"UppercutRight", Bone::Hand}, {"Overhand", Bone::Hand},  {"Stab", Bone::Hand},
+        {"Swing", Bone::Hand},         {"Cleave", Bone::Hand},    {"LowKickLeft", Mirror(Bone::Foot)},
+        {"HighKickRight", Bone::Foot}, {"FrontKick", Bone::Foot}, {"SpinKick", Bone::Foot}};
     for (const auto& [name, bone] : blows) {
         const Vector3 strike = Clip(name).Sample(0.4f * Clip(name).length).ModelPosition(bone);
         EXPECT_GT(strike.z, 0.6f) << name;

@@ -28,7 +28,8 @@ Pose PlaceFoot(const Pose& pose, const Gait& gait, Side side, float phase)
 
     const float t = (phase - gait.stance) / (1 - gait.stance);
     const Vector3 drift = gait.velocity * gait.cycle * (1 - gait.stance) * groundSpeedMatch;
-    const Vector3 ground = middle + stride * (glm::smoothstep(0.0f, 1.0f, t) - 0.5f) - drift * t * (1 - t) * (1 - 2 * t);
+    const Vector3 ground =
+        middle + stride * (glm::smoothstep(0.0f, 1.0f, t) - 0.5f) - drift * t * (1 - t) * (1 - 2 * t);
     const float kick = gait.heelKick * Hump(t, 0.35f) * (1 - glm::smoothstep(0.35f, 1.0f, t));
     const float lift = gait.lift * Hump(t, 0.4f) + kick + gait.kneeDrive * Hump(t, 0.75f) * t;
     const float pitch = glm::mix(gait.pushOff, gait.strike, glm::smoothstep(0.1f, 0.95f, t)) + 150 * kick;

@@ -22,7 +22,7 @@ struct MotionEvent {
 /// Motions play in place; `rootVelocity` carries the body along.
 struct Motion {
     /// Passes smoothly through the keys, without overshooting any, and ends on the last. The first is at time 0.
-/// A foot that stands in different places in two keys takes a step between them.
+    /// A foot that stands in different places in two keys takes a step between them.
     static Motion Once(std::string name, const std::vector<PoseKey>& keys);
     /// As `Once`, but returns to the first key at `length` and goes round again.
     static Motion Loop(std::string name, float length, std::vector<PoseKey> keys);

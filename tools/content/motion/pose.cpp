@@ -221,8 +221,8 @@ Pose Pose::Lift(Side side, float height, std::optional<float> toeBend) const
 {
     return ForSides(side, [&](Pose& pose, Side each, Side) {
         LegControls& leg = pose.legs[size_t(each)];
-leg.ankle.y += height;
-leg.toeBend = toeBend.value_or(leg.toeBend);
+        leg.ankle.y += height;
+        leg.toeBend = toeBend.value_or(leg.toeBend);
     });
 }
 

@@ -64,7 +64,7 @@ public:
     Pose Mirrored() const;
 
     Vector3 Ankle(Side side) const { return legs[size_t(side)].ankle; }
-BonePose Solve() const;
+    BonePose Solve() const;
 
     /// The numbers that a timeline interpolates.
     using Channels = std::array<float, 46>;

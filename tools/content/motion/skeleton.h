@@ -17,14 +17,33 @@ using Platform::Vector3;
 enum class Side { Left, Right, Both };
 
 /// -1 on the left, +1 on the right: the sign of x.
-constexpr float SignOf(Side side) { return side == Side::Left ? -1.0f : 1.0f; }
-constexpr Side Opposite(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
+constexpr float SignOf(Side side)
+{
+    return side == Side::Left ? -1.0f : 1.0f;
+}
+constexpr Side Opposite(Side side)
+{
+    return side == Side::Left ? Side::Right : Side::Left;
+}
 inline constexpr std::array bothSides{Side::Left, Side::Right};
 
 /// Parents come before their children. The limb bones named here are the right ones; `OnSide` finds the left.
 enum class Bone {
-    Hips, Spine, Chest, Neck, Head,
-    Shoulder, UpperArm, Forearm, Hand, Fingers, Fingertips, Thigh, Shin, Foot, Toe,
+    Hips,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    Shoulder,
+    UpperArm,
+    Forearm,
+    Hand,
+    Fingers,
+    Fingertips,
+    Thigh,
+    Shin,
+    Foot,
+    Toe,
 };
 
 inline constexpr int limbBoneCount = int(Bone::Toe) - int(Bone::Head);
@@ -71,7 +90,13 @@ struct BonePose {
 };
 
 /// The rotation that a mirror between left and right shows.
-inline Quaternion Mirror(const Quaternion& rotation) { return {rotation.w, rotation.x, -rotation.y, -rotation.z}; }
-inline Vector3 Mirror(const Vector3& point) { return {-point.x, point.y, point.z}; }
+inline Quaternion Mirror(const Quaternion& rotation)
+{
+    return {rotation.w, rotation.x, -rotation.y, -rotation.z};
+}
+inline Vector3 Mirror(const Vector3& point)
+{
+    return {-point.x, point.y, point.z};
+}
 
 } // namespace Content

@@ -14,7 +14,8 @@ Model Single(std::string name, Mesh mesh)
 
 Model TopHat()
 {
-    Mesh hat = Lathe({{0, 0}, {0.19f, 0.012f}, {0.19f, 0.022f}, {0.118f, 0.02f}, {0.132f, 0.23f}, {0, 0.23f}}, 14).Paint(Palette::ink);
+    Mesh hat = Lathe({{0, 0}, {0.19f, 0.012f}, {0.19f, 0.022f}, {0.118f, 0.02f}, {0.132f, 0.23f}, {0, 0.23f}}, 14)
+                   .Paint(Palette::ink);
     hat += Cone(0.122f, 0.125f, 0.05f, 14).Move({0, 0.02f, 0}).Paint(Palette::red);
     return Single("TopHat", hat.Scale({1, 1, 1.2f}).Turn({-5, 0, 0}).Move({0, 0.185f, -0.015f}));
 }
@@ -31,7 +32,8 @@ Model Goggles()
 Model Bracelet()
 {
     Mesh bracelet = Cylinder(0.058f, 0.05f, 10, 0.008f).Paint(Palette::yellow, Finish::metal);
-    bracelet += Box({0.02f, 0.026f, 0.02f}).Move({0.052f, 0.025f, 0}).RepeatAround(4).Paint(Palette::pink, Finish::lamp);
+    bracelet +=
+        Box({0.02f, 0.026f, 0.02f}).Move({0.052f, 0.025f, 0}).RepeatAround(4).Paint(Palette::pink, Finish::lamp);
     return Single("Bracelet", bracelet.Move({0, -0.255f, 0}));
 }
 

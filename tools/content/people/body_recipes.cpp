@@ -25,8 +25,9 @@ public:
         : output(output), name(role.name), figure(role.make()), baked(figure.Bake(textureWidth))
     {
         output.Write(fmt::format("textures/people/{}.png", name), baked.texture.ToPng());
-        output.Write(fmt::format("materials/people/{}.json", name),
-                     fmt::format(R"({{"type": "Material", "values": {{"_MainTex": "@textures/people/{}.png"}}}})", name));
+        output.Write(
+            fmt::format("materials/people/{}.json", name),
+            fmt::format(R"({{"type": "Material", "values": {{"_MainTex": "@textures/people/{}.png"}}}})", name));
         output.Write(fmt::format("templates/people/{}.json", name),
                      fmt::format(R"({{"template": "models/people/{}.glb", "scale": {}}})", name, role.scale));
     }
@@ -49,8 +50,11 @@ public:
         Material& material = cloak.surfaces.front().material;
         material.name += "_cloak";
         material.doubleSided = true;
-        output.Write(material.name + ".json",
-                     fmt::format(R"({{"type": "Material", "doubleSided": true, "values": {{"_MainTex": "@textures/people/{}.png"}}}})", name));
+        output.Write(
+            material.name + ".json",
+            fmt::format(
+                R"({{"type": "Material", "doubleSided": true, "values": {{"_MainTex": "@textures/people/{}.png"}}}})",
+                name));
     }
 
     void Write(const Model& model, std::string_view suffix = "") const
@@ -98,7 +102,8 @@ const Recipe suits("models/people/hero", [](Output& output) {
     for (const Role& role : HeroSuits())
         WriteSuit(output, role);
 });
-const Recipe townsfolk("models/people/townsfolk", [](Output& output) { WriteBodies(output, Townsfolk(), crowdTextureWidth); });
+const Recipe townsfolk("models/people/townsfolk",
+                       [](Output& output) { WriteBodies(output, Townsfolk(), crowdTextureWidth); });
 const Recipe giants("models/people/giants", [](Output& output) { WriteBodies(output, Giants(), heroTextureWidth); });
 const Recipe robots("models/people/robots", [](Output& output) { WriteBodies(output, Robots(), crowdTextureWidth); });
 const Recipe skeleton = ModelRecipe("models/people/skeleton", [] { return RiggedModel(); });

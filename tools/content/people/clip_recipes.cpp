@@ -20,7 +20,8 @@ std::string SeatTemplate(const BonePose& pose)
     for (int index = 0; index < boneCount; ++index) {
         const Bone bone = Bone(index);
         const std::string position = bone == Bone::Hips ? R"("position": )" + ToJson(pose.hips) + ", " : "";
-        bones.push_back(fmt::format(R"("{}": {{{}"rotation": {}}})", PathOf(bone), position, ToJson(Platform::ToEuler(pose[bone]))));
+        bones.push_back(fmt::format(R"("{}": {{{}"rotation": {}}})", PathOf(bone), position,
+                                    ToJson(Platform::ToEuler(pose[bone]))));
     }
     return OverBody("models/people/skeleton.glb", bones);
 }

@@ -12,7 +12,8 @@ std::string Box(Vector3 center, Vector3 size)
 /// Hangs from its joint.
 std::string Limb(float length, float radius)
 {
-    return fmt::format(R"("CapsuleCollider": {{"center": [0, {}, 0], "radius": {}, "height": {}}})", -length / 2, radius, length);
+    return fmt::format(R"("CapsuleCollider": {{"center": [0, {}, 0], "radius": {}, "height": {}}})", -length / 2,
+                       radius, length);
 }
 
 /// A ball joint whose bone runs along `axis` and may stray `swing` degrees from `middle`.
@@ -24,7 +25,8 @@ std::string Socket(Vector3 axis, float twist, float swing, Vector3 middle)
 
 std::string Hinge(float least, float most)
 {
-    return fmt::format(R"("HingeJoint": {{"axis": [1, 0, 0], "useLimits": true, "minAngle": {}, "maxAngle": {}}})", least, most);
+    return fmt::format(R"("HingeJoint": {{"axis": [1, 0, 0], "useLimits": true, "minAngle": {}, "maxAngle": {}}})",
+                       least, most);
 }
 
 std::string Part(Bone bone, float mass, const std::string& collider, const std::string& joint = "")
@@ -45,15 +47,18 @@ std::string Ragdoll()
     };
     for (const Side side : bothSides) {
         const float out = SignOf(side);
-        parts.push_back(Part(OnSide(Bone::UpperArm, side), 2.5f, Limb(0.32f, 0.065f), Socket(down, 60, 90, {0.7f * out, -0.55f, 0.45f})));
+        parts.push_back(Part(OnSide(Bone::UpperArm, side), 2.5f, Limb(0.32f, 0.065f),
+                             Socket(down, 60, 90, {0.7f * out, -0.55f, 0.45f})));
         parts.push_back(Part(OnSide(Bone::Forearm, side), 2, Limb(0.42f, 0.055f), Hinge(-140, 0)));
-        parts.push_back(Part(OnSide(Bone::Thigh, side), 8, Limb(0.46f, 0.09f), Socket(down, 20, 55, {0.25f * out, -1, 0.6f})));
+        parts.push_back(
+            Part(OnSide(Bone::Thigh, side), 8, Limb(0.46f, 0.09f), Socket(down, 20, 55, {0.25f * out, -1, 0.6f})));
         parts.push_back(Part(OnSide(Bone::Shin, side), 4.5f, Limb(0.53f, 0.075f), Hinge(0, 135)));
     }
     return OverBody("templates/people/hero", parts);
 }
 
-const Recipe ragdoll("templates/people/ragdoll", [](Output& output) { output.Write("templates/people/ragdoll.json", Ragdoll()); });
+const Recipe ragdoll("templates/people/ragdoll",
+                     [](Output& output) { output.Write("templates/people/ragdoll.json", Ragdoll()); });
 
 } // namespace
 } // namespace Content

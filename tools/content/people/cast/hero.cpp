@@ -38,13 +38,20 @@ void AddHelm(Figure& figure, const Suit& suit)
     const Form head = HeadOf(physique);
     Shell helm = Cap(head, {1.79f, 1.69f, 1.68f, 1.69f}, 0.012f);
     helm.detail = 2;
-    figure.Add(Slot::Head, helm.Paint(Paintwork(suit.plate).Add(Within(0.03f), suit.panel).Add(Back(-0.04f) & Below(1.73f), suit.panel), enamel));
+    figure.Add(
+        Slot::Head,
+        helm.Paint(Paintwork(suit.plate).Add(Within(0.03f), suit.panel).Add(Back(-0.04f) & Below(1.73f), suit.panel),
+                   enamel));
     const float top = 1.935f + 0.018f * suit.crest;
-    const Outline fin{{0.124f, 1.8f}, {0.115f, 1.875f}, {0.05f, top}, {-0.1f - 0.06f * suit.crest, top - 0.01f}, {-0.11f, 1.84f}, {0, 1.85f}};
+    const Outline fin{{0.124f, 1.8f},  {0.115f, 1.875f}, {0.05f, top}, {-0.1f - 0.06f * suit.crest, top - 0.01f},
+                      {-0.11f, 1.84f}, {0, 1.85f}};
     figure.Add(Slot::Head, Bone::Head, ExtrudeSideView(fin, 0.022f).Paint(suit.accent, enamel));
     const Vector3 ear{0.1f, 1.775f, 0.012f};
-    figure.AddPair(Slot::Head, Bone::Head, Cone(0.052f, 0.036f, 0.026f, 8).Turn({0, 0, -90}).Move(ear).Paint(suit.accent, enamel));
- figure.AddPair(Slot::Head, Bone::Head, Cone(0.022f, 0, 0.008f, 8).Turn({0, 0, -90}).Move(ear + Vector3(0.026f, 0, 0)).Paint(suit.light, Finish::lamp));
+    figure.AddPair(Slot::Head, Bone::Head,
+                   Cone(0.052f, 0.036f, 0.026f, 8).Turn({0, 0, -90}).Move(ear).Paint(suit.accent, enamel));
+    figure.AddPair(
+        Slot::Head, Bone::Head,
+        Cone(0.022f, 0, 0.008f, 8).Turn({0, 0, -90}).Move(ear + Vector3(0.026f, 0, 0)).Paint(suit.light, Finish::lamp));
 }
 
 /// A chevron that wraps round the eyes.
@@ -72,16 +79,24 @@ void AddTorso(Figure& figure, const Suit& suit)
     Paintwork paint(suit.cloth);
     paint.Add(Patch(middle), suit.panel).Add(Stroke({middle.begin() + 2, middle.end() - 1}, 0.008f), suit.accent);
     paint = WithMuscles(paint, physique);
-    paint.Add(Patch(yoke), suit.plate).Add(Above(1.585f), suit.cloth).Add(Front() & Patch({{0, 1.305f}, {0.07f, 1.4f}, {0, 1.495f}}), suit.accent);
+    paint.Add(Patch(yoke), suit.plate)
+        .Add(Above(1.585f), suit.cloth)
+        .Add(Front() & Patch({{0, 1.305f}, {0.07f, 1.4f}, {0, 1.495f}}), suit.accent);
     Shell shell = torso.Skin().Paint(ShadedTorso(paint, physique), satin);
     shell.detail = 1.25f;
     figure.Add(Slot::Body, shell);
 
     const Ring lantern{{0, 1.345f, 0}, {0.04f, 1.4f, 0}, {0, 1.455f, 0}, {-0.04f, 1.4f, 0}};
     const float chest = torso.At(1.4f).front;
-    figure.Add(Slot::Body, Bone::Chest, Loft({lantern, Ring(4, {0, 1.4f, 0.03f})}, false).Move({0, 0, chest}).Paint(suit.light, Finish::lamp));
-    figure.Add(Slot::Body, torso.Cover(1.04f, 1.1f, 0.012f, 0.012f).Paint(Paintwork(suit.accent).Shade(Band(1.064f, 1.076f), 0.72f, 0), enamel));
-    figure.Add(Slot::Body, Bone::Hips, Box({0.062f, 0.062f, 0.024f}, 0.008f).Turn({0, 0, 45}).Move({0, 1.068f, torso.At(1.07f).front + 0.012f}).Paint(suit.plate, enamel));
+    figure.Add(Slot::Body, Bone::Chest,
+               Loft({lantern, Ring(4, {0, 1.4f, 0.03f})}, false).Move({0, 0, chest}).Paint(suit.light, Finish::lamp));
+    figure.Add(Slot::Body, torso.Cover(1.04f, 1.1f, 0.012f, 0.012f)
+                               .Paint(Paintwork(suit.accent).Shade(Band(1.064f, 1.076f), 0.72f, 0), enamel));
+    figure.Add(Slot::Body, Bone::Hips,
+               Box({0.062f, 0.062f, 0.024f}, 0.008f)
+                   .Turn({0, 0, 45})
+                   .Move({0, 1.068f, torso.At(1.07f).front + 0.012f})
+                   .Paint(suit.plate, enamel));
 }
 
 void AddArms(Figure& figure, const Suit& suit)
@@ -89,10 +104,14 @@ void AddArms(Figure& figure, const Suit& suit)
     const Form arm = ArmOf(physique);
     const Area shoulder = FromSide(Patch({{0, 1.385f}, {0.1f, 1.45f}, {0.1f, 1.6f}, {0, 1.6f}}));
     Paintwork paint(suit.cloth);
-    paint.Shade(Band(1.27f, 1.35f), 1.18f, 0.06f).Add(FromSide(Stroke({{0, 1.375f}, {0.1f, 1.44f}}, 0.02f)), suit.accent).Add(shoulder, suit.panel);
+    paint.Shade(Band(1.27f, 1.35f), 1.18f, 0.06f)
+        .Add(FromSide(Stroke({{0, 1.375f}, {0.1f, 1.44f}}, 0.02f)), suit.accent)
+        .Add(shoulder, suit.panel);
     figure.AddLimbs(Slot::Arms, Slot::Forearms, Bone::Forearm, arm.Skin().Paint(paint, satin));
-    const Paintwork gauntlet = Paintwork(suit.plate).Add(Above(1.115f), suit.accent).Shade(Band(0.965f, 0.975f), 0.7f, 0);
-    figure.AddPair(Slot::Forearms, arm.Cover(0.92f, 1.135f, 0.005f, suit.armoured ? 0.026f : 0.012f).Paint(gauntlet, enamel));
+    const Paintwork gauntlet =
+        Paintwork(suit.plate).Add(Above(1.115f), suit.accent).Shade(Band(0.965f, 0.975f), 0.7f, 0);
+    figure.AddPair(Slot::Forearms,
+                   arm.Cover(0.92f, 1.135f, 0.005f, suit.armoured ? 0.026f : 0.012f).Paint(gauntlet, enamel));
     AddHands(figure, physique, suit.plate, satin);
     if (suit.armoured)
         figure.AddPair(Slot::Arms, Bone::UpperArm, Pauldron(physique).Paint(suit.plate, enamel));
@@ -106,22 +125,33 @@ void AddLegs(Figure& figure, const Suit& suit)
     paint.Shade(Front(0.03f) & Oval({0.1f, 0.76f}, {0.045f, 0.15f}), 1.25f, 0.06f).Add(flash, suit.panel);
     figure.AddLimbs(Slot::Thighs, Slot::Shins, Bone::Shin, leg.Skin().Paint(ShadedLeg(paint), satin));
 
-    const Paintwork boot = Paintwork(suit.plate).Add(Above(0.425f), suit.accent).Add(Back(-0.02f) & Oval({0.095f, 0.2f}, {0.022f, 0.2f}), suit.cloth);
+    const Paintwork boot = Paintwork(suit.plate)
+                               .Add(Above(0.425f), suit.accent)
+                               .Add(Back(-0.02f) & Oval({0.095f, 0.2f}, {0.022f, 0.2f}), suit.cloth);
     figure.AddPair(Slot::Shins, leg.Cover(0.08f, 0.45f, 0.005f, suit.armoured ? 0.02f : 0.01f).Paint(boot, enamel));
     const Outline guard{{0, 0.42f}, {0.045f, 0.49f}, {0.03f, 0.56f}, {0, 0.58f}, {-0.03f, 0.56f}, {-0.045f, 0.49f}};
-    figure.AddPair(Slot::Shins, Bone::Shin, Extrude(guard, 0.035f, 0.012f).Move({0.095f, 0, 0.066f}).Paint(suit.plate, enamel));
-    figure.AddPair(Slot::Foots, FootOf(physique).Paint(Paintwork(suit.plate).Add(Front(0.16f), suit.accent).Add(Below(0.02f), Palette::ink), enamel));
+    figure.AddPair(Slot::Shins, Bone::Shin,
+                   Extrude(guard, 0.035f, 0.012f).Move({0.095f, 0, 0.066f}).Paint(suit.plate, enamel));
+    figure.AddPair(Slot::Foots,
+                   FootOf(physique).Paint(
+                       Paintwork(suit.plate).Add(Front(0.16f), suit.accent).Add(Below(0.02f), Palette::ink), enamel));
 }
 
 /// What the powers add: a flight pack with shoulder plates, and fins at the ankles.
 void AddGear(Figure& figure, const Suit& suit)
 {
     figure.AddPair(Slot::ExternalBody, Bone::UpperArm, Pauldron(physique, 1.12f).Paint(suit.accent, enamel));
-    figure.AddPair(Slot::ExternalBody, Bone::Chest, Lathe({{0.04f, 0}, {0.055f, 0.04f}, {0.055f, 0.2f}, {0, 0.28f}}, 8).Move({0.075f, 1.27f, -0.2f}).Paint(suit.plate, enamel));
-    figure.AddPair(Slot::ExternalBody, Bone::Chest, Cone(0.012f, 0.04f, 0.05f, 8).Move({0.075f, 1.222f, -0.2f}).Paint(suit.light, Finish::lamp));
+    figure.AddPair(Slot::ExternalBody, Bone::Chest,
+                   Lathe({{0.04f, 0}, {0.055f, 0.04f}, {0.055f, 0.2f}, {0, 0.28f}}, 8)
+                       .Move({0.075f, 1.27f, -0.2f})
+                       .Paint(suit.plate, enamel));
+    figure.AddPair(Slot::ExternalBody, Bone::Chest,
+                   Cone(0.012f, 0.04f, 0.05f, 8).Move({0.075f, 1.222f, -0.2f}).Paint(suit.light, Finish::lamp));
     const Outline fin{{0.03f, 0.14f}, {0.02f, 0.24f}, {-0.17f, 0.36f}, {-0.07f, 0.16f}};
-    figure.AddPair(Slot::ExternalFoots, Bone::Shin, ExtrudeSideView(fin, 0.022f).Turn({0, -10, 0}).Move({0.155f, 0, 0}).Paint(suit.accent, enamel));
-    figure.AddPair(Slot::ExternalFoots, LegOf(physique).Cover(0.15f, 0.19f, 0.018f, 0.018f).Paint(suit.light, Finish::lamp));
+    figure.AddPair(Slot::ExternalFoots, Bone::Shin,
+                   ExtrudeSideView(fin, 0.022f).Turn({0, -10, 0}).Move({0.155f, 0, 0}).Paint(suit.accent, enamel));
+    figure.AddPair(Slot::ExternalFoots,
+                   LegOf(physique).Cover(0.15f, 0.19f, 0.018f, 0.018f).Paint(suit.light, Finish::lamp));
 }
 
 void AddCloak(Figure& figure, const Suit& suit)
@@ -130,9 +160,18 @@ void AddCloak(Figure& figure, const Suit& suit)
     const Area border = Stroke({{0, hem + 0.055f}, {0.25f, hem - tails + 0.06f}, {0.36f, hem - tails + 0.13f}}, 0.035f);
     Paintwork paint(suit.cloak);
     const Area folds = Stroke({{0.05f, 1.1f}, {0.085f, 0.6f}}, 0.03f) | Stroke({{0.17f, 1.45f}, {0.25f, 0.6f}}, 0.03f);
- paint.Shade(Below(0.95f), 0.92f, 0.3f).Shade(folds, 0.86f, 0.04f).Add(border, suit.plate).Add(BeaconSign(1.27f, 0.17f), suit.plate);
+    paint.Shade(Below(0.95f), 0.92f, 0.3f)
+        .Shade(folds, 0.86f, 0.04f)
+        .Add(border, suit.plate)
+        .Add(BeaconSign(1.27f, 0.17f), suit.plate);
     figure.Add(Slot::Cloak, Cloak(physique, hem, tails).Paint(paint));
-    figure.Add(Slot::Body, Bone::Chest, Torus(0.098f, 0.027f, 10, 5).Scale({1.12f, 1, 1}).Turn({20, 0, 0}).Move({0, 1.578f, -0.004f}).Shade(90).Paint(suit.cloak));
+    figure.Add(Slot::Body, Bone::Chest,
+               Torus(0.098f, 0.027f, 10, 5)
+                   .Scale({1.12f, 1, 1})
+                   .Turn({20, 0, 0})
+                   .Move({0, 1.578f, -0.004f})
+                   .Shade(90)
+                   .Paint(suit.cloak));
 }
 
 Figure Suited(const Suit& suit)
@@ -148,8 +187,14 @@ Figure InStreetClothes(const Suit& suit)
 {
     Figure figure = Dress({physique,
                            {.stern = true},
-                           {.top = Top::Hoodie, .topColor = Palette::red, .bottom = Bottom::Tracksuit, .bottomColor = Palette::charcoal,
-                            .shoes = Shoes::Trainers, .shoeColor = Palette::red, .hat = Hat::Hood, .hatColor = Palette::red,
+                           {.top = Top::Hoodie,
+                            .topColor = Palette::red,
+                            .bottom = Bottom::Tracksuit,
+                            .bottomColor = Palette::charcoal,
+                            .shoes = Shoes::Trainers,
+                            .shoeColor = Palette::red,
+                            .hat = Hat::Hood,
+                            .hatColor = Palette::red,
                             .gloves = Palette::charcoal}});
     for (const auto add : {AddVisor, AddGear, AddCloak})
         add(figure, suit);
@@ -177,8 +222,10 @@ std::vector<Role> HeroSuits()
 Paintwork WithMuscles(Paintwork torso, const Physique& body)
 {
     const float chest = body.chest;
-    const Area creases = Stroke({{0, 1.5f}, {0, 1.12f}}, 0.006f) | Stroke({{0, 1.33f}, {0.45f * chest, 1.315f}, {0.85f * chest, 1.36f}}, 0.01f);
-    const Area stomach = Stroke({{0, 1.25f}, {0.3f * chest, 1.24f}}, 0.005f) | Stroke({{0, 1.18f}, {0.28f * chest, 1.175f}}, 0.005f);
+    const Area creases = Stroke({{0, 1.5f}, {0, 1.12f}}, 0.006f) |
+                         Stroke({{0, 1.33f}, {0.45f * chest, 1.315f}, {0.85f * chest, 1.36f}}, 0.01f);
+    const Area stomach =
+        Stroke({{0, 1.25f}, {0.3f * chest, 1.24f}}, 0.005f) | Stroke({{0, 1.18f}, {0.28f * chest, 1.175f}}, 0.005f);
     return torso.Shade(Front() & Oval({0.42f * chest, 1.42f}, {0.32f * chest, 0.05f}), 1.12f, 0.06f)
         .Shade(creases | (Front() & stomach), 0.72f, 0.016f);
 }

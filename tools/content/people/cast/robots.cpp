@@ -45,8 +45,14 @@ private:
         return wheel.Turn({0, 0, -90}).Move(at);
     }
 
-    void One(Bone bone, Mesh mesh, Color color, Finish finish = lacquer) { figure.Add(Slot::Body, bone, mesh.Paint(color, finish)); }
-    void Two(Bone bone, Mesh mesh, Color color, Finish finish = lacquer) { figure.AddPair(Slot::Body, bone, mesh.Paint(color, finish)); }
+    void One(Bone bone, Mesh mesh, Color color, Finish finish = lacquer)
+    {
+        figure.Add(Slot::Body, bone, mesh.Paint(color, finish));
+    }
+    void Two(Bone bone, Mesh mesh, Color color, Finish finish = lacquer)
+    {
+        figure.AddPair(Slot::Body, bone, mesh.Paint(color, finish));
+    }
 
     void AddHead()
     {
@@ -54,22 +60,31 @@ private:
         One(Bone::Head, Plate({0.19f, 0.19f, 0.21f}, {0, 1.76f, 0}, {0.85f, 0.8f}), livery.body);
         One(Bone::Head, Plate({0.1f, 0.08f, 0.08f}, {0, 1.685f, 0.08f}, {1.5f, 1.1f}), steel);
         One(Bone::Head, Box({0.165f, 0.055f, 0.06f}).Move({0, 1.765f, 0.072f}), ink);
-        One(Bone::Head, Box({livery.horned ? 0.06f : 0.14f, 0.026f, 0.02f}).Move({0, 1.765f, 0.098f}), livery.light, Finish::lamp);
+        One(Bone::Head, Box({livery.horned ? 0.06f : 0.14f, 0.026f, 0.02f}).Move({0, 1.765f, 0.098f}), livery.light,
+            Finish::lamp);
         if (livery.horned)
             Two(Bone::Head, Cone(0.03f, 0, 0.2f, 4).Turn({25, 0, -40}).Move({0.08f, 1.78f, 0}), livery.stripe);
         else
-            One(Bone::Head, ExtrudeSideView({{0.1f, 1.8f}, {0.06f, 1.88f}, {-0.16f, 1.92f}, {-0.09f, 1.8f}}, 0.025f), livery.stripe);
+            One(Bone::Head, ExtrudeSideView({{0.1f, 1.8f}, {0.06f, 1.88f}, {-0.16f, 1.92f}, {-0.09f, 1.8f}}, 0.025f),
+                livery.stripe);
     }
 
     void AddTrunk()
     {
         One(Bone::Chest, Plate({0.36f, 0.29f, 0.27f}, {0, 1.43f, 0.01f}, {1.38f, 1.1f}), livery.body);
-        One(Bone::Chest, ExtrudeSideView({{0.1f, 1.58f}, {0.21f, 1.48f}, {0.21f, 1.38f}, {0.12f, 1.3f}}, 0.4f, 0.015f), livery.body);
-        Two(Bone::Chest, Box({0.035f, 0.155f, 0.01f}).Turn({-47.7f, 0, 0}).Move({0.04f, 1.532f, 0.157f}), livery.stripe);
+        One(Bone::Chest, ExtrudeSideView({{0.1f, 1.58f}, {0.21f, 1.48f}, {0.21f, 1.38f}, {0.12f, 1.3f}}, 0.4f, 0.015f),
+            livery.body);
+        Two(Bone::Chest, Box({0.035f, 0.155f, 0.01f}).Turn({-47.7f, 0, 0}).Move({0.04f, 1.532f, 0.157f}),
+            livery.stripe);
         One(Bone::Chest, Box({0.17f, 0.075f, 0.02f}).Move({0, 1.425f, 0.205f}), ink);
-        Two(Bone::Chest, Box({0.075f, 0.04f, 0.02f}).Turn({0, 0, 10}).Move({0.138f, 1.44f, 0.205f}), livery.light, Finish::lamp);
+        Two(Bone::Chest, Box({0.075f, 0.04f, 0.02f}).Turn({0, 0, 10}).Move({0.138f, 1.44f, 0.205f}), livery.light,
+            Finish::lamp);
         One(Bone::Chest, Plate({0.3f, 0.2f, 0.07f}, {0, 1.44f, -0.15f}, {1.2f, 1}), navy, Finish::glass);
-        Two(Bone::Chest, Extrude({{0, 0}, {0.2f, 0.1f}, {0.3f, 0.36f}, {0.04f, 0.2f}}, 0.03f, 0.008f).Turn({0, 25, 0}).Move({0.1f, 1.4f, -0.18f}), livery.stripe);
+        Two(Bone::Chest,
+            Extrude({{0, 0}, {0.2f, 0.1f}, {0.3f, 0.36f}, {0.04f, 0.2f}}, 0.03f, 0.008f)
+                .Turn({0, 25, 0})
+                .Move({0.1f, 1.4f, -0.18f}),
+            livery.stripe);
         One(Bone::Spine, Plate({0.2f, 0.24f, 0.17f}, {0, 1.2f, 0}, {1.3f, 1.2f}), charcoal);
         One(Bone::Spine, Box({0.13f, 0.03f, 0.03f}).Repeat(3, {0, 0.05f, 0.004f}).Move({0, 1.14f, 0.088f}), steel);
         One(Bone::Hips, Plate({0.2f, 0.17f, 0.19f}, {0, 1.015f, 0}, {1.7f, 1.2f}), livery.body);
@@ -99,7 +114,9 @@ private:
         Two(Bone::Shin, Box({0.1f, 0.035f, 0.02f}).Move({legX, 0.22f, -0.105f}), red, Finish::lamp);
         figure.AddPair(Slot::Body, Bone::Shin, Wheel(0.1f, 0.06f, {legX + 0.075f, 0.25f, -0.01f}));
         Two(Bone::Foot, Plate({0.17f, 0.11f, 0.25f}, {legX, 0.055f, 0.015f}, {0.85f, 0.85f}), charcoal);
-        Two(Bone::Toe, ExtrudeSideView({{0.12f, 0}, {0.25f, 0}, {0.24f, 0.04f}, {0.12f, 0.1f}}, 0.16f).Move({legX, 0, 0}), livery.stripe);
+        Two(Bone::Toe,
+            ExtrudeSideView({{0.12f, 0}, {0.25f, 0}, {0.24f, 0.04f}, {0.12f, 0.1f}}, 0.16f).Move({legX, 0, 0}),
+            livery.stripe);
     }
 
     Livery livery;

@@ -31,14 +31,16 @@ std::vector<Role> Civilians()
         Cast("civilian_tourist", 0.94f, stout, {fair, Hair::Short, blond, Beard::Moustache, Eyewear::Shades},
              {Top::StripedShirt, white, coral, Bottom::Shorts, sand, Shoes::Trainers, blue, Hat::Brimmed, cream}),
         Cast("civilian_docker", 0.99f, stout, {bronze, Hair::Short, black, Beard::Full},
-             {Top::Sweater, slate, slate, Bottom::Trousers, denim, Shoes::Boots, brown, Hat::HardHat, yellow, Vest::Reflective, orange}),
+             {Top::Sweater, slate, slate, Bottom::Trousers, denim, Shoes::Boots, brown, Hat::HardHat, yellow,
+              Vest::Reflective, orange}),
         Cast("civilian_elder", 0.93f, man, {tan, Hair::Balding, concrete, Beard::Moustache, Eyewear::Glasses},
              {Top::Sweater, green, cream, Bottom::Trousers, wood, Shoes::Plain, brown}),
         Cast("civilian_commuter", 0.98f, man, {tan, Hair::Short, black, Beard::Stubble},
- {Top::Coat, wood, navy, Bottom::Trousers, charcoal}),
-Cast("civilian_shopper", 0.92f, woman, {.skin = fair, .hair = Hair::Long, .hairColor = blond, .lipstick = red},
+             {Top::Coat, wood, navy, Bottom::Trousers, charcoal}),
+        Cast("civilian_shopper", 0.92f, woman, {.skin = fair, .hair = Hair::Long, .hairColor = blond, .lipstick = red},
              {Top::Dress, coral, white, Bottom::Skirt, coral, Shoes::Plain, white}),
-        Cast("civilian_jogger", 0.93f, woman, {.skin = bronze, .hair = Hair::Ponytail, .hairColor = black, .lipstick = brick},
+        Cast("civilian_jogger", 0.93f, woman,
+             {.skin = bronze, .hair = Hair::Ponytail, .hairColor = black, .lipstick = brick},
              {Top::Hoodie, mint, white, Bottom::Tracksuit, violet, Shoes::Trainers, pink}),
         Cast("civilian_manager", 0.94f, woman, {.skin = dark, .hair = Hair::Bun, .hairColor = black, .lipstick = brick},
              {Top::Jacket, teal, cream, Bottom::Skirt, charcoal}),
@@ -60,12 +62,18 @@ std::vector<Role> Gangs()
 {
     const Color acid = Color::Hex(0xa6e22e);
     return {
-        Cast("gang_red_thug", 1, athlete, {.skin = tan, .hair = Hair::Shaved, .hairColor = black, .stern = true, .scarf = red},
+        Cast("gang_red_thug", 1, athlete,
+             {.skin = tan, .hair = Hair::Shaved, .hairColor = black, .stern = true, .scarf = red},
              {Top::Tank, ink, red, Bottom::Tracksuit, red, Shoes::Boots, ink, Hat::Beanie, ink}),
         Cast("gang_red_runner", 0.96f, man, {.skin = fair, .hairColor = black, .stern = true, .scarf = ink},
              {Top::Hoodie, red, ink, Bottom::Trousers, charcoal, Shoes::Trainers, ink, Hat::Hood, red}),
         Cast("gang_violet_punk", 0.97f, man, {fair, Hair::Mohawk, acid, Beard::Stubble, Eyewear::None, true},
-             {.top = Top::Jacket, .topColor = violet, .trim = acid, .bottomColor = ink, .shoes = Shoes::Boots, .gloves = ink}),
+             {.top = Top::Jacket,
+              .topColor = violet,
+              .trim = acid,
+              .bottomColor = ink,
+              .shoes = Shoes::Boots,
+              .gloves = ink}),
         Cast("gang_violet_bruiser", 1.02f, stout, {bronze, Hair::Short, black, Beard::Full, Eyewear::Shades, true},
              {Top::Jacket, violet, acid, Bottom::Tracksuit, violet, Shoes::Trainers, acid, Hat::Ballcap, acid}),
     };
@@ -76,11 +84,14 @@ std::vector<Role> Forces()
     const Outfit patrol{Top::Uniform, blue, navy, Bottom::Trousers, navy, Shoes::Plain, ink, Hat::Peaked, navy};
     return {
         Cast("police_man", 0.99f, man, {tan, Hair::Short, brown, Beard::Moustache, Eyewear::Shades, true}, patrol),
-        Cast("police_woman", 0.95f, woman, {.skin = dark, .hair = Hair::Ponytail, .hairColor = black, .stern = true, .lipstick = brick}, patrol),
+        Cast("police_woman", 0.95f, woman,
+             {.skin = dark, .hair = Hair::Ponytail, .hairColor = black, .stern = true, .lipstick = brick}, patrol),
         Cast("police_riot", 1, athlete, {.skin = fair, .eyewear = Eyewear::Shades, .stern = true, .scarf = ink},
-             {Top::Sweater, navy, white, Bottom::Trousers, navy, Shoes::Boots, ink, Hat::Helmet, navy, Vest::Armour, charcoal, ink}),
+             {Top::Sweater, navy, white, Bottom::Trousers, navy, Shoes::Boots, ink, Hat::Helmet, navy, Vest::Armour,
+              charcoal, ink}),
         Cast("soldier", 1, athlete, {bronze, Hair::Shaved, black, Beard::Stubble, Eyewear::None, true},
-             {Top::Fatigues, olive, olive, Bottom::Fatigues, olive, Shoes::Boots, brown, Hat::Helmet, olive, Vest::Armour, Color::Hex(0x8f8459), brown}),
+             {Top::Fatigues, olive, olive, Bottom::Fatigues, olive, Shoes::Boots, brown, Hat::Helmet, olive,
+              Vest::Armour, Color::Hex(0x8f8459), brown}),
     };
 }
 

@@ -19,11 +19,17 @@ struct Hold {
     Pose Holding(Vector3 shift = {}, Vector3 angles = {}, Vector3 lean = {}) const
     {
         const Vector3 turn = bend + lean;
-        const Pose pose = Pose().Hips(0, 0.98f, 0).Plant(Left, -0.15f, 0.14f).Plant(Right, 0.17f, -0.14f, 0, 25)
-                              .Bend(turn.x, turn.y, turn.z).Face(3).Grip(Right, grip + shift, angles, 25);
+        const Pose pose = Pose()
+                              .Hips(0, 0.98f, 0)
+                              .Plant(Left, -0.15f, 0.14f)
+                              .Plant(Right, 0.17f, -0.14f, 0, 25)
+                              .Bend(turn.x, turn.y, turn.z)
+                              .Face(3)
+                              .Grip(Right, grip + shift, angles, 25);
         if (!foregrip)
             return pose.Hand(Left, {0.02f, -0.26f, 0.24f}).Curl(Left, 1);
-        return pose.Grip(Left, grip + shift + Platform::Euler(angles) * *foregrip, angles + Vector3(0, 0, foregripRoll), 0);
+        return pose.Grip(Left, grip + shift + Platform::Euler(angles) * *foregrip, angles + Vector3(0, 0, foregripRoll),
+                         0);
     }
 
     /// One shot a loop, at its start.
@@ -41,10 +47,13 @@ struct Hold {
         const Vector3 well = grip + lowered + Platform::Euler(canted) * magazine;
         const auto leftHandAt = [&](Vector3 point) { return open.Grip(Left, point, {0, 45, 0}); };
         const Pose atBelt = open.Reach(Left, {-0.2f, 1.04f, 0.06f}, 35).Wrist(Left, 0);
-        return Motion::Once("Reload" + name, {{0, Holding()}, {0.25f, leftHandAt(well)}, {0.55f, atBelt},
+        return Motion::Once("Reload" + name, {{0, Holding()},
+                                              {0.25f, leftHandAt(well)},
+                                              {0.55f, atBelt},
                                               {0.85f, leftHandAt(well - Vector3(0, 0.1f, 0))},
                                               {0.97f, leftHandAt(well).Bend(bend.x + 2, 0.4f * bend.y)},
-                                              {1.1f, leftHandAt(well)}, {1.4f, Holding()}});
+                                              {1.1f, leftHandAt(well)},
+                                              {1.4f, Holding()}});
     }
 };
 
@@ -56,7 +65,8 @@ std::vector<Motion> EyeBeamClips()
     return {
         Motion::Hold("AimEyes", braced),
         Motion::Cycle("ShootEyes", 1, [&](float phase) { return straining.Bend(13 + 0.7f * Wave(phase)).Face(); }),
-        Motion::Once("ReloadEyes", {{0, braced}, {0.35f, dazzled}, {0.7f, dazzled.Look(22, -10)}, {1, dazzled}, {1.4f, braced}}),
+        Motion::Once("ReloadEyes",
+                     {{0, braced}, {0.35f, dazzled}, {0.7f, dazzled.Look(22, -10)}, {1, dazzled}, {1.4f, braced}}),
     };
 }
 

@@ -10,10 +10,14 @@ using Stance::Guard;
 constexpr float impactShare = 0.4f;
 
 /// A slow wind-up, a fast strike, a follow-through that hangs, and the return to `ready`.
-Motion Blow(std::string name, float length, const Pose& ready, const Pose& windUp, const Pose& impact, const Pose& follow)
+Motion Blow(std::string name, float length, const Pose& ready, const Pose& windUp, const Pose& impact,
+            const Pose& follow)
 {
-    return Motion::Once(std::move(name), {{0, ready}, {0.25f * length, windUp}, {impactShare * length, impact},
-                                          {0.56f * length, follow}, {length, ready}});
+    return Motion::Once(std::move(name), {{0, ready},
+                                          {0.25f * length, windUp},
+                                          {impactShare * length, impact},
+                                          {0.56f * length, follow},
+                                          {length, ready}});
 }
 
 /// The weight on the back foot, the right shoulder drawn back.
@@ -25,21 +29,33 @@ Pose Coiled()
 /// The weight on the front foot, the right shoulder driven through.
 Pose Driven()
 {
-    return Guard().Hips(-0.03f, 0.9f, 0.15f).Tilt(10, -14).Bend(10, -30).Face(4).Plant(Right, 0.19f, -0.24f, 44, 8)
+    return Guard()
+        .Hips(-0.03f, 0.9f, 0.15f)
+        .Tilt(10, -14)
+        .Bend(10, -30)
+        .Face(4)
+        .Plant(Right, 0.19f, -0.24f, 44, 8)
         .Hand(Left, {-0.02f, -0.04f, 0.2f});
 }
 
 Motion Jab()
 {
-    const Pose impact = Guard().Hips(0, 0.9f, 0.12f).Tilt(8, 36).Bend(8, 20).Face(4).Reach(Left, {-0.02f, 1.45f, 0.95f}, 40).Wrist(Left, 0, 45);
-    return Blow("Jab", 0.45f, Guard(), Guard().Hips(0, 0.91f, -0.03f).Bend(6, -16).Face(4).Hand(Left, {0, 0, 0.22f}), impact,
-                impact.Hips(0, 0.89f, 0.13f));
+    const Pose impact = Guard()
+                            .Hips(0, 0.9f, 0.12f)
+                            .Tilt(8, 36)
+                            .Bend(8, 20)
+                            .Face(4)
+                            .Reach(Left, {-0.02f, 1.45f, 0.95f}, 40)
+                            .Wrist(Left, 0, 45);
+    return Blow("Jab", 0.45f, Guard(), Guard().Hips(0, 0.91f, -0.03f).Bend(6, -16).Face(4).Hand(Left, {0, 0, 0.22f}),
+                impact, impact.Hips(0, 0.89f, 0.13f));
 }
 
 Motion Cross()
 {
     const Pose impact = Driven().Reach(Right, {0, 1.44f, 0.98f}, 40).Wrist(Right, 0, 45);
-    return Blow("Cross", 0.55f, Guard(), Coiled().Hand(Right, {0.04f, -0.03f, 0.15f}, 30), impact, impact.Bend(14, -38).Face(6));
+    return Blow("Cross", 0.55f, Guard(), Coiled().Hand(Right, {0.04f, -0.03f, 0.15f}, 30), impact,
+                impact.Bend(14, -38).Face(6));
 }
 
 Motion Hook()
@@ -51,16 +67,24 @@ Motion Hook()
 
 Motion Uppercut()
 {
-    const Pose impact = Driven().Hips(-0.02f, 0.96f, 0.15f).Tilt(2, -14).Bend(-2, -28).Reach(Right, {0.04f, 1.5f, 0.62f}, 0).Wrist(Right, 0, -60);
-    return Blow("UppercutRight", 0.65f, Guard(), Coiled().Hips(0.04f, 0.78f, 0).Bend(20, 16, -12).Face().Hand(Right, {0.06f, -0.34f, 0.14f}),
-                impact, impact.Hips(-0.02f, 0.98f, 0.14f).Bend(-14, -36).Face(-14).Reach(Right, {0.02f, 1.92f, 0.42f}, 0));
+    const Pose impact = Driven()
+                            .Hips(-0.02f, 0.96f, 0.15f)
+                            .Tilt(2, -14)
+                            .Bend(-2, -28)
+                            .Reach(Right, {0.04f, 1.5f, 0.62f}, 0)
+                            .Wrist(Right, 0, -60);
+    return Blow("UppercutRight", 0.65f, Guard(),
+                Coiled().Hips(0.04f, 0.78f, 0).Bend(20, 16, -12).Face().Hand(Right, {0.06f, -0.34f, 0.14f}), impact,
+                impact.Hips(-0.02f, 0.98f, 0.14f).Bend(-14, -36).Face(-14).Reach(Right, {0.02f, 1.92f, 0.42f}, 0));
 }
 
 Motion Overhand()
 {
-    return Blow("Overhand", 0.7f, Guard(), Coiled().Bend(-12, 30).Face().Hand(Right, {0.2f, 0.26f, -0.08f}, 50).Hand(Left, {0, 0.05f, 0.48f}),
-                Driven().Bend(20, -32, 10).Face(8).Reach(Right, {0, 1.38f, 0.98f}, 70),
-                Driven().Hips(-0.04f, 0.82f, 0.18f).Bend(36, -44, 10).Face(20).Reach(Right, {-0.25f, 0.85f, 0.75f}, 60));
+    return Blow(
+        "Overhand", 0.7f, Guard(),
+        Coiled().Bend(-12, 30).Face().Hand(Right, {0.2f, 0.26f, -0.08f}, 50).Hand(Left, {0, 0.05f, 0.48f}),
+        Driven().Bend(20, -32, 10).Face(8).Reach(Right, {0, 1.38f, 0.98f}, 70),
+        Driven().Hips(-0.04f, 0.82f, 0.18f).Bend(36, -44, 10).Face(20).Reach(Right, {-0.25f, 0.85f, 0.75f}, 60));
 }
 
 Pose KnifeReady()
@@ -71,7 +95,8 @@ Pose KnifeReady()
 Motion Stab()
 {
     const Pose impact = Driven().Grip(Right, {0.02f, 1.25f, 0.92f}, {62, 0, 0}, 20);
-    return Blow("Stab", 0.55f, KnifeReady(), Coiled().Grip(Right, {0.36f, 1.1f, -0.12f}, {70, 0, 0}), impact, impact.Bend(14, -34));
+    return Blow("Stab", 0.55f, KnifeReady(), Coiled().Grip(Right, {0.36f, 1.1f, -0.12f}, {70, 0, 0}), impact,
+                impact.Bend(14, -34));
 }
 
 Motion Slash()
@@ -84,7 +109,8 @@ Motion Slash()
 Motion Backslash()
 {
     const Pose open = Guard().Hips(0, 0.89f, 0.12f).Tilt(8, 12);
-    return Blow("Backslash", 0.6f, KnifeReady(), Guard().Tilt(5, 5).Bend(8, -42).Face().Grip(Right, {-0.28f, 1.48f, 0.22f}, {0, -110, 55}, 60),
+    return Blow("Backslash", 0.6f, KnifeReady(),
+                Guard().Tilt(5, 5).Bend(8, -42).Face().Grip(Right, {-0.28f, 1.48f, 0.22f}, {0, -110, 55}, 60),
                 open.Bend(8, -25).Face().Grip(Right, {0.12f, 1.35f, 0.85f}, {0, 30, 80}, 60),
                 open.Bend(6, 25).Face().Grip(Right, {0.72f, 1.25f, 0.2f}, {10, 110, 85}, 50));
 }
@@ -111,14 +137,16 @@ Motion Swing()
 
 Motion Backswing()
 {
-    return Blow("Backswing", 0.8f, ClubReady(), Wield(Guard().Tilt(5, 0).Bend(6, -50).Face(), {-0.36f, 1.35f, 0.16f}, 55, -150),
+    return Blow("Backswing", 0.8f, ClubReady(),
+                Wield(Guard().Tilt(5, 0).Bend(6, -50).Face(), {-0.36f, 1.35f, 0.16f}, 55, -150),
                 Wield(Guard().Hips(0, 0.89f, 0.12f).Tilt(10, 10).Bend(8, -8).Face(), {0.04f, 1.25f, 0.8f}, 78, -5),
                 Wield(Coiled().Hips(0.03f, 0.9f, 0.06f).Bend(4, 34).Face(4, 15), {0.5f, 1.35f, 0.28f}, 58, 90));
 }
 
 Motion Chop()
 {
-    return Blow("Chop", 0.9f, ClubReady(), Wield(Coiled().Tilt(-4, 20).Bend(-16, 0).Face(), {0.08f, 1.88f, -0.1f}, 75, 180),
+    return Blow("Chop", 0.9f, ClubReady(),
+                Wield(Coiled().Tilt(-4, 20).Bend(-16, 0).Face(), {0.08f, 1.88f, -0.1f}, 75, 180),
                 Wield(Driven().Bend(16, 10).Face(8), {0, 1.3f, 0.92f}, 72, 0),
                 Wield(Driven().Hips(0, 0.78f, 0.14f).Tilt(24, -6).Bend(28, 4).Face(25), {0, 0.62f, 0.8f}, 112, 0));
 }
@@ -139,60 +167,101 @@ Pose Chambered()
 /// Pivoted on the left foot, the right leg out level at `height`.
 Pose Roundhouse(float height, float lean)
 {
-    return Guard().Hips(-0.08f, 0.97f, 0.18f).Tilt(-8, -62, lean).Bend(12, 30, -0.4f * lean).Face(4)
-        .Plant(Left, -0.12f, 0.24f, 10, 75).Foot(Right, {0, height, 1.06f}, {0, -20, 80})
-        .Arm(Right, -35, 25, 35).Hand(Left, {-0.06f, 0.04f, 0.24f});
+    return Guard()
+        .Hips(-0.08f, 0.97f, 0.18f)
+        .Tilt(-8, -62, lean)
+        .Bend(12, 30, -0.4f * lean)
+        .Face(4)
+        .Plant(Left, -0.12f, 0.24f, 10, 75)
+        .Foot(Right, {0, height, 1.06f}, {0, -20, 80})
+        .Arm(Right, -35, 25, 35)
+        .Hand(Left, {-0.06f, 0.04f, 0.24f});
 }
 
 Motion RoundKick(std::string name, float length, float height, float lean)
 {
     const Pose impact = Roundhouse(height, lean);
-    const Pose windUp = Guard().Hips(-0.07f, 0.95f, 0.13f).Tilt(0, -15, 0.5f * lean).Bend(6, 25).Face(4)
-                            .Plant(Left, -0.13f, 0.23f, 8, 35).Leg(Right, 30 + lean, 115, lean, 35);
+    const Pose windUp = Guard()
+                            .Hips(-0.07f, 0.95f, 0.13f)
+                            .Tilt(0, -15, 0.5f * lean)
+                            .Bend(6, 25)
+                            .Face(4)
+                            .Plant(Left, -0.13f, 0.23f, 8, 35)
+                            .Leg(Right, 30 + lean, 115, lean, 35);
     const Pose recoil = windUp.Tilt(-4, -35, 0.6f * lean).Face(4).Leg(Right, 55, 100, 0.6f * lean, 35);
-    return Motion::Once(std::move(name), {{0, Guard()}, {0.25f * length, windUp}, {impactShare * length, impact},
-                                          {0.5f * length, impact.Turn(-10)}, {0.7f * length, recoil}, {length, Guard()}});
+    return Motion::Once(std::move(name), {{0, Guard()},
+                                          {0.25f * length, windUp},
+                                          {impactShare * length, impact},
+                                          {0.5f * length, impact.Turn(-10)},
+                                          {0.7f * length, recoil},
+                                          {length, Guard()}});
 }
 
 Pose Thrust()
 {
-    return Chambered().Hips(-0.06f, 0.95f, 0.26f).Tilt(-28, -12).Bend(14, 12).Face(4).Foot(Right, {0.03f, 1.2f, 1.14f}, {-80, 0, 0})
+    return Chambered()
+        .Hips(-0.06f, 0.95f, 0.26f)
+        .Tilt(-28, -12)
+        .Bend(14, 12)
+        .Face(4)
+        .Foot(Right, {0.03f, 1.2f, 1.14f}, {-80, 0, 0})
         .Arm(Right, -45, 35, 25);
 }
 
 Motion FrontKick()
 {
-    return Motion::Once("FrontKick", {{0, Guard()}, {0.18f, Chambered()}, {0.28f, Thrust()}, {0.36f, Thrust()},
-                                      {0.5f, Chambered().Leg(Right, 60, 95)}, {0.7f, Guard()}});
+    return Motion::Once("FrontKick", {{0, Guard()},
+                                      {0.18f, Chambered()},
+                                      {0.28f, Thrust()},
+                                      {0.36f, Thrust()},
+                                      {0.5f, Chambered().Leg(Right, 60, 95)},
+                                      {0.7f, Guard()}});
 }
 
 /// A leaping turn to the left that brings the right foot round.
 Motion SpinKick()
 {
-    const Pose tucked = Guard().Hips(0, 1.22f, 0.1f).Tilt(0).Leg(Left, 55, 95).Leg(Right, 25, 85).Arm(Both, 20, 100, 30);
+    const Pose tucked =
+        Guard().Hips(0, 1.22f, 0.1f).Tilt(0).Leg(Left, 55, 95).Leg(Right, 25, 85).Arm(Both, 20, 100, 30);
     const Pose kick = Roundhouse(1.25f, 48).Shift({0, 0.28f, 0}).Leg(Left, 25, 95, 35);
     const Pose landed = Guard().Hips(0, 0.8f, 0.03f).Bend(18, -18).Face(8).Arm(Both, 20, 70, 35);
-    return Motion::Once("SpinKick", {{0, Guard()}, {0.1f, Coiled().Hips(0, 0.8f, 0)}, {0.19f, tucked.Shift({0, -0.1f, 0}).Turn(-70)},
-                                     {0.26f, tucked.Turn(-180)}, {0.33f, tucked.Leg(Right, 60, 100, 40).Turn(-290)},
-                                     {0.4f, kick.Turn(-360)}, {0.48f, kick.Shift({0, -0.06f, 0}).Turn(-385)},
-                                     {0.68f, landed.Turn(-360).Plant(Left, -0.15f, 0.22f, 0, -8)}, {1, Guard().Turn(-360)}});
+    return Motion::Once("SpinKick", {{0, Guard()},
+                                     {0.1f, Coiled().Hips(0, 0.8f, 0)},
+                                     {0.19f, tucked.Shift({0, -0.1f, 0}).Turn(-70)},
+                                     {0.26f, tucked.Turn(-180)},
+                                     {0.33f, tucked.Leg(Right, 60, 100, 40).Turn(-290)},
+                                     {0.4f, kick.Turn(-360)},
+                                     {0.48f, kick.Shift({0, -0.06f, 0}).Turn(-385)},
+                                     {0.68f, landed.Turn(-360).Plant(Left, -0.15f, 0.22f, 0, -8)},
+                                     {1, Guard().Turn(-360)}});
 }
 
 Motion Smash(std::string name)
 {
     const Pose landed = Stance::SmashLanded();
-    return Motion::Once(std::move(name), {{0, Stance::Heroic()}, {0.14f, Stance::Squat().Hips(0, 0.86f, -0.05f).Arm(Both, 70, 70, 20).Curl(Both, 1)},
-                                          {0.34f, Stance::SmashRaised()}, {0.48f, landed}, {0.56f, landed.Hips(0, 0.48f, -0.12f)},
-                                          {0.75f, landed}, {1.2f, Stance::Heroic()}});
+    return Motion::Once(std::move(name),
+                        {{0, Stance::Heroic()},
+                         {0.14f, Stance::Squat().Hips(0, 0.86f, -0.05f).Arm(Both, 70, 70, 20).Curl(Both, 1)},
+                         {0.34f, Stance::SmashRaised()},
+                         {0.48f, landed},
+                         {0.56f, landed.Hips(0, 0.48f, -0.12f)},
+                         {0.75f, landed},
+                         {1.2f, Stance::Heroic()}});
 }
 
 /// The foot lands half a second in, when the kick's force is dealt.
 Motion SuperKick()
 {
-    const Pose loaded = Chambered().Hips(-0.08f, 0.92f, 0.06f).Tilt(2, 10).Bend(22, 10).Face().Leg(Right, 112, 138, 6, -10);
+    const Pose loaded =
+        Chambered().Hips(-0.08f, 0.92f, 0.06f).Tilt(2, 10).Bend(22, 10).Face().Leg(Right, 112, 138, 6, -10);
     const Pose thrust = Thrust().Tilt(-38, -16).Bend(12, 14).Face().Arm(Both, -30, 30, 48);
-    return Motion::Once("SuperKick", {{0, Stance::Heroic()}, {0.18f, Coiled().Hips(0, 0.82f, -0.08f)}, {0.4f, loaded}, {0.5f, thrust},
-                                      {0.68f, thrust.Bend(6, 18)}, {0.88f, Chambered().Leg(Right, 50, 85)}, {1.15f, Stance::Heroic()}});
+    return Motion::Once("SuperKick", {{0, Stance::Heroic()},
+                                      {0.18f, Coiled().Hips(0, 0.82f, -0.08f)},
+                                      {0.4f, loaded},
+                                      {0.5f, thrust},
+                                      {0.68f, thrust.Bend(6, 18)},
+                                      {0.88f, Chambered().Leg(Right, 50, 85)},
+                                      {1.15f, Stance::Heroic()}});
 }
 
 } // namespace

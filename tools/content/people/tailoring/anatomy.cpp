@@ -51,7 +51,8 @@ void FollowThighs(Vertex& vertex, float share)
 /// Takes `share` of its lean toward `direction` from a normal, so that the crease between limb and trunk does not show.
 void Ease(Vertex& vertex, Vector3 direction, float share)
 {
-    vertex.normal = Normalized(vertex.normal - direction * (0.9f * share * std::max(0.0f, Dot(vertex.normal, direction))));
+    vertex.normal =
+        Normalized(vertex.normal - direction * (0.9f * share * std::max(0.0f, Dot(vertex.normal, direction))));
 }
 
 /// For a limb that grows out of the trunk above `y`.
@@ -65,19 +66,21 @@ Skinning Grown(Skinning skinning, float y)
 
 void SkinTorso(Vertex& vertex)
 {
-    static const Skinning spine = Chain(Bone::Hips, {{Bone::Spine, 1.13f, 0.14f}, {Bone::Chest, 1.28f, 0.16f},
-                                                     {Bone::Neck, 1.59f, 0.06f}, {Bone::Head, 1.66f, 0.06f}});
+    static const Skinning spine = Chain(Bone::Hips, {{Bone::Spine, 1.13f, 0.14f},
+                                                     {Bone::Chest, 1.28f, 0.16f},
+                                                     {Bone::Neck, 1.59f, 0.06f},
+                                                     {Bone::Head, 1.66f, 0.06f}});
     spine(vertex);
     const Vector3 at = vertex.position;
     if (at.y < 1.1f) {
         FollowThighs(vertex, 0.55f * InverseLerp(1.02f, 0.9f, at.y));
-Ease(vertex, Axis::down, InverseLerp(1.02f, 0.92f, at.y));
+        Ease(vertex, Axis::down, InverseLerp(1.02f, 0.92f, at.y));
         return;
     }
     const Bone shoulder = OnSide(Bone::Shoulder, at.x < 0 ? Side::Left : Side::Right);
     const float share = InverseLerp(0.08f, 0.17f, std::abs(at.x)) * InverseLerp(1.36f, 1.47f, at.y);
-Lend(vertex, 2, shoulder, 0.8f * share);
-Ease(vertex, Axis::right * Sign(at.x), share);
+    Lend(vertex, 2, shoulder, 0.8f * share);
+    Ease(vertex, Axis::right * Sign(at.x), share);
 }
 
 Vector2 RoundPoint(float turn, float squareness)
@@ -100,7 +103,8 @@ Ring RingOf(int sides, PointAt pointAt)
 std::vector<Section> Limb(float x, float thickness, std::vector<Section> sections)
 {
     for (Section& section : sections)
-        section = {section.y, section.width * thickness, section.front * thickness, section.back * thickness, x + section.x};
+        section = {section.y, section.width * thickness, section.front * thickness, section.back * thickness,
+                   x + section.x};
     return sections;
 }
 
@@ -108,26 +112,58 @@ std::vector<Section> Limb(float x, float thickness, std::vector<Section> section
 
 Physique Physique::Woman()
 {
-    return {.shoulders = 0.178f, .chest = 0.15f, .waist = 0.12f, .hips = 0.178f, .bust = 0.035f, .arms = 0.8f,
-            .legs = 0.95f, .neck = 0.8f, .hands = 0.88f, .jaw = 0.84f};
+    return {.shoulders = 0.178f,
+            .chest = 0.15f,
+            .waist = 0.12f,
+            .hips = 0.178f,
+            .bust = 0.035f,
+            .arms = 0.8f,
+            .legs = 0.95f,
+            .neck = 0.8f,
+            .hands = 0.88f,
+            .jaw = 0.84f};
 }
 
 Physique Physique::Stout()
 {
-    return {.shoulders = 0.235f, .chest = 0.205f, .waist = 0.2f, .hips = 0.2f, .belly = 0.06f, .arms = 1.12f,
-            .legs = 1.12f, .neck = 1.2f, .jaw = 1.15f};
+    return {.shoulders = 0.235f,
+            .chest = 0.205f,
+            .waist = 0.2f,
+            .hips = 0.2f,
+            .belly = 0.06f,
+            .arms = 1.12f,
+            .legs = 1.12f,
+            .neck = 1.2f,
+            .jaw = 1.15f};
 }
 
 Physique Physique::Athlete()
 {
-    return {.shoulders = 0.24f, .chest = 0.215f, .waist = 0.142f, .hips = 0.172f, .bust = 0.012f, .arms = 1.2f,
-            .legs = 1.1f, .neck = 1.2f, .hands = 1.15f, .jaw = 1.1f};
+    return {.shoulders = 0.24f,
+            .chest = 0.215f,
+            .waist = 0.142f,
+            .hips = 0.172f,
+            .bust = 0.012f,
+            .arms = 1.2f,
+            .legs = 1.1f,
+            .neck = 1.2f,
+            .hands = 1.15f,
+            .jaw = 1.1f};
 }
 
 Physique Physique::Brute()
 {
-    return {.shoulders = 0.335f, .chest = 0.3f, .waist = 0.2f, .hips = 0.205f, .bust = 0.02f, .belly = 0.01f, .arms = 1.9f,
-            .legs = 1.38f, .neck = 1.6f, .hands = 1.75f, .jaw = 1.3f};
+    return {.shoulders = 0.335f,
+            .chest = 0.3f,
+            .waist = 0.2f,
+            .hips = 0.205f,
+            .bust = 0.02f,
+            .belly = 0.01f,
+            .arms = 1.9f,
+            .legs = 1.38f,
+            .neck = 1.6f,
+            .hands = 1.75f,
+            .jaw = 1.3f};
 }
 
 Section Form::At(float y) const
@@ -191,7 +227,9 @@ Form TorsoOf(const Physique& body)
              {1.59f, 1.6f * neck, 0.85f * neck, -1.45f * neck},
              {1.615f, neck, 0.85f * neck, -1.15f * neck},
              {1.7f, 0.95f * neck, 0.85f * neck, -1.05f * neck}},
-            SkinTorso, 12, 0.25f};
+            SkinTorso,
+            12,
+            0.25f};
 }
 
 Form HeadOf(const Physique& body)
@@ -206,40 +244,49 @@ Form HeadOf(const Physique& body)
              {1.85f, 0.091f, 0.101f, -0.104f},
              {1.89f, 0.062f, 0.066f, -0.076f},
              {1.91f, 0, -0.005f, -0.005f}},
-            Rigid(Bone::Head), 12, 0.2f};
+            Rigid(Bone::Head),
+            12,
+            0.2f};
 }
 
 Form ArmOf(const Physique& body)
 {
     const float wrist = body.hands / body.arms;
-    return {Limb(body.shoulders, body.arms,
-                 {{0.905f, 0.024f * wrist, 0.028f * wrist, -0.028f * wrist},
-                  {0.97f, 0.03f, 0.033f, -0.033f},
-                  {1.1f, 0.046f, 0.048f, -0.05f},
-                  {1.155f, 0.043f, 0.04f, -0.048f},
-                  {1.19f, 0.041f, 0.038f, -0.048f},
-                  {1.23f, 0.042f, 0.044f, -0.047f},
-                  {1.31f, 0.05f, 0.06f, -0.057f},
-                  {1.39f, 0.049f, 0.053f, -0.056f},
-                  {1.47f, 0.064f, 0.064f, -0.066f},
-                  {1.49f + 0.03f * body.arms, 0.052f, 0.052f, -0.056f, -0.008f}, {1.5f + 0.046f * body.arms, 0, 0, 0, -0.035f}}),
-            Grown(Chain(Bone::Hand, {{Bone::Forearm, 0.92f, 0.04f}, {Bone::UpperArm, 1.19f, 0.09f}, {Bone::Shoulder, 1.66f, 0.36f}}), 1.47f)};
+    return {
+        Limb(body.shoulders, body.arms,
+             {{0.905f, 0.024f * wrist, 0.028f * wrist, -0.028f * wrist},
+              {0.97f, 0.03f, 0.033f, -0.033f},
+              {1.1f, 0.046f, 0.048f, -0.05f},
+              {1.155f, 0.043f, 0.04f, -0.048f},
+              {1.19f, 0.041f, 0.038f, -0.048f},
+              {1.23f, 0.042f, 0.044f, -0.047f},
+              {1.31f, 0.05f, 0.06f, -0.057f},
+              {1.39f, 0.049f, 0.053f, -0.056f},
+              {1.47f, 0.064f, 0.064f, -0.066f},
+              {1.49f + 0.03f * body.arms, 0.052f, 0.052f, -0.056f, -0.008f},
+              {1.5f + 0.046f * body.arms, 0, 0, 0, -0.035f}}),
+        Grown(Chain(Bone::Hand,
+                    {{Bone::Forearm, 0.92f, 0.04f}, {Bone::UpperArm, 1.19f, 0.09f}, {Bone::Shoulder, 1.66f, 0.36f}}),
+              1.47f)};
 }
 
 Form LegOf(const Physique& body)
 {
     const float spread = 0.09f * (body.legs - 1);
-    return {Limb(RestPosition(Bone::Thigh).x, body.legs,
-                 {{0.06f, 0.033f, 0.04f, -0.04f},
-                  {0.18f, 0.038f, 0.04f, -0.046f},
-                  {0.38f, 0.059f, 0.052f, -0.076f},
-                  {0.475f, 0.052f, 0.054f, -0.058f},
-                  {0.53f, 0.055f, 0.066f, -0.052f},
-                  {0.59f, 0.06f, 0.068f, -0.058f},
-                  {0.75f, 0.081f, 0.093f, -0.082f, 0.004f + spread},
-                  {0.88f, 0.086f, 0.092f, -0.096f, spread},
-                  {0.97f, 0.082f, 0.082f, -0.1f}, {1.07f, 0.05f, 0.05f, -0.065f, -0.012f}}),
-            Grown(Chain(Bone::Foot, {{Bone::Shin, 0.11f, 0.08f}, {Bone::Thigh, 0.53f, 0.13f}, {Bone::Hips, 1.0f, 0.2f}}), 0.9f)};
+    return {
+        Limb(RestPosition(Bone::Thigh).x, body.legs,
+             {{0.06f, 0.033f, 0.04f, -0.04f},
+              {0.18f, 0.038f, 0.04f, -0.046f},
+              {0.38f, 0.059f, 0.052f, -0.076f},
+              {0.475f, 0.052f, 0.054f, -0.058f},
+              {0.53f, 0.055f, 0.066f, -0.052f},
+              {0.59f, 0.06f, 0.068f, -0.058f},
+              {0.75f, 0.081f, 0.093f, -0.082f, 0.004f + spread},
+              {0.88f, 0.086f, 0.092f, -0.096f, spread},
+              {0.97f, 0.082f, 0.082f, -0.1f},
+              {1.07f, 0.05f, 0.05f, -0.065f, -0.012f}}),
+        Grown(Chain(Bone::Foot, {{Bone::Shin, 0.11f, 0.08f}, {Bone::Thigh, 0.53f, 0.13f}, {Bone::Hips, 1.0f, 0.2f}}),
+              0.9f)};
 }
 
 Form HandOf(const Physique& body)
@@ -259,8 +306,9 @@ Shell FootOf(const Physique& body, float bulk)
     struct Rib {
         float z, width, top;
     };
-    constexpr Rib ribs[] = {{-0.076f, 0, 0.06f},    {-0.068f, 0.036f, 0.1f}, {0, 0.047f, 0.15f}, {0.065f, 0.05f, 0.105f},
-                            {0.135f, 0.054f, 0.068f}, {0.195f, 0.04f, 0.05f},  {0.212f, 0, 0.04f}};
+    constexpr Rib ribs[] = {{-0.076f, 0, 0.06f},     {-0.068f, 0.036f, 0.1f},  {0, 0.047f, 0.15f},
+                            {0.065f, 0.05f, 0.105f}, {0.135f, 0.054f, 0.068f}, {0.195f, 0.04f, 0.05f},
+                            {0.212f, 0, 0.04f}};
     const auto skinning = [](Vertex& vertex) {
         vertex.joints = {std::uint8_t(Bone::Foot)};
         Lend(vertex, 1, Bone::Toe, InverseLerp(0.1f, 0.17f, vertex.position.z));
@@ -270,7 +318,8 @@ Shell FootOf(const Physique& body, float bulk)
         shell.rings.push_back(RingOf(8, [&](float turn) {
             const Vector2 round = RoundPoint(turn, 0.25f);
             const float height = rib.width == 0 ? 0.5f : std::max(0.0f, 0.36f + 0.64f * round.y);
-            const float x = RestPosition(Bone::Foot).x - round.x * rib.width * body.legs * bulk * (1.2f - 0.3f * height);
+            const float x =
+                RestPosition(Bone::Foot).x - round.x * rib.width * body.legs * bulk * (1.2f - 0.3f * height);
             return Vector3(x, rib.top * height * bulk, rib.z * std::sqrt(body.legs));
         }));
     }
@@ -282,7 +331,9 @@ Mesh ThumbOf(const Physique& body)
     const auto at = [&](float inward, float y, float forward) {
         return Vector3(body.shoulders - inward * body.hands, y, forward * body.hands);
     };
-    return Tube({at(0.004f, 0.895f, 0.022f), at(0.026f, 0.858f, 0.052f), at(0.046f, 0.822f, 0.042f)}, 0.0145f * body.hands, 5).Shade(80);
+    return Tube({at(0.004f, 0.895f, 0.022f), at(0.026f, 0.858f, 0.052f), at(0.046f, 0.822f, 0.042f)},
+                0.0145f * body.hands, 5)
+        .Shade(80);
 }
 
 Shell Cap(const Form& head, Hairline line, float lift, float crown)
@@ -290,7 +341,8 @@ Shell Cap(const Form& head, Hairline line, float lift, float crown)
     constexpr float widest = 1.78f;
     constexpr int sides = 12;
     const float top = head.sections.back().y;
-    const float edges[] = {line.nape, line.nape, line.ear, (line.ear + line.temple) / 2, line.temple, line.front, line.front};
+    const float edges[] = {line.nape,   line.nape,  line.ear,  (line.ear + line.temple) / 2,
+                           line.temple, line.front, line.front};
     const auto edgeAt = [&](float turn) { return edges[std::lround(sides * std::min(turn, 1 - turn))]; };
 
     Shell shell{.skinning = head.skinning, .detail = 1.4f};
@@ -319,7 +371,9 @@ Shell Skirt(const Physique& body, float hem, float flare)
                       {0.86f, hips.width + 0.03f, hips.front + 0.035f, hips.back - 0.02f},
                       {1.0f, hips.width + 0.012f, hips.front + 0.006f, hips.back - 0.006f},
                       torso.At(1.12f)},
-                     skinning, torso.sides, 0.45f};
+                     skinning,
+                     torso.sides,
+                     0.45f};
     Shell shell = skirt.Skin();
     shell.rings.insert(shell.rings.begin(), {Ring(torso.sides, {0, 0.9f, 0}), shell.rings.front()});
     return shell;

@@ -19,13 +19,16 @@ void PaintEyes(Paintwork& paint, const Face& face)
         .Add(Front() & Oval(eye + Vector2(0.001f, 0.003f), {0.0235f, face.lipstick ? 0.014f : 0.0115f}), Palette::ink)
         .Add(opening & Below(eyeLine + 0.009f), Palette::white)
         .Add(opening & Oval(eye - Vector2(0.002f, 0), {0.0105f, 0.013f}), Color::Hex(0x2c2019))
-        .Add(Front() & Stroke({{0.019f, innerBrow}, {0.05f, eyeLine + 0.031f}, {0.068f, eyeLine + 0.026f}}, face.lipstick ? 0.006f : 0.01f),
+        .Add(Front() & Stroke({{0.019f, innerBrow}, {0.05f, eyeLine + 0.031f}, {0.068f, eyeLine + 0.026f}},
+                              face.lipstick ? 0.006f : 0.01f),
              Shade(face.hairColor, 0.7f));
 }
 
 void PaintBeard(Paintwork& paint, const Face& face)
 {
-    const Area jaw = Front(-0.02f) & Patch({{0, 1.71f}, {0.03f, 1.708f}, {0.06f, 1.7f}, {0.09f, 1.76f}, {0.14f, 1.76f}, {0.14f, 1.6f}, {0, 1.6f}});
+    const Area jaw =
+        Front(-0.02f) &
+        Patch({{0, 1.71f}, {0.03f, 1.708f}, {0.06f, 1.7f}, {0.09f, 1.76f}, {0.14f, 1.76f}, {0.14f, 1.6f}, {0, 1.6f}});
     if (face.beard == Beard::Stubble)
         paint.Shade(jaw, 0.8f, 0.012f);
     if (face.beard == Beard::Full)
@@ -37,8 +40,11 @@ void PaintBeard(Paintwork& paint, const Face& face)
 void PaintMouth(Paintwork& paint, const Face& face)
 {
     const float corner = mouthLine + (face.stern ? -0.003f : 0.005f);
-    paint.Add(Front() & Oval({0, mouthLine - 0.001f}, {0.022f, 0.009f}), face.lipstick.value_or(face.skin * Color{0.92f, 0.8f, 0.8f}))
-        .Add(Front() & Stroke({{0, mouthLine}, {0.014f, mouthLine}, {0.027f, corner}}, 0.0035f), face.skin * Color{0.5f, 0.35f, 0.35f});
+    paint
+        .Add(Front() & Oval({0, mouthLine - 0.001f}, {0.022f, 0.009f}),
+             face.lipstick.value_or(face.skin * Color{0.92f, 0.8f, 0.8f}))
+        .Add(Front() & Stroke({{0, mouthLine}, {0.014f, mouthLine}, {0.027f, corner}}, 0.0035f),
+             face.skin * Color{0.5f, 0.35f, 0.35f});
 }
 
 void PaintEyewear(Paintwork& paint, Eyewear eyewear)
@@ -50,7 +56,8 @@ void PaintEyewear(Paintwork& paint, Eyewear eyewear)
     paint.Add(Front(-0.02f) & Band(eyeLine + 0.006f, eyeLine + 0.013f) & ~glass, Palette::ink)
         .Add(Front() & Oval(lens, {0.034f, 0.024f}) & ~glass, Palette::ink);
     if (eyewear == Eyewear::Shades)
-        paint.Add(Front() & Oval(lens, {0.03f, 0.021f}), Palette::ink).Add(Front() & glass & Above(eyeLine + 0.007f), Palette::slate);
+        paint.Add(Front() & Oval(lens, {0.03f, 0.021f}), Palette::ink)
+            .Add(Front() & glass & Above(eyeLine + 0.007f), Palette::slate);
 }
 
 Paintwork HairPaint(Color color)
@@ -69,7 +76,9 @@ void AddHair(Figure& figure, const Form& head, const Face& face, bool underHat)
     const auto cap = [&](Hairline line, float lift, float crown) {
         figure.Add(Slot::Head, Cap(head, line, underHat ? 0.008f : lift, underHat ? 0 : crown).Paint(HairPaint(color)));
     };
-    const auto tuft = [&](Vector3 radii, Vector3 at, float pitch) { figure.Add(Slot::Head, Bone::Head, Tuft(radii, at, color, pitch)); };
+    const auto tuft = [&](Vector3 radii, Vector3 at, float pitch) {
+        figure.Add(Slot::Head, Bone::Head, Tuft(radii, at, color, pitch));
+    };
     switch (face.hair) {
     case Hair::Shaved:
     case Hair::Balding:
@@ -107,7 +116,7 @@ void AddHair(Figure& figure, const Form& head, const Face& face, bool underHat)
 
 Mesh Peak(float y, float reach, float droop, Color color)
 {
-return Cylinder(1, 0.01f, 10).Scale({0.092f, 1, reach}).Turn({droop, 0, 0}).Move({0, y, 0.085f}).Paint(color);
+    return Cylinder(1, 0.01f, 10).Scale({0.092f, 1, reach}).Turn({droop, 0, 0}).Move({0, y, 0.085f}).Paint(color);
 }
 
 /// Drawn in at the neck and to a point behind, with a pale lining round the face.
@@ -169,7 +178,12 @@ void AddHead(Figure& figure, const Physique& physique, const Face& face, Hat hat
 {
     AddSkull(figure, physique, FacePaint(face));
     AddNose(figure, face.scarf.value_or(face.skin));
-    figure.AddPair(Slot::Head, Bone::Head, Sphere(1, 5, 3).Scale({0.011f, 0.027f, 0.018f}).Move({0.098f, 1.752f, 0}).Shade(100).Paint(Shade(face.skin, 0.93f)));
+    figure.AddPair(Slot::Head, Bone::Head,
+                   Sphere(1, 5, 3)
+                       .Scale({0.011f, 0.027f, 0.018f})
+                       .Move({0.098f, 1.752f, 0})
+                       .Shade(100)
+                       .Paint(Shade(face.skin, 0.93f)));
     AddHair(figure, HeadOf(physique), face, hat != Hat::None);
     AddHat(figure, physique, hat, hatColor);
 }
@@ -196,16 +210,23 @@ void AddHat(Figure& figure, const Physique& physique, Hat hat, Color color)
         add(Brim(1.828f, 0.17f, color));
         break;
     case Hat::Peaked:
-        add(Lathe({{0.104f, 1.825f}, {0.106f, 1.865f}, {0.138f, 1.905f}, {0.125f, 1.925f}, {0, 1.935f}}).Scale({1, 1, 1.14f}).Paint(color)
+        add(Lathe({{0.104f, 1.825f}, {0.106f, 1.865f}, {0.138f, 1.905f}, {0.125f, 1.925f}, {0, 1.935f}})
+                .Scale({1, 1, 1.14f})
+                .Paint(color)
                 .PaintFaces([](Vector3 at, Vector3) { return at.y < 1.865f; }, Palette::white));
         add(Peak(1.826f, 0.09f, 14, Palette::ink));
-        add(Box({0.032f, 0.038f, 0.012f}).Turn({25, 0, 0}).Move({0, 1.88f, 0.135f}).Paint(Palette::yellow, Finish::metal));
+        add(Box({0.032f, 0.038f, 0.012f})
+                .Turn({25, 0, 0})
+                .Move({0, 1.88f, 0.135f})
+                .Paint(Palette::yellow, Finish::metal));
         break;
     case Hat::Helmet:
-        cap({1.812f, 1.79f, 1.73f, 1.72f}, 0.03f, 0, Paintwork(color).Add(Band(1.83f, 1.848f), Shade(color, 0.6f)), {.gloss = 0.15f});
+        cap({1.812f, 1.79f, 1.73f, 1.72f}, 0.03f, 0, Paintwork(color).Add(Band(1.83f, 1.848f), Shade(color, 0.6f)),
+            {.gloss = 0.15f});
         break;
     case Hat::HardHat:
-        cap({1.83f, 1.83f, 1.82f, 1.82f}, 0.02f, 0.012f, Paintwork(color).Shade(Within(0.015f), 0.85f, 0), Finish::metal);
+        cap({1.83f, 1.83f, 1.82f, 1.82f}, 0.02f, 0.012f, Paintwork(color).Shade(Within(0.015f), 0.85f, 0),
+            Finish::metal);
         add(Brim(1.818f, 0.138f, color).Move({0, 0, 0.014f}));
         break;
     case Hat::Hood:

@@ -46,11 +46,12 @@ public:
 
     Vector3 Normal(int row, int column) const
     {
-        
+
         const Vector3 round = At(row, column + 1) - At(row, column - 1);
         if (Approximately(round, Axis::zero)) {
             const Ring& next = shell.rings[row == 0 ? 1 : row - 1];
-            const Vector3 normal = Normalized(Cross(next[next.size() / 3] - next[0], next[2 * next.size() / 3] - next[0]));
+            const Vector3 normal =
+                Normalized(Cross(next[next.size() / 3] - next[0], next[2 * next.size() / 3] - next[0]));
             return row == 0 ? -normal : normal;
         }
         // Weighted by length, so that a narrow hem does not tilt the broad face beside it.
@@ -132,7 +133,8 @@ Mesh Triangulate(const Shell& shell, const Chart& chart, Vector2 textureSize)
     for (int row = 0; row < grid.Rows(); ++row) {
         for (int column = 0; column < grid.Columns(); ++column) {
             const Vector2 texel = Vector2(chart.corner + margin) + grid.Flattened(row, column) * chart.density;
-            Vertex vertex{grid.At(row, column), grid.Normal(row, column), texel / textureSize, Color::white, shell.finish};
+            Vertex vertex{grid.At(row, column), grid.Normal(row, column), texel / textureSize, Color::white,
+                          shell.finish};
             shell.skinning(vertex);
             mesh.vertices.push_back(vertex);
         }

@@ -30,7 +30,9 @@ std::optional<float> SleeveEnd(Top top)
 
 Paintwork Camouflage(Color color)
 {
-    return Paintwork(color).Add(Blotches(0.075f, 1), Shade(color, 0.68f)).Add(Blotches(0.06f, 2), Lerp(color, Palette::sand, 0.45f));
+    return Paintwork(color)
+        .Add(Blotches(0.075f, 1), Shade(color, 0.68f))
+        .Add(Blotches(0.06f, 2), Lerp(color, Palette::sand, 0.45f));
 }
 
 Paintwork TopFabric(const Outfit& outfit)
@@ -47,7 +49,9 @@ Paintwork TopFabric(const Outfit& outfit)
 
 Area Pockets(float x, float y)
 {
-    return Front() & Stroke({{x - 0.035f, y}, {x - 0.035f, y - 0.07f}, {x + 0.035f, y - 0.07f}, {x + 0.035f, y}, {x - 0.035f, y}}, 0.008f);
+    return Front() &
+           Stroke({{x - 0.035f, y}, {x - 0.035f, y - 0.07f}, {x + 0.035f, y - 0.07f}, {x + 0.035f, y}, {x - 0.035f, y}},
+                  0.008f);
 }
 
 void PaintOpenFront(Paintwork& paint, const Outfit& outfit)
@@ -59,7 +63,9 @@ void PaintOpenFront(Paintwork& paint, const Outfit& outfit)
         .Add(Front() & Patch(opening), tailored ? Palette::white : outfit.trim)
         .Shade(Front() & Stroke({{0.08f, 1.13f}, {0.135f, 1.12f}}, 0.012f), 0.6f, 0);
     if (tailored) {
-        paint.Add(Front() & Patch({{0, 1.56f}, {0.018f, 1.55f}, {0.01f, 1.52f}, {0.022f, 1.35f}, {0, 1.27f}}), outfit.trim)
+        paint
+            .Add(Front() & Patch({{0, 1.56f}, {0.018f, 1.55f}, {0.01f, 1.52f}, {0.022f, 1.35f}, {0, 1.27f}}),
+                 outfit.trim)
             .Shade(Front() & Stroke({{0, 1.25f}, {0, 0.5f}}, 0.008f), 0.55f, 0);
     }
 }
@@ -121,12 +127,20 @@ void AddTorso(Figure& figure, const Person& person)
     if (outfit.top == Top::Coat)
         figure.Add(Slot::Body, Skirt(person.physique, 0.64f, person.physique.hips + 0.06f).Paint(cloth));
     else if (HangsLoose(outfit.top))
-        figure.Add(Slot::Body, torso.Cover(0.99f, 1.17f, 0.024f, 0.001f).Paint(ShadedTorso(cloth.Shade(Below(1.02f), 0.85f, 0), person.physique)));
+        figure.Add(Slot::Body, torso.Cover(0.99f, 1.17f, 0.024f, 0.001f)
+                                   .Paint(ShadedTorso(cloth.Shade(Below(1.02f), 0.85f, 0), person.physique)));
     if (outfit.top == Top::Hoodie)
-        figure.Add(Slot::Body, Bone::Chest, Torus(0.088f, 0.034f, 8, 5).Turn({18, 0, 0}).Move({0, 1.585f, -0.025f}).Shade(90).Paint(Shade(outfit.topColor, 0.88f)));
+        figure.Add(Slot::Body, Bone::Chest,
+                   Torus(0.088f, 0.034f, 8, 5)
+                       .Turn({18, 0, 0})
+                       .Move({0, 1.585f, -0.025f})
+                       .Shade(90)
+                       .Paint(Shade(outfit.topColor, 0.88f)));
     if (outfit.top == Top::Uniform) {
-        figure.Add(Slot::Body, torso.Cover(1.04f, 1.095f, 0.012f, 0.012f).Paint(Paintwork(Palette::ink).Add(Front() & Within(0.025f), Palette::yellow)));
-        figure.AddPair(Slot::Body, Bone::Hips, Box({0.04f, 0.11f, 0.07f}).Move({person.physique.hips + 0.015f, 1.02f, 0}).Paint(Palette::ink));
+        figure.Add(Slot::Body, torso.Cover(1.04f, 1.095f, 0.012f, 0.012f)
+                                   .Paint(Paintwork(Palette::ink).Add(Front() & Within(0.025f), Palette::yellow)));
+        figure.AddPair(Slot::Body, Bone::Hips,
+                       Box({0.04f, 0.11f, 0.07f}).Move({person.physique.hips + 0.015f, 1.02f, 0}).Paint(Palette::ink));
     }
 }
 
@@ -136,13 +150,19 @@ void AddVest(Figure& figure, const Person& person)
     const Form torso = TorsoOf(person.physique);
     if (outfit.vest == Vest::Reflective) {
         const Area tape = Band(1.18f, 1.215f) | Stroke({{0.09f, 1.2f}, {0.1f, 1.6f}}, 0.035f);
-        figure.Add(Slot::Body, torso.Cover(1.1f, 1.585f, 0.016f, 0.01f).Paint(Paintwork(outfit.vestColor).Add(tape, Palette::white)));
+        figure.Add(
+            Slot::Body,
+            torso.Cover(1.1f, 1.585f, 0.016f, 0.01f).Paint(Paintwork(outfit.vestColor).Add(tape, Palette::white)));
     }
     if (outfit.vest == Vest::Armour) {
-        const Paintwork webbing = Paintwork(outfit.vestColor).Shade(Stripes(0.05f) & Below(1.33f), 0.82f, 0)
+        const Paintwork webbing = Paintwork(outfit.vestColor)
+                                      .Shade(Stripes(0.05f) & Below(1.33f), 0.82f, 0)
                                       .Add(Band(1.39f, 1.43f) & Within(0.08f), outfit.trim);
         figure.Add(Slot::Body, torso.Cover(1.11f, 1.575f, 0.024f, 0.014f).Paint(webbing));
-        figure.AddPair(Slot::Body, Bone::Spine, Box({0.075f, 0.1f, 0.05f}).Move({0.055f, 1.19f, torso.At(1.19f).front + 0.035f}).Paint(Shade(outfit.vestColor, 0.75f)));
+        figure.AddPair(Slot::Body, Bone::Spine,
+                       Box({0.075f, 0.1f, 0.05f})
+                           .Move({0.055f, 1.19f, torso.At(1.19f).front + 0.035f})
+                           .Paint(Shade(outfit.vestColor, 0.75f)));
     }
 }
 
@@ -168,7 +188,8 @@ Paintwork TrouserFabric(const Outfit& outfit, const Form& leg)
 {
     if (outfit.bottom == Bottom::Fatigues)
         return Camouflage(outfit.bottomColor);
-    const Area outerSeam = ~Within(leg.At(0.5f).x) & FromSide(Within(outfit.bottom == Bottom::Tracksuit ? 0.014f : 0.003f));
+    const Area outerSeam =
+        ~Within(leg.At(0.5f).x) & FromSide(Within(outfit.bottom == Bottom::Tracksuit ? 0.014f : 0.003f));
     Paintwork paint(outfit.bottomColor);
     paint.Shade(Front(0.03f) & Band(0.55f, 0.8f), 1.1f, 0.1f).Shade(Back() & Band(0.5f, 0.55f), 0.85f, 0.04f);
     return paint.Add(outerSeam, outfit.bottom == Bottom::Tracksuit ? outfit.trim : Shade(outfit.bottomColor, 0.75f));
@@ -182,7 +203,8 @@ void AddLegs(Figure& figure, const Person& person)
     Paintwork paint = TrouserFabric(outfit, leg);
     if (dress || outfit.bottom == Bottom::Skirt) {
         const Color color = dress ? outfit.topColor : outfit.bottomColor;
-        figure.Add(Slot::Thighs, Skirt(person.physique, 0.6f, 0.24f).Paint(Paintwork(color).Add(Band(0.62f, 0.65f), outfit.trim)));
+        figure.Add(Slot::Thighs,
+                   Skirt(person.physique, 0.6f, 0.24f).Paint(Paintwork(color).Add(Band(0.62f, 0.65f), outfit.trim)));
         paint = Paintwork(person.face.skin).Add(Above(0.64f), color);
     } else if (outfit.bottom == Bottom::Shorts) {
         figure.AddPair(Slot::Thighs, leg.Cover(0.6f, 0.88f, 0.018f, 0.001f).Paint(ShadedLeg(paint)));
@@ -190,13 +212,15 @@ void AddLegs(Figure& figure, const Person& person)
     } else {
         constexpr float ankleWidth = 0.056f;
         for (Section& cut : leg.sections)
-            cut = {cut.y, std::max(cut.width, ankleWidth), std::max(cut.front, ankleWidth), std::min(cut.back, -ankleWidth), cut.x};
+            cut = {cut.y, std::max(cut.width, ankleWidth), std::max(cut.front, ankleWidth),
+                   std::min(cut.back, -ankleWidth), cut.x};
         leg.sections.front().y = 0.09f;
     }
     figure.AddLimbs(Slot::Thighs, Slot::Shins, Bone::Shin, leg.Skin().Paint(ShadedLeg(paint)));
 
     const bool trainers = outfit.shoes == Shoes::Trainers;
-    Paintwork shoe = Paintwork(outfit.shoeColor).Add(Below(trainers ? 0.028f : 0.016f), trainers ? Palette::white : Palette::ink);
+    Paintwork shoe =
+        Paintwork(outfit.shoeColor).Add(Below(trainers ? 0.028f : 0.016f), trainers ? Palette::white : Palette::ink);
     if (trainers)
         shoe.Add(Front(0.155f) | (Front(0.04f) & Oval({0.095f, 0.1f}, {0.018f, 0.04f})), Palette::white);
     if (outfit.shoes == Shoes::Boots)
@@ -219,7 +243,8 @@ Figure Dress(const Person& person)
 
 void AddHands(Figure& figure, const Physique& physique, Color color, Finish finish)
 {
-    const Area gaps = FromSide(Stroke({{0, 0.82f}, {0, 0.7f}}, 0.003f) | Stroke({{0.022f * physique.hands, 0.82f}, {0.02f * physique.hands, 0.7f}}, 0.003f));
+    const Area gaps = FromSide(Stroke({{0, 0.82f}, {0, 0.7f}}, 0.003f) |
+                               Stroke({{0.022f * physique.hands, 0.82f}, {0.02f * physique.hands, 0.7f}}, 0.003f));
     Shell hand = HandOf(physique).Skin().Paint(Paintwork(color).Shade(gaps, 0.62f, 0), finish);
     hand.detail = 1.5f;
     figure.AddPair(Slot::Hands, hand);
