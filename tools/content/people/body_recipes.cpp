@@ -11,12 +11,12 @@ constexpr int crowdTextureWidth = 448;
 const std::vector<Slot> bodySlots{Slot::Head,  Slot::Face,   Slot::Body,  Slot::Arms, Slot::Forearms,
                                   Slot::Hands, Slot::Thighs, Slot::Shins, Slot::Foots};
 
-constexpr std::string_view cloakCloth = R"("Cloth": {"spheres": [
-    {"bone": "../metarig/hips", "center": [0, -0.04, 0.02], "radius": 0.2},
+constexpr std::string_view cloakCloth = R"("Cloth": {"airDrag": 4, "spheres": [
+    {"bone": "../metarig/hips", "center": [0, -0.05, 0.05], "radius": 0.25},
     {"bone": "../metarig/hips/spine", "center": [0, 0.08, 0.03], "radius": 0.2},
     {"bone": "../metarig/hips/spine/chest", "center": [0, 0.1, 0.06], "radius": 0.22},
-    {"bone": "../metarig/hips/thigh.L", "center": [0, -0.22, 0], "radius": 0.15},
-    {"bone": "../metarig/hips/thigh.R", "center": [0, -0.22, 0], "radius": 0.15}]})";
+    {"bone": "../metarig/hips/thigh.L", "center": [0.02, -0.24, 0.04], "radius": 0.2},
+    {"bone": "../metarig/hips/thigh.R", "center": [-0.02, -0.24, 0.04], "radius": 0.2}]})";
 
 /// Writes the files of one role that do not depend on how its body is divided.
 class BodyFiles {

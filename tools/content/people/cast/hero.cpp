@@ -106,7 +106,7 @@ void AddArms(Figure& figure, const Suit& suit)
     Paintwork paint(suit.cloth);
     paint.Shade(Band(1.27f, 1.35f), 1.18f, 0.06f)
         .Add(FromSide(Stroke({{0, 1.375f}, {0.1f, 1.44f}}, 0.02f)), suit.accent)
-        .Add(shoulder, suit.panel);
+        .Add(shoulder, suit.panel).Add(Below(1.05f), suit.plate);
     figure.AddLimbs(Slot::Arms, Slot::Forearms, Bone::Forearm, arm.Skin().Paint(paint, satin));
     const Paintwork gauntlet =
         Paintwork(suit.plate).Add(Above(1.115f), suit.accent).Shade(Band(0.965f, 0.975f), 0.7f, 0);
@@ -122,7 +122,7 @@ void AddLegs(Figure& figure, const Suit& suit)
     const Form leg = LegOf(physique);
     const Area flash = ~Within(0.1f) & FromSide(Patch({{0, 0.52f}, {0.055f, 0.98f}, {0, 1.04f}}));
     Paintwork paint(suit.cloth);
-    paint.Shade(Front(0.03f) & Oval({0.1f, 0.76f}, {0.045f, 0.15f}), 1.25f, 0.06f).Add(flash, suit.panel);
+    paint.Shade(Front(0.03f) & Oval({0.1f, 0.76f}, {0.045f, 0.15f}), 1.25f, 0.06f).Add(flash, suit.panel).Add(Below(0.3f), suit.plate);
     figure.AddLimbs(Slot::Thighs, Slot::Shins, Bone::Shin, leg.Skin().Paint(ShadedLeg(paint), satin));
 
     const Paintwork boot = Paintwork(suit.plate)
@@ -134,7 +134,7 @@ void AddLegs(Figure& figure, const Suit& suit)
                    Extrude(guard, 0.035f, 0.012f).Move({0.095f, 0, 0.066f}).Paint(suit.plate, enamel));
     figure.AddPair(Slot::Foots,
                    FootOf(physique).Paint(
-                       Paintwork(suit.plate).Add(Front(0.16f), suit.accent).Add(Below(0.02f), Palette::ink), enamel));
+                       Paintwork(suit.plate).Add(Front(0.16f), suit.accent).Add(Below(0.02f), suit.cloth), enamel));
 }
 
 /// What the powers add: a flight pack with shoulder plates, and fins at the ankles.
@@ -166,10 +166,10 @@ void AddCloak(Figure& figure, const Suit& suit)
         .Add(BeaconSign(1.27f, 0.17f), suit.plate);
     figure.Add(Slot::Cloak, Cloak(physique, hem, tails).Paint(paint));
     figure.Add(Slot::Body, Bone::Chest,
-               Torus(0.098f, 0.027f, 10, 5)
+               Torus(0.095f, 0.032f, 10, 5)
                    .Scale({1.12f, 1, 1})
                    .Turn({20, 0, 0})
-                   .Move({0, 1.578f, -0.004f})
+                   .Move({0, 1.588f, -0.006f})
                    .Shade(90)
                    .Paint(suit.cloak));
 }

@@ -262,9 +262,9 @@ Form ArmOf(const Physique& body)
               {1.23f, 0.042f, 0.044f, -0.047f},
               {1.31f, 0.05f, 0.06f, -0.057f},
               {1.39f, 0.049f, 0.053f, -0.056f},
-              {1.47f, 0.064f, 0.064f, -0.066f},
-              {1.49f + 0.03f * body.arms, 0.052f, 0.052f, -0.056f, -0.008f},
-              {1.5f + 0.046f * body.arms, 0, 0, 0, -0.035f}}),
+              {1.46f, 0.065f, 0.065f, -0.067f},
+              {1.49f + 0.028f * body.arms, 0.05f, 0.052f, -0.056f, -0.012f},
+              {1.5f + 0.046f * body.arms, 0, 0, 0, -0.055f}}),
         Grown(Chain(Bone::Hand,
                     {{Bone::Forearm, 0.92f, 0.04f}, {Bone::UpperArm, 1.19f, 0.09f}, {Bone::Shoulder, 1.66f, 0.36f}}),
               1.47f)};

@@ -119,7 +119,7 @@ Mesh Peak(float y, float reach, float droop, Color color)
     return Cylinder(1, 0.01f, 10).Scale({0.092f, 1, reach}).Turn({droop, 0, 0}).Move({0, y, 0.085f}).Paint(color);
 }
 
-/// Drawn in at the neck and to a point behind, with a pale lining round the face.
+/// Drawn in at the neck and to a point behind, and shaded round the face.
 Shell Hood(const Form& head, Color color)
 {
     Shell hood = Cap(head, {1.835f, 1.62f, 1.6f, 1.58f}, 0.034f, 0);
@@ -130,8 +130,8 @@ Shell Hood(const Form& head, Color color)
             point *= Vector3(gathered, 1, gathered * peak);
         }
     }
-    const Area rim = Front(0.03f) & Oval({0, 1.73f}, {0.122f, 0.135f});
-    return hood.Paint(Paintwork(color).Shade(Within(0.004f), 0.7f, 0).Add(rim, Palette::concrete));
+    const Area rim = Front(0.09f);
+    return hood.Paint(Paintwork(color).Shade(Within(0.004f), 0.7f, 0).Shade(rim, 0.6f, 0.03f));
 }
 
 Mesh Brim(float y, float radius, Color color)
