@@ -82,7 +82,7 @@ Figure Breakwater()
                    .Move({0, 1.39f, 0.18f})
                    .Paint(Color::Hex(0x8ff6ff), Finish::lamp));
     figure.AddPair(
-        Slot::Arms, Bone::UpperArm,
+        Slot::Arms, Bone::Shoulder,
         Sphere(0.135f, 6, 4).Scale({1, 0.8f, 1.05f}).Shade(0).Turn({0, 0, -25}).Move({0.37f, 1.54f, 0}).Paint(slate));
     figure.AddPair(Slot::Body, Bone::Chest, Shard({0.17f, 1.52f, -0.09f}, {-25, 0, -20}, 0.07f, 0.2f).Paint(slate));
     return figure;
@@ -105,8 +105,8 @@ Figure Scrapjaw()
                Box({0.21f, 0.1f, 0.15f}, 0.025f).Move({0, 1.665f, 0.07f}).Paint(steel, Finish::metal));
     figure.Add(Slot::Head, Bone::Head,
                Cone(0.018f, 0, 0.035f, 4).Repeat(4, {0.044f, 0, 0}).Move({-0.066f, 1.71f, 0.125f}).Paint(white));
-    figure.AddPair(Slot::Arms, Bone::UpperArm, Pauldron(physique, 1.05f).Paint(yellow, Finish::metal));
-    figure.AddPair(Slot::Arms, Bone::UpperArm,
+    figure.AddPair(Slot::Arms, Bone::Shoulder, Pauldron(physique, 1.05f).Paint(yellow, Finish::metal));
+    figure.AddPair(Slot::Arms, Bone::Shoulder,
                    Shard({0.39f, 1.58f, 0}, {0, 0, -30}, 0.035f, 0.15f).Paint(steel, Finish::metal));
     figure.AddPair(Slot::Body, Bone::Chest,
                    Cylinder(0.085f, 0.42f, 8, 0.025f).Move({0.1f, 1.18f, -0.25f}).Paint(red, Finish::metal));
@@ -135,8 +135,8 @@ Figure Frost()
     crystal(Bone::Head, Shard({0.07f, 1.83f, 0}, {-8, 0, -24}, 0.028f, 0.17f));
     crystal(Bone::Head, Shard({0.02f, 1.66f, 0.09f}, {160, 0, 0}, 0.028f, 0.17f));
     crystal(Bone::Head, Shard({0.065f, 1.68f, 0.07f}, {158, 0, 0}, 0.024f, 0.12f));
-    crystal(Bone::UpperArm, Shard({0.35f, 1.54f, 0}, {0, 0, -28}, 0.065f, 0.3f));
-    crystal(Bone::UpperArm, Shard({0.4f, 1.48f, 0.01f}, {8, 0, -66}, 0.05f, 0.2f));
+    crystal(Bone::Shoulder, Shard({0.35f, 1.54f, 0}, {0, 0, -28}, 0.065f, 0.3f));
+    crystal(Bone::Shoulder, Shard({0.4f, 1.48f, 0.01f}, {8, 0, -66}, 0.05f, 0.2f));
     crystal(Bone::Chest, Shard({0.12f, 1.45f, -0.14f}, {-35, 0, -14}, 0.075f, 0.42f));
     crystal(Bone::Chest, Shard({0.1f, 1.3f, -0.13f}, {-70, 0, -18}, 0.05f, 0.24f));
     crystal(Bone::Forearm, Shard({0.4f, 1.04f, -0.03f}, {-20, 0, -35}, 0.04f, 0.22f));

@@ -106,7 +106,8 @@ void AddArms(Figure& figure, const Suit& suit)
     Paintwork paint(suit.cloth);
     paint.Shade(Band(1.27f, 1.35f), 1.18f, 0.06f)
         .Add(FromSide(Stroke({{0, 1.375f}, {0.1f, 1.44f}}, 0.02f)), suit.accent)
-        .Add(shoulder, suit.panel).Add(Below(1.05f), suit.plate);
+        .Add(shoulder, suit.panel)
+        .Add(Below(1.05f), suit.plate);
     figure.AddLimbs(Slot::Arms, Slot::Forearms, Bone::Forearm, arm.Skin().Paint(paint, satin));
     const Paintwork gauntlet =
         Paintwork(suit.plate).Add(Above(1.115f), suit.accent).Shade(Band(0.965f, 0.975f), 0.7f, 0);
@@ -122,7 +123,9 @@ void AddLegs(Figure& figure, const Suit& suit)
     const Form leg = LegOf(physique);
     const Area flash = ~Within(0.1f) & FromSide(Patch({{0, 0.52f}, {0.055f, 0.98f}, {0, 1.04f}}));
     Paintwork paint(suit.cloth);
-    paint.Shade(Front(0.03f) & Oval({0.1f, 0.76f}, {0.045f, 0.15f}), 1.25f, 0.06f).Add(flash, suit.panel).Add(Below(0.3f), suit.plate);
+    paint.Shade(Front(0.03f) & Oval({0.1f, 0.76f}, {0.045f, 0.15f}), 1.25f, 0.06f)
+        .Add(flash, suit.panel)
+        .Add(Below(0.3f), suit.plate);
     figure.AddLimbs(Slot::Thighs, Slot::Shins, Bone::Shin, leg.Skin().Paint(ShadedLeg(paint), satin));
 
     const Paintwork boot = Paintwork(suit.plate)

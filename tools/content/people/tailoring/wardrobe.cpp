@@ -116,7 +116,7 @@ void AddTorso(Figure& figure, const Person& person)
     PaintTopDetails(cloth, outfit);
 
     Paintwork paint = cloth;
-    if (outfit.top != Top::Dress) {
+    if (outfit.top != Top::Dress && outfit.top != Top::Coat) {
         paint.Add(Below(waistline), outfit.bottomColor)
             .Add(Band(waistline - 0.02f, waistline + 0.015f), Palette::charcoal)
             .Add(Front() & Band(waistline - 0.02f, waistline + 0.015f) & Within(0.022f), Palette::concrete);
@@ -178,7 +178,8 @@ void AddArms(Figure& figure, const Person& person)
             if (cut.y > *sleeve && cut.y < 1.45f)
                 cut = {cut.y, cut.width + ease, cut.front + ease, cut.back - ease, cut.x};
         }
-        paint.Shade(Below(*sleeve + 0.03f), 0.8f, 0).Add(Below(*sleeve), person.face.skin);
+        paint.Shade(Below(*sleeve + 0.03f), 0.8f, 0)
+            .Add(Below(*sleeve), *sleeve == wristline ? outfit.gloves.value_or(person.face.skin) : person.face.skin);
     }
     figure.AddLimbs(Slot::Arms, Slot::Forearms, Bone::Forearm, arm.Skin().Paint(paint));
     AddHands(figure, person.physique, outfit.gloves.value_or(person.face.skin));
