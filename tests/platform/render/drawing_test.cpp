@@ -1,0 +1,161 @@
+#include "platform/data/content_files.h"
+#include "platform/render/environment.h"
+#include "platform/render/pipeline/shader_programs.h"
+#include "tests/platform/render/picture_test.h"
+
+namespace Platform {
+namespace {
+
+class DrawingTest : public PictureTest {
+protected:
+    DrawingTest() { AddCamera(); }
+
+    /// How many pixels of the last picture are not black.
+    long Covered() const
+    {
+        return std::ranges::count_if(picture.Pixels(), [](Rgba pixel) { return pixel.r > 20; });
+    }
+};
+
+TEST_F(DrawingTest, ShadowsFallAlongTheSunNearAndFar)
+{
+    camera->farClipPlane = 1000;
+    Build(R"({"rotation": [45, 90, 0], "Light": {}})");
+    Build(R"({"scale": 100, "MeshRenderer": {"mesh": "@shapes/plane"}})");
+    for (const float size : {1.0f, 20.0f}) {
+        SCOPED_TRACE(size);
+        camera->GetObject().SetPose(Vector3(0, 8, -8) * size, Euler(45, 0, 0));
+        const auto block = Build<MeshRenderer>(R"({"MeshRenderer": {"mesh": "@shapes/cube"}})");
+        block->GetObject().SetPosition({0, 3 * size, 0});
+        block->GetObject().SetLocalScale(Vector3(size));
+        const Vector3 shaded{3 * size, 0, 0};
+
+        const Color shade = Seen(shaded);
+        EXPECT_LT(Brightness(shade), Brightness(At(-shaded)) - 0.2f);
+        EXPECT_GT(shade.b, shade.r) << "shade is lit by the sky";
+
+        block->castsShadows = false;
+        EXPECT_TRUE(Near(Seen(shaded), At(-shaded)));
+        block->SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, FogGrowsEvenlyWithDistance)
+{
+    Environment::Current().haze = 0;
+    Environment::Current().fog = {.on = true, .color = Color::blue, .start = 10, .end = 30};
+    const auto card = AddCard(Color::red, {}, 6);
+    for (const float share : {0.0f, 0.5f, 1.0f}) {
+        card->GetObject().SetPosition({0, 0, 20 * share});
+        EXPECT_TRUE(Near(Seen(), Lerp(Color::red, Color::blue, share)));
+    }
+    Environment::Current().fog.on = false;
+    EXPECT_TRUE(Near(Seen(), Color::red));
+}
+
+TEST_F(DrawingTest, HazeHidesTheFarClipPlane)
+{
+    camera->clearFlags = ClearMode::Skybox;
+    const Color sky = Seen();
+    AddCard(Color::red, {0, 0, camera->farClipPlane - 11}, 40);
+    EXPECT_TRUE(Near(Seen(), sky));
+    EXPECT_EQ(Graphics::LastFrame().triangles, 2);
+}
+
+TEST_F(DrawingTest, OverridesChangeOneRendererAndAMaterialAll)
+{
+    const auto left = AddCard(Color::red, {-2, 0, 0});
+    const auto right = Instantiate(left, {.position = Vector3(2, 0, 0)});
+    left->SharedMaterial()->SetMainColor(Color::green);
+    EXPECT_TRUE(Near(Seen({2, 0, 0}), Color::green));
+    right->overrides.SetColor("_Color", Color::blue);
+    EXPECT_TRUE(Near(Seen({2, 0, 0}), Color::blue));
+    EXPECT_TRUE(Near(At({-2, 0, 0}), Color::green));
+}
+
+TEST_F(DrawingTest, FadedMaterialsBlendFromFarToNearUnlessOrdered)
+{
+    AddCard(Color::red.WithAlpha(0.5f));
+    const auto behind = AddCard(Color::green.WithAlpha(0.5f), {0, 0, 1});
+    EXPECT_TRUE(Near(Seen(), {0.5f, 0.25f, 0}));
+    behind->sortingOrder = 1;
+    EXPECT_TRUE(Near(Seen(), {0.25f, 0.5f, 0}));
+}
+
+TEST_F(DrawingTest, BackFacesAreCulledAndAMirrorImageKeepsItsFront)
+{
+    Object& card = AddCard(Color::red)->GetObject();
+    card.SetLocalScale({-2, 2, 2});
+    EXPECT_TRUE(Near(Seen(), Color::red));
+    card.SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Near(Seen(), Color::black));
+}
+
+TEST_F(DrawingTest, CopiesInViewShareADrawCallAndTheRestCostNothing)
+{
+    const auto original = AddCard(Color::red);
+    for (int i = 1; i < 100; ++i)
+        Instantiate(original, {.position = Vector3(0, 0, i < 20 ? i : -i)});
+    Instantiate(original, {.position = Vector3(3, 0, 0)})->maxDistance = 5;
+    Instantiate(original, {.position = Vector3(3, 0, 0)})->minDistance = 50;
+    Draw();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 40);
+}
+
+TEST_F(DrawingTest, ThingsDissolveTowardsTheirFadeDistance)
+{
+    const auto fade = Build<DistanceFade>(R"({"DistanceFade": {}, "children": [{"position": [0, 0, 2], "scale": 4, "MeshRenderer": {"mesh": "@shapes/cube"}}]})");
+    Draw();
+    const long whole = Covered();
+    fade->distance = 10.8f;
+    Draw();
+    EXPECT_NEAR(Covered(), whole / 2, whole / 10);
+    fade->distance = 9.9f;
+    Draw();
+    EXPECT_EQ(Covered(), 0);
+}
+
+TEST_F(DrawingTest, EditedMeshesAndTexturesShow)
+{
+    const auto card = AddCard(Color::white, {}, 1);
+    Texture texture(Bitmap(8, 8, {255, 0, 0}));
+    card->SharedMaterial()->SetMainTexture(texture);
+    EXPECT_TRUE(Near(Seen(), Color::red));
+
+    for (Vertex& vertex : card->mesh->vertices)
+        vertex.position *= 8;
+    card->mesh->Commit();
+    texture.Paste(Bitmap(8, 4, {0, 255, 0}), 0, 4);
+    EXPECT_TRUE(Near(Seen({0, 2, 0}), Color::green));
+    EXPECT_TRUE(Near(At({0, -2, 0}), Color::red));
+
+    card->mesh->indices.push_back(99);
+    EXPECT_THROW(card->mesh->Commit(), Error);
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsLoggedAndTheRestIsDrawn)
+{
+    Mount("shaders/broken.glsl", "not a shader");
+    AddCard(Color::red, {0, 0, -1})->SharedMaterial()->shader = Shader::Find("Broken");
+    AddCard(Color::green);
+    EXPECT_TRUE(Near(Seen(), Color::green));
+    EXPECT_TRUE(TakeError("shaders/broken.glsl"));
+    Draw(); // a second error would fail the test
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesWithAndWithoutItsFeatures)
+{
+    Features all;
+    for (const Feature feature : {Feature::Textured, Feature::Fading, Feature::Cutout, Feature::Opaque, Feature::Shadows})
+        all.Set(feature);
+    for (const std::string& path : ContentFiles::List("shaders", ContentFiles::Depth::Recursive)) {
+        if (path.starts_with("shaders/include/"))
+            continue;
+        ShaderPrograms& programs = Assets::Load<Shader>(path)->Programs();
+        EXPECT_TRUE(programs.For({}, 0) && programs.For(all, 3) && programs.For(Features().Set(Feature::Additive), 1)) << path;
+    }
+}
+
+} // namespace
+} // namespace Platform
