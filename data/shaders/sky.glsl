@@ -34,11 +34,15 @@ void main()
     float halo = max(sunward * 40.0 - 39.0, 0.0);
     color += vec3(1.0, 0.85, 0.6) * (halo * halo * halo * 0.3 + smoothstep(0.9990, 0.9994, sunward));
 
-    vec2 place = vGround * scale / (max(direction.y, 0.0) + 0.22) * 0.2 + time * vec2(0.0012, 0.0005);
-    float density = textureLod(noiseMap, place, 0.0).r + cloudCover - 0.92;
-    float cloud = smoothstep(0.0, 0.07, density) * smoothstep(0.03, 0.22, direction.y);
-    vec3 belly = mix(horizonColor, zenithColor, 0.25) * 0.97;
-    vec3 cloudColor = mix(vec3(1.0, 0.97, 0.92), belly, smoothstep(0.06, 0.3, density));
+    vec2 place = vGround * scale / (max(direction.y, 0.0) + 0.3) * 0.34 + time * vec2(0.0012, 0.0005);
+    float density = textureLod(noiseMap, place, 0.0).r + cloudCover - 0.94;
+    float cloud = smoothstep(0.0, 0.11, density) * smoothstep(0.02, 0.2, direction.y);
+
+    // A cloud is bright where it thins out towards the sun and towards the top of the view.
+    vec2 towardsLight = toSun.xz * 0.008 - vGround * scale * 0.012;
+    float above = textureLod(noiseMap, place + towardsLight, 0.0).r + cloudCover - 0.94;
+    vec3 belly = mix(horizonColor, zenithColor, 0.2);
+    vec3 cloudColor = mix(vec3(1.0, 0.98, 0.94), belly, smoothstep(-0.02, 0.3, 1.7 * above - 0.9 * density));
     pixel = vec4(mix(color, cloudColor, cloud * 0.93), 1.0);
 }
 #endif

@@ -62,6 +62,7 @@ View ViewOf(const Camera& camera, std::span<Camera* const> cameras)
     View view{
         .renderers = Renderer::All(),
         .layers = camera.cullingMask,
+        .target = camera.targetTexture.Get(),
         .closeUp = camera.orthographic,
         .position = camera.Position(),
         .rotation = camera.GetObject().Rotation(),

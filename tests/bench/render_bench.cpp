@@ -18,7 +18,8 @@ void BuildField()
     const Ref<Object> ball = Scenes::Build(ParseJson(R"({"scale": 2, "MeshRenderer": {"mesh": "@shapes/sphere"}})"));
     for (int i = 1; i < 250; ++i) {
         const Ref<Object> copy = Instantiate(ball, {.position = Vector3(2.4f * (i % 15 - 7), 1, 2.4f * (i / 15))});
-        copy->GetComponent<Renderer>()->overrides.SetColor("_Color", Color::Hsv(i / 250.0f, 0.6f, 0.9f)); // a draw call each
+        copy->GetComponent<Renderer>()->overrides.SetColor("_Color",
+                                                           Color::Hsv(i / 250.0f, 0.6f, 0.9f)); // a draw call each
     }
 }
 

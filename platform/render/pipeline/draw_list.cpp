@@ -49,9 +49,7 @@ void DrawList::AddSection(const Shape& shape, std::size_t section, const Materia
 
 bool DrawList::AnyTakesShadows() const
 {
-    const auto takesShadows = [](const Item& item) {
-        return GraphicsDevice::ShaderOf(*item.key.material).Programs().CaresFor(Feature::Shadows);
-    };
+    const auto takesShadows = [](const Item& item) { return GraphicsDevice::TakesShadows(*item.key.material); };
     return std::ranges::any_of(solid, takesShadows) || std::ranges::any_of(seeThrough, takesShadows);
 }
 

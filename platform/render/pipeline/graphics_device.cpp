@@ -117,6 +117,11 @@ void GraphicsDevice::Clear(const std::optional<Color>& color)
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+bool GraphicsDevice::TakesShadows(const Material& material)
+{
+    return ShaderOf(material).Programs().CaresFor(Feature::Shadows);
+}
+
 Shader& GraphicsDevice::ShaderOf(const Material& material)
 {
     static StockAsset<Shader> lit("shaders/lit.glsl");
@@ -151,6 +156,8 @@ bool GraphicsDevice::Use(const Material& material, const ShaderValues& overrides
 bool GraphicsDevice::UseForShadow(const Material& material, const ShaderValues& overrides)
 {
     static StockAsset<Shader> caster("shaders/shadow_caster.glsl");
+    if (!TakesShadows(material))
+        return false;
     SetBlend(Blend::Opaque);
     Switch(GL_CULL_FACE, !material.doubleSided);
     glEnable(GL_DEPTH_TEST);

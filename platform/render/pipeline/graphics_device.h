@@ -34,13 +34,15 @@ public:
     /// For shaders that make their own triangle.
     void DrawScreen();
 
-    static Shader& ShaderOf(const Material& material);
+    /// Only such materials cast shadows, too.
+    static bool TakesShadows(const Material& material);
     static Blend BlendOf(const Material& material, const ShaderValues& overrides);
 
     int detail = 1;
     Graphics::Stats stats;
 
 private:
+    static Shader& ShaderOf(const Material& material);
     bool UseProgram(Shader& shader, const Material& material, const ShaderValues& overrides, Features features);
 
     GlName frameValues{GlName::Kind::Buffer};

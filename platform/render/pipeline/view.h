@@ -14,8 +14,9 @@ struct View {
 
     std::span<Renderer* const> renderers;
     LayerMask layers = LayerMask::All();
-    Shape extra;          ///< drawn unlit, without a renderer
-    bool closeUp = false; ///< everything is drawn as it is from near by
+    const Texture* target = nullptr; ///< what shows this texture is left out, since it cannot show itself
+    Shape extra;                     ///< drawn unlit, without a renderer
+    bool closeUp = false;            ///< everything is drawn as it is from near by
 
     Vector3 position;
     Quaternion rotation;

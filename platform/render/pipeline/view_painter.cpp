@@ -92,6 +92,8 @@ void ViewPainter::CollectVisible(const View& view, const Matrix4& viewProjection
     for (const auto& [renderer, bounds, distance, presence] : subjects) {
         if (presence == 0 || distance > reach || !frustum.Intersects(bounds))
             continue;
+        if (view.target && renderer->MaterialFor(0).MainTexture() == view.target)
+            continue;
         if (Length(bounds.size) >= distance * pixelAngle * smallestVisible)
             visible.Add(*renderer, viewpoint,
                         viewpoint.orthographic ? Dot(bounds.center - view.position, viewpoint.forward) : distance,

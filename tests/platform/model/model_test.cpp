@@ -9,13 +9,13 @@ namespace {
 // One triangle that faces +Z, on a node beside a joint. The buffer holds, in turn: positions, uvs, colours, weights,
 // key times, key positions, and joint numbers.
 const std::vector<float> numbers{
-    0, 0, 0, 1, 0, 0, 0, 2, 0,          //
-    0, 1, 1, 1, 0, 0,                   //
-    0.216f, 0, 1, 0, 0, 0, 0, 0, 0,     //
-    1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, //
-    0, 1,                               //
-    0, 0, 0, 5, 6, 7,                   //
-    0, 0, 0,
+    0,      0, 0, 1, 0, 0, 0, 2, 0,          //
+    0,      1, 1, 1, 0, 0,                   //
+    0.216f, 0, 1, 0, 0, 0, 0, 0, 0,          //
+    1,      0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, //
+    0,      1,                               //
+    0,      0, 0, 5, 6, 7,                   //
+    0,      0, 0,
 };
 
 const std::string document = R"({
@@ -56,7 +56,8 @@ std::string Glb(std::string json)
 {
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const std::string buffer(reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float));
-    const std::string chunks = Word(json.size()) + "JSON" + json + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
+    const std::string chunks =
+        Word(json.size()) + "JSON" + json + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
     return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 
@@ -161,7 +162,8 @@ TEST_F(ModelTest, EveryShapeFacesOutwards)
         const Mesh& mesh = *Assets::Load<Mesh>("shapes/" + name);
         ASSERT_GT(mesh.TriangleCount(), 0) << name;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]], &c = mesh.vertices[mesh.indices[i + 2]];
+            const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                         &c = mesh.vertices[mesh.indices[i + 2]];
             ASSERT_GE(Dot(Cross(b.position - a.position, c.position - a.position), a.normal), -1e-6f) << name;
             ASSERT_GE(Dot(a.normal, a.position), 0) << name;
         }

@@ -58,7 +58,9 @@ TEST_F(CameraTest, ARenderTextureShowsUprightInTheSameFrame)
 {
     RenderTexture texture(32, 32);
     AddCard(Color::red, {1002, 2, 0}, 4);
-    Build<Camera>(R"({"position": [1000, 0, -8], "Camera": {"depth": 5, "clearFlags": "SolidColor", "backgroundColor": "#0000ff"}})")->targetTexture = texture;
+    Build<Camera>(
+        R"({"position": [1000, 0, -8], "Camera": {"depth": 5, "clearFlags": "SolidColor", "backgroundColor": "#0000ff"}})")
+        ->targetTexture = texture;
     AddCard(Color::white, {}, 8)->SharedMaterial()->SetMainTexture(texture);
     EXPECT_TRUE(Near(Seen({2, 2, 0}), Color::red));
     EXPECT_TRUE(Near(At({2, -2, 0}), Color::blue));
@@ -83,6 +85,7 @@ TEST_F(CameraTest, TwoDepthBandsGiveTheSamePictureForOneShadowMap)
     screen->SharedMaterial()->SetMainTexture(texture);
     camera->farClipPlane = 100;
     camera->clearFlags = ClearMode::Depth;
+    Draw(); // the first frame also draws the far shadows
     Draw();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(Near(At(places[i]), single[i])) << i;
@@ -131,7 +134,8 @@ TEST_F(CameraTest, DebugLinesLastOneFrame)
 TEST_F(CameraTest, APhotographFitsItsSubjectAloneOnAClearGround)
 {
     AddCard(Color::green, {50, 0, -3}, 100);
-    picture = Photograph(AddCard(Color::red, {50, 0, 0}, 0.2f)->GetObject(), {.width = 64, .height = 32, .yaw = 0, .pitch = 0});
+    picture = Photograph(AddCard(Color::red, {50, 0, 0}, 0.2f)->GetObject(),
+                         {.width = 64, .height = 32, .yaw = 0, .pitch = 0});
     EXPECT_EQ(Pixel(32, 2), Color::red);
     EXPECT_EQ(Pixel(32, 29), Color::red);
     EXPECT_EQ(Pixel(10, 16).a, 0);

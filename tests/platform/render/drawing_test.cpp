@@ -105,7 +105,8 @@ TEST_F(DrawingTest, CopiesInViewShareADrawCallAndTheRestCostNothing)
 
 TEST_F(DrawingTest, ThingsDissolveTowardsTheirFadeDistance)
 {
-    const auto fade = Build<DistanceFade>(R"({"DistanceFade": {}, "children": [{"position": [0, 0, 2], "scale": 4, "MeshRenderer": {"mesh": "@shapes/cube"}}]})");
+    const auto fade = Build<DistanceFade>(
+        R"({"DistanceFade": {}, "children": [{"position": [0, 0, 2], "scale": 4, "MeshRenderer": {"mesh": "@shapes/cube"}}]})");
     Draw();
     const long whole = Covered();
     fade->distance = 10.8f;
@@ -147,13 +148,15 @@ TEST_F(DrawingTest, ABrokenShaderIsLoggedAndTheRestIsDrawn)
 TEST_F(DrawingTest, EveryShaderCompilesWithAndWithoutItsFeatures)
 {
     Features all;
-    for (const Feature feature : {Feature::Textured, Feature::Fading, Feature::Cutout, Feature::Opaque, Feature::Shadows})
+    for (const Feature feature :
+         {Feature::Textured, Feature::Fading, Feature::Cutout, Feature::Opaque, Feature::Shadows})
         all.Set(feature);
     for (const std::string& path : ContentFiles::List("shaders", ContentFiles::Depth::Recursive)) {
         if (path.starts_with("shaders/include/"))
             continue;
         ShaderPrograms& programs = Assets::Load<Shader>(path)->Programs();
-        EXPECT_TRUE(programs.For({}, 0) && programs.For(all, 3) && programs.For(Features().Set(Feature::Additive), 1)) << path;
+        EXPECT_TRUE(programs.For({}, 0) && programs.For(all, 3) && programs.For(Features().Set(Feature::Additive), 1))
+            << path;
     }
 }
 

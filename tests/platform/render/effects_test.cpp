@@ -13,7 +13,7 @@ TEST_F(EffectsTest, EmissionFollowsItsRateAndStopLeavesWhatIsInTheAir)
     const auto parent = Build<ParticleSystem>(R"({"ParticleSystem": {"rate": 30, "lifetime": 2},
         "children": [{"ParticleSystem": {"burst": 5, "duration": 0.4, "lifetime": 2}}]})");
     const auto child = parent->GetObject().Child(0)->GetComponent<ParticleSystem>();
-    RunFrames(4, 0.25);
+    RunFrames(10, 0.1);
     EXPECT_NEAR(parent->ParticleCount(), 30, 1);
     EXPECT_EQ(child->ParticleCount(), 15);
 
@@ -28,7 +28,8 @@ TEST_F(EffectsTest, EmissionFollowsItsRateAndStopLeavesWhatIsInTheAir)
 TEST_F(EffectsTest, AStoppedSystemEmitsWhereItIsAndLeavesItsParticlesThere)
 {
     AddCamera();
-    const auto system = Build<ParticleSystem>(R"({"ParticleSystem": {"playOnEnable": false, "emitMultiple": 3, "speed": 0,
+    const auto system =
+        Build<ParticleSystem>(R"({"ParticleSystem": {"playOnEnable": false, "emitMultiple": 3, "speed": 0,
         "size": 2, "look": "Square", "colors": ["#00ff00"]}})");
     for (const float x : {-3.0f, 3.0f}) {
         system->GetObject().SetPosition({x, 0, 0});
@@ -43,7 +44,8 @@ TEST_F(EffectsTest, AStoppedSystemEmitsWhereItIsAndLeavesItsParticlesThere)
 
 TEST_F(EffectsTest, APooledBurstStartsWhereItIsPutAndABriefFlashIsNotMissed)
 {
-    const auto system = Build<ParticleSystem>(R"({"ParticleSystem": {"burst": 1, "loop": false, "lifetime": 0.02, "speed": 0}})");
+    const auto system =
+        Build<ParticleSystem>(R"({"ParticleSystem": {"burst": 1, "loop": false, "lifetime": 0.02, "speed": 0}})");
     system->GetObject().SetPosition({50, 0, 0});
     system->Emit(1);
     RunFrames(1, 0.1);
@@ -68,7 +70,8 @@ TEST_F(EffectsTest, InAPauseParticlesMoveOnlyByHandAndNeverDrawOnPlaysRandomNumb
 TEST_F(EffectsTest, ALineIsRevealedFromItsStart)
 {
     AddCamera();
-    const auto line = Build<LineRenderer>(R"({"LineRenderer": {"points": [[-4, 0, 0], [0, 0, 0], [0, 4, 0]], "width": 1, "color": "#ff0000"}})");
+    const auto line = Build<LineRenderer>(
+        R"({"LineRenderer": {"points": [[-4, 0, 0], [0, 0, 0], [0, 4, 0]], "width": 1, "color": "#ff0000"}})");
     EXPECT_TRUE(Near(Seen({0, 3, 0}), Color::red));
     EXPECT_TRUE(Near(At({-2, 1, 0}), Color::black));
     line->overrides.SetFloat("_Progress", 0.4f);

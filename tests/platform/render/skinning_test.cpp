@@ -14,7 +14,9 @@ protected:
         strip.joints = {{"Neck"}};
         for (int row = 0; row < rows; ++row) {
             const auto corner = [](float x, int down) {
-                return Vertex{.position = {x, -1.0f * down / rows, 0}, .color = {255, 0, 0}, .finish = {.glow = 255, .sway = std::uint8_t(255 * down / rows)}};
+                return Vertex{.position = {x, -1.0f * down / rows, 0},
+                              .color = {255, 0, 0},
+                              .finish = {.glow = 255, .sway = std::uint8_t(255 * down / rows)}};
             };
             strip.AddQuad(corner(-0.5f, row + 1), corner(-0.5f, row), corner(0.5f, row), corner(0.5f, row + 1));
         }
