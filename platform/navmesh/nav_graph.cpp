@@ -21,6 +21,7 @@ constexpr int maxPathPolygons = 1024;
 constexpr int maxCorners = 256;
 constexpr int maxSightPolygons = 128;
 constexpr float sightTolerance = 0.05f; ///< metres; corners lie on the mesh's very edge
+constexpr float polygonHeightError = 2;  ///< metres that the ground may lie above or below a polygon's corners
 constexpr float landCost = 1;
 constexpr float waterCost = 5;
 constexpr Vector3 cornerReach(0.1f, 2, 0.1f);
@@ -35,22 +36,30 @@ dtQueryFilter FilterFor(NavAreaMask areas, float costScale = 1)
     return filter;
 }
 
-/// Keeps the polygon nearest to a point, measured to the ground itself.
+/// Keeps the polygon nearest to a point, measured to the ground itself. A step up or down counts for nothing, or a
+/// walker would be held back at the foot of every stair.
 template <class Measure>
 struct NearestPolygon final : dtPolyQuery {
-    explicit NearestPolygon(Measure measure) : measure(measure) {}
+    NearestPolygon(Measure measure, Vector3 point, float stepHeight) : measure(measure), point(point), stepHeight(stepHeight) {}
 
     void process(const dtMeshTile*, dtPoly** polygons, dtPolyRef* references, int count) override
     {
         for (int i = 0; i < count; ++i) {
             NavHit hit = measure(references[i]);
             hit.area = static_cast<NavArea>(polygons[i]->getArea() - 1);
-            if (!best || hit.distance < best->hit.distance)
+            Vector3 gap = Abs(hit.position - point);
+            gap.y = std::max(0.0f, gap.y - stepHeight);
+            if (hit.distance < infinity && Length(gap) < bestGap) {
                 best = {hit, references[i]};
+                bestGap = Length(gap);
+            }
         }
     }
 
     Measure measure;
+    Vector3 point;
+    float stepHeight;
+    float bestGap = infinity;
     std::optional<NavGraph::Spot> best;
 };
 
@@ -106,16 +115,31 @@ Vector3 NavGraph::OnGround(Vector3 point, unsigned polygon) const
 
 std::optional<NavGraph::Spot> NavGraph::Nearest(Vector3 point, Vector3 reach, NavAreaMask areas) const
 {
-    NearestPolygon nearest([&](dtPolyRef polygon) {
+    if (!IsFinite(point))
+        return std::nullopt;
+    // Most points are on the mesh, and a narrow search that finds ground right there has found the nearest.
+    constexpr float narrow = 0.5f;
+    const auto close = NearestInBox(point, Min(reach, Vector3(narrow)), areas);
+    if (close && close->hit.distance <= narrow)
+        return close;
+    constexpr float widest = 1000;
+    return NearestInBox(point, Min(Vector3(widest), reach), areas);
+}
+
+std::optional<NavGraph::Spot> NavGraph::NearestInBox(Vector3 point, Vector3 reach, NavAreaMask areas) const
+{
+    const auto measure = [&](dtPolyRef polygon) {
         Vector3 closest;
         nearQuery->closestPointOnPoly(polygon, &point.x, &closest.x, nullptr);
         closest = OnGround(closest, polygon);
         const bool inReach = glm::all(glm::lessThanEqual(glm::abs(closest - point), reach));
         return NavHit{closest, inReach ? Distance(closest, point) : infinity};
-    });
+    };
+    NearestPolygon nearest(measure, point, tiles.grid.stepHeight);
     const dtQueryFilter filter = FilterFor(areas);
-    nearQuery->queryPolygons(&point.x, &reach.x, &filter, &nearest);
-    return nearest.best && nearest.best->hit.distance < infinity ? nearest.best : std::nullopt;
+    const Vector3 box = reach + Vector3(0, polygonHeightError, 0);
+    nearQuery->queryPolygons(&point.x, &box.x, &filter, &nearest);
+    return nearest.best;
 }
 
 NavPath NavGraph::FindPath(const Spot& from, const Spot& to, NavAreaMask areas) const

@@ -42,6 +42,7 @@ private:
     Query MakeQuery(int maxNodes) const;
     void AddTile(int index, const std::vector<std::uint8_t>& polygons);
     std::vector<Place> PlacesUnder(const NavCarving& carving) const;
+    std::optional<Spot> NearestInBox(Vector3 point, Vector3 reach, NavAreaMask areas) const;
     Vector3 OnGround(Vector3 point, unsigned polygon) const;
     void CutCorners(std::vector<Vector3>& corners, NavAreaMask areas) const;
 
