@@ -21,7 +21,7 @@ constexpr int maxPathPolygons = 1024;
 constexpr int maxCorners = 256;
 constexpr int maxSightPolygons = 128;
 constexpr float sightTolerance = 0.05f; ///< metres; corners lie on the mesh's very edge
-constexpr float polygonHeightError = 2;  ///< metres that the ground may lie above or below a polygon's corners
+constexpr float polygonHeightError = 2; ///< metres that the ground may lie above or below a polygon's corners
 constexpr float landCost = 1;
 constexpr float waterCost = 5;
 constexpr Vector3 cornerReach(0.1f, 2, 0.1f);
@@ -40,7 +40,10 @@ dtQueryFilter FilterFor(NavAreaMask areas, float costScale = 1)
 /// walker would be held back at the foot of every stair.
 template <class Measure>
 struct NearestPolygon final : dtPolyQuery {
-    NearestPolygon(Measure measure, Vector3 point, float stepHeight) : measure(measure), point(point), stepHeight(stepHeight) {}
+    NearestPolygon(Measure measure, Vector3 point, float stepHeight)
+        : measure(measure), point(point), stepHeight(stepHeight)
+    {
+    }
 
     void process(const dtMeshTile*, dtPoly** polygons, dtPolyRef* references, int count) override
     {

@@ -129,7 +129,8 @@ PathSample NavMeshAgent::SamplePathPosition(float distance) const
 {
     PathSample sample{.hit = {.position = HasPath() ? path.corners.front() : Position()}};
     for (size_t corner = 1; corner < path.corners.size() && sample.hit.distance < distance; ++corner) {
-        const float stretch = std::min(Distance(sample.hit.position, path.corners[corner]), distance - sample.hit.distance);
+        const float stretch =
+            std::min(Distance(sample.hit.position, path.corners[corner]), distance - sample.hit.distance);
         sample.hit.position = MoveTowards(sample.hit.position, path.corners[corner], stretch);
         sample.hit.distance += stretch;
     }

@@ -4,7 +4,8 @@
 
 namespace Platform {
 
-/// Cuts a box out of the navigation meshes while it is enabled, so that paths lead round it. The hole follows the object.
+/// Cuts a box out of the navigation meshes while it is enabled, so that paths lead round it. The hole follows the
+/// object.
 class NavMeshObstacle : public Component {
 public:
     static void Describe(TypeInfo<NavMeshObstacle>& type);
