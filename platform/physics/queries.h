@@ -27,9 +27,12 @@ namespace Platform::Physics {
 
 enum class Triggers { See, Ignore };
 
+/// Every layer but "IgnoreRaycast".
+LayerMask DefaultLayers();
+
 /// Which colliders a query sees. A layer mask converts to it.
 struct Filter {
-    Filter(LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::See) : layers(layers), triggers(triggers)
+    Filter(LayerMask layers = DefaultLayers(), Triggers triggers = Triggers::See) : layers(layers), triggers(triggers)
     {
     }
 
