@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace Game {
+
+/// Tells whether a physics step falls into the same frame as the last one that asked.
+class OneFrameFixedUpdate {
+public:
+    bool IsSameFrame()
+    {
+        if (std::exchange(prevFrame, Time::FrameCount()) == Time::FrameCount())
+            return true;
+        fixedCounts = 1;
+        return false;
+    }
+
+    /// Also counts the call.
+    bool IsSameFrameCountFrame()
+    {
+        const bool same = IsSameFrame();
+        fixedCounts += same ? 1 : 0;
+        return same;
+    }
+
+    int FixedCounts() const { return fixedCounts; }
+
+private:
+    int prevFrame = 0;
+    int fixedCounts = 1;
+};
+
+} // namespace Game
