@@ -182,7 +182,7 @@ void SectorManager::DrawSectors(const Sectors& sectors, float height, Color colo
 {
     const float width = 0.95f * SectorSize;
     for (const int sector : sectors)
-        DebugDraw::Box(GetSectorCenter(sector), {width, height, width}, color);
+        DebugDraw::WireBox(GetSectorCenter(sector), {width, height, width}, noRotation, color);
 }
 
 } // namespace Game

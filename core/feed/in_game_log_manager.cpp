@@ -1,0 +1,97 @@
+#include "core/feed/in_game_log_manager.h"
+
+#include "core/localization/localization_manager.h"
+#include "core/pools/pool_manager.h"
+#include "platform/ui/text.h"
+
+namespace Game {
+namespace {
+
+struct Preset {
+    std::string_view format;
+    Color color;
+};
+
+const OrderedMap<MessageType, Preset> presets{
+    {MessageType::Money, {"{0} money", {0.8f, 1, 0.8f}}},
+    {MessageType::HealthPack, {"+{0}", {1, 0.8f, 0.8f}}},
+    {MessageType::Item, {"{0}", {0.7f, 0.4f, 0.7f}}},
+    {MessageType::Bullets, {"{0} ammo", {0.8f, 0.8f, 0.8f}}},
+    {MessageType::QuestItem, {"{0}", {0.8f, 0.8f, 1}}},
+    {MessageType::QuestStart, {"'{0}' starting.", {1, 1, 0.8f}}},
+    {MessageType::QuestFinished, {"'{0}' complete!", {1, 1, 0.8f}}},
+    {MessageType::QuestFailed, {"'{0}' failed!", {1, 0, 0}}},
+    {MessageType::SitInCar, {"{0}", {1, 0.8f, 0.1f}}},
+    {MessageType::AddQuestTime, {"+{0} seconds", {1, 0.5f, 0.5f}}},
+    {MessageType::RadioName, {"{0}", {0, 0.5f, 1}}},
+    {MessageType::Enegry, {"+{0} enegry", {1, 0.5f, 1}}},
+    {MessageType::Experience, {"+{0} EXP", {0, 0.8f, 0}}},
+    {MessageType::Gems, {"+{0} Gems", {1, 1, 1}}},
+    {MessageType::Collect, {"+{0}", {1, 1, 1}}},
+    {MessageType::NegativeMoney, {"{0} money", {1, 0, 0}}},
+    {MessageType::BodyArmor, {"+{0}", {0, 0.5f, 1}}},
+};
+
+} // namespace
+
+REGISTER_CLASS(InGameLogManager, Component);
+
+void InGameLogManager::Describe(TypeInfo<InGameLogManager>& type)
+{
+    type.Field("TextSample", &InGameLogManager::TextSample)
+        .Field("InGameLogPanel", &InGameLogManager::InGameLogPanel)
+        .Field("StartTextPosition", &InGameLogManager::StartTextPosition)
+        .Field("MaxMessageCount", &InGameLogManager::MaxMessageCount)
+        .Field("StartedShowTime", &InGameLogManager::StartedShowTime)
+        .Field("MessageLifeTime", &InGameLogManager::MessageLifeTime)
+        .Method("RegisterNewMessage", &InGameLogManager::RegisterNewMessage);
+}
+
+void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString)
+{
+    const Preset& preset = presets.At(messageType);
+    const Ref<Text> message = PoolManager::Instance()->GetFromPool(TextSample);
+    if (!message)
+        return;
+
+    Object& object = message->GetObject();
+    object.SetActive(false);
+    object.SetParent(InGameLogPanel, Keep::LocalPose);
+    object.SetLocalScale(Axis::one);
+    message->SetText(Translate(fmt::format(fmt::runtime(preset.format), specificString)));
+    message->color = preset.color;
+    if (LocalizationManager::HasInstance())
+        message->font = LocalizationManager::Instance()->GetFontForCurrentLanguage();
+    messageStack.push_back(message);
+}
+
+void InGameLogManager::OnFrame()
+{
+    if (!StartTextPosition->GetObject().IsActive())
+        return;
+    if (!messageStack.empty() && Time::Now() > lastMessageShowedTime + StartedShowTime)
+        ShowNext();
+    if (!showedMessage.empty() && std::ssize(showedMessage) >= MaxMessageCount)
+        RemoveMessageImmediate(showedMessage.front().text);
+}
+
+void InGameLogManager::ShowNext()
+{
+    const Ref<Text> message = messageStack.front();
+    messageStack.pop_front();
+    message->GetWidget().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
+    message->GetObject().SetActive(true);
+    showedMessage.push_back({message, CallAfter(MessageLifeTime, [this, message] { RemoveMessageImmediate(message); })});
+    lastMessageShowedTime = Time::Now();
+}
+
+void InGameLogManager::RemoveMessageImmediate(Ref<Text> message)
+{
+    const auto shown = std::ranges::find(showedMessage, message, &ShownMessage::text);
+    shown->removal.Stop();
+    showedMessage.erase(shown);
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(message);
+}
+
+} // namespace Game

@@ -1,0 +1,75 @@
+#include "core/pools/pool_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+class Spark : public Component, public IInitable {
+public:
+    void Init() override { history += "init "; }
+    void DeInit() override
+    {
+        history += "deinit ";
+        PoolManager::Instance()->ReturnToPool(this);
+    }
+    void Flash() { history += "flash "; }
+
+    std::string history;
+};
+
+REGISTER_CLASS(Spark, Component);
+
+class PoolTest : public GameTest {
+protected:
+    PoolTest() { Mount("spark.json", R"({"Spark": {}})"); }
+
+    Ref<Spark> Take() const { return pools->GetFromPool(Assets::Load<Spark>("spark"), {1, 2, 3}); }
+
+    Ref<PoolManager> pools = Make<PoolManager>();
+};
+
+TEST_F(PoolTest, AReturnRunsItsCallbacksOnceNewestFirstAndTheCopyIsNextOut)
+{
+    const Ref<Spark> spark = Take();
+    EXPECT_EQ(spark->Position(), Vector3(1, 2, 3));
+    pools->AddBeforeReturnEvent(spark, spark.Get(), &Spark::Flash);
+    pools->AddBeforeReturnEvent(spark, spark.Get(), &Spark::Flash);
+    pools->AddBeforeReturnEvent(spark, spark.Get(), [&] {
+        spark->history += "last ";
+        Fail("a fault");
+    });
+
+    EXPECT_TRUE(pools->ReturnToPool(spark));
+    EXPECT_TRUE(pools->ReturnToPool(spark));
+    EXPECT_FALSE(pools->ReturnToPool(Object::Create("Stranger")));
+    EXPECT_TRUE(TakeError("a fault"));
+    EXPECT_EQ(spark->GetObject().Parent()->Name(), "spark_Pool");
+    EXPECT_EQ(Take(), spark);
+
+    pools->ReturnToPoolWithDelay(spark, 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(spark->history, "init last flash deinit init deinit ");
+    EXPECT_EQ(pools->ItemInUseCount(), 0);
+}
+
+TEST_F(PoolTest, AnEmptiedPoolRefillsSlowlyAndAFullOneRefuses)
+{
+    Take();
+    const Ref<Spark> lost = Take();
+    RunSeconds(0.7);
+    EXPECT_EQ(pools->TotalItemsCount(), 4);
+    RunSeconds(5);
+    EXPECT_EQ(pools->TotalItemsCount(), 5);
+
+    while (pools->ItemInUseCount() < 100)
+        ASSERT_TRUE(Take());
+    EXPECT_FALSE(Take());
+    EXPECT_TRUE(Logged("pool, named spark exceed maximum object count 100"));
+
+    Destroy(lost->GetObject());
+    RunFrames();
+    EXPECT_TRUE(Take());
+}
+
+} // namespace
+} // namespace Game
