@@ -3,6 +3,7 @@
 #include "platform/animation/rig.h"
 #include "platform/base/guard.h"
 #include "platform/base/immortal.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/frame.h"
 
 namespace Platform {
@@ -93,9 +94,13 @@ bool CallHandlers(const Object& object, const Object* skeleton, Call call)
     return !handlers.empty();
 }
 
+/// A simulated body is given the velocity, so that it still collides and falls.
 void ApplyRootMotion(Object& object, const RootMotion& motion, bool turns)
 {
-    if (motion.deltaPosition != Axis::zero)
+    const Ref<RigidBody> body = object.GetComponent<RigidBody>();
+    if (body && !body->IsKinematic())
+        body->SetVelocity(WithY(motion.velocity, body->UsesGravity() ? body->Velocity().y : motion.velocity.y));
+    else if (motion.deltaPosition != Axis::zero)
         object.SetPosition(object.Position() + motion.deltaPosition);
     if (turns)
         object.SetRotation(motion.rotation);

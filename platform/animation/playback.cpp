@@ -160,17 +160,18 @@ Travel Playback::Advance(float seconds, std::vector<Cue>& cues)
     return travel;
 }
 
-/// The clips of a blend keep in step: each plays its whole length in the weighted mean of their lengths.
+/// The clips of a blend keep in step: all go round at the weighted mean of their rates. (The mean of their
+/// lengths would let a long idle clip drag a walk into slow motion.)
 void Playback::Move(const Layer& layer, Visit& visit, float seconds) const
 {
     const AnimatorGraph::State& state = layer.plan->states[visit.state];
     visit.mix.clear();
     state.motion.Mix(values, 1, visit.mix);
-    float length = visit.mix.empty() ? 1 : 0;
+    float rate = visit.mix.empty() ? 1 : 0;
     for (const auto& [use, weight] : visit.mix)
-        length += weight * ClipOf(use).Length() / std::abs(use.speed);
+        rate += weight * std::abs(use.speed) / ClipOf(use).Length();
 
-    const double laps = std::clamp<double>(seconds * SpeedOf(state) / length, -maxLaps, maxLaps);
+    const double laps = std::clamp<double>(seconds * SpeedOf(state) * rate, -maxLaps, maxLaps);
     if (laps != 0 && !Loops(visit)) // turning round takes effect at once, however long an end was held
         visit.time = laps > 0 ? std::max(visit.time, 0.0) : std::min(visit.time, 1.0);
     visit.previousTime = std::exchange(visit.time, visit.time + laps);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int referenceBits = 22; ///< that a polygon reference has for the tile's and the polygon's number together
 constexpr int nearSearchNodes = 1024;
-constexpr int farSearchNodes = 8192;
+constexpr int farSearchNodes = 4096;
 constexpr float nearSearchRange = 50;
 constexpr int maxPathPolygons = 1024;
 constexpr int maxCorners = 256;

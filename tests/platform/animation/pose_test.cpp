@@ -1,5 +1,8 @@
 #include "tests/platform/animation/animator_test.h"
 
+#include "platform/model/model.h"
+#include "platform/physics/rigid_body.h"
+
 using namespace Platform;
 
 namespace {
@@ -171,6 +174,40 @@ TEST_F(Poses, RootMotionFollowsFacingScaleAndLaps)
     RunFrames(1, 0.1);
     EXPECT_CLOSE(object->Position(), -1, 0, 1);
     EXPECT_CLOSE(object->Forward(), 0, 0, -1);
+}
+
+TEST_F(Poses, RootMotionDrivesABodyWhichStillFallsAndAGraphWithoutAnyLeavesItAlone)
+{
+    for (const char* clock : {R"("clock": "Frame",)", R"("clock": "Step",)"}) {
+        Play(R"("clips": "@clips/", "states": {"Walk": {}})", R"("RigidBody": {},)", clock);
+        RunSeconds(1);
+        EXPECT_NEAR(object->Position().z, 2, 0.1f) << clock;
+        EXPECT_NEAR(object->Position().y, -4.9f, 0.25f) << clock;
+    }
+
+    Play(R"("clips": "@clips/", "states": {"Still": {}})", R"("RigidBody": {},)");
+    object->GetComponent<RigidBody>()->SetVelocity({5, 0, 0});
+    RunSeconds(1);
+    EXPECT_NEAR(object->Position().x, 5, 0.15f);
+}
+
+TEST_F(Poses, AModelsAnimationBecomesAClip)
+{
+    Model model;
+    const float half = std::sqrt(0.5f);
+    model.animations.push_back(
+        {"Turn", Value::Table{{"loop", true}, {"exporter", "any"}},
+         {{.path = "metarig/hips", .property = ModelChannel::Property::Rotation, .times = {0, 0.1f, 2},
+           .values = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, -half, 0, -half}}}, // the long way round, unless signs are aligned
+          {.path = "RootMotion", .times = {0, 2}, .values = {{0, 0, 0, 0}, {0, 0, 4, 0}}}}});
+    Tracked* clip = model.FindPart("Turn", {&Detail::Is<AnimationClip>, {}});
+
+    Play(R"("clips": "@clips/", "states": {"Still": {}})");
+    animator->ReplaceClip("Still", dynamic_cast<AnimationClip*>(clip));
+    RunSeconds(3.05);
+    EXPECT_CLOSE(Part("hips").Forward(), half, 0, half);
+    EXPECT_CLOSE(object->Position(), 0, 0, 6.1f);
+    object->SetActive(false);
 }
 
 TEST_F(Poses, AHandlerOnAChildTakesRootMotionOverButAPassengersDoesNot)
