@@ -82,7 +82,9 @@ void main()
     float sunward = dot(normal, toSun);
     float slant = 1.0 - max(sunward, 0.0);
     float sunlit = Sunlit(vOffset + eye, normal) * (1.0 - slant * slant);
-    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.4 + 0.6) * (1.0 + 0.12 * sunward);
+    // Shade keeps its shapes: it is lighter towards the sun's side of the sky, and where a wall faces the eye.
+    float relief = (0.1 * sunward - 0.22 * dot(normal.xz, direction.xz)) * (1.0 - sunlit);
+    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.4 + 0.6) * (1.0 + relief);
     vec3 lit = Polished(albedo.rgb * (ambient + sunColor * sunlit), normal, direction, sunlit, gloss);
     lit = mix(lit, albedo.rgb * 1.15, vFinish.x) + _Emission.rgb;
 #ifdef OPAQUE

@@ -59,6 +59,7 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& type)
         .Field("facing", &ParticleSystem::facing)
         .Field("stretch", &ParticleSystem::stretch)
         .Field("colors", &ParticleSystem::colors)
+        .Field("variety", &ParticleSystem::variety)
         .Field("fadeIn", &ParticleSystem::fadeIn)
         .Field("fadeOut", &ParticleSystem::fadeOut)
         .Field("glow", &ParticleSystem::glow)
@@ -198,6 +199,7 @@ void ParticleSystem::Spawn(int count, float overSeconds)
             .turn = random.Range(0.0f, 2 * pi),
             .spin = Radians(Pick(spin)),
             .lifetime = std::max(Pick(lifetime), negligibleLength),
+            .shade = 1 - variety * random.Value(),
         };
         const float earlier = static_cast<float>(i) / static_cast<float>(count);
         if (worldSpace) {
@@ -276,6 +278,16 @@ std::pair<Vector3, Vector3> ParticleSystem::AxesOf(const Particle& particle, con
     return {right * cos + up * sin, up * cos - right * sin};
 }
 
+/// A puff stands for a ball, so it is drawn where the front of that ball would be, and the ground does not slice it.
+/// Returns the share of the way to the eye.
+float ParticleSystem::ApproachOf(const Particle& particle, const Viewpoint& viewpoint) const
+{
+    if (facing != ParticleFacing::Camera || viewpoint.orthographic)
+        return 0;
+    const float radius = SizeOf(particle) / 2;
+    return radius / std::max({Distance(particle.position, viewpoint.position), 2 * radius, negligibleLength});
+}
+
 Bounds ParticleSystem::WorldBounds()
 {
     std::optional<Bounds> all;
@@ -296,9 +308,11 @@ Shape ParticleSystem::ShapeFor(const Viewpoint& viewpoint)
     for (const Particle& stored : particles) {
         const Particle particle = worldSpace ? stored : ToWorld(stored);
         const std::pair axes = AxesOf(particle, viewpoint);
-        const Rgba color = ToRgba(ColorAt(particle.Life()));
+        const Rgba color = ToRgba(ColorAt(particle.Life()) * Color{particle.shade, particle.shade, particle.shade});
+        const float approach = ApproachOf(particle, viewpoint);
         const auto corner = [&](float x, float y) {
-            return Vertex{particle.position + axes.first * (2 * x - 1) + axes.second * (2 * y - 1), -viewpoint.forward,
+            const Vector3 place = particle.position + axes.first * (2 * x - 1) + axes.second * (2 * y - 1);
+            return Vertex{Lerp(place, viewpoint.position, approach), -viewpoint.forward,
                           uv.Min() + uv.Size() * Vector2(x, y), color, finish};
         };
         quads.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));

@@ -76,6 +76,7 @@ public:
     ParticleFacing facing = ParticleFacing::Camera;
     float stretch = 0.05f;     ///< seconds of flight that a streak covers
     std::vector<Color> colors; ///< spread evenly over a particle's life; white if none
+    float variety = 0.2f; ///< how much darker than those a particle may be
     float fadeIn = 0;          ///< share of its life
     float fadeOut = 0.5f;
     float glow = 0; ///< 0 covers what is behind it, 1 only adds light
@@ -89,6 +90,7 @@ private:
         float spin = 0;
         float age = 0;
         float lifetime = 0;
+        float shade = 1;
         bool unseen = true;
 
         float Life() const { return Clamp01(age / lifetime); }
@@ -110,6 +112,7 @@ private:
     Color ColorAt(float life) const;
     float SizeOf(const Particle& particle) const;
     std::pair<Vector3, Vector3> AxesOf(const Particle& particle, const Viewpoint& viewpoint) const;
+    float ApproachOf(const Particle& particle, const Viewpoint& viewpoint) const;
     Particle ToWorld(Particle particle) const;
 
     std::vector<Particle> particles;

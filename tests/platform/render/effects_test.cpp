@@ -30,7 +30,7 @@ TEST_F(EffectsTest, AStoppedSystemEmitsWhereItIsAndLeavesItsParticlesThere)
     AddCamera();
     const auto system =
         Build<ParticleSystem>(R"({"ParticleSystem": {"playOnEnable": false, "emitMultiple": 3, "speed": 0,
-        "size": 2, "look": "Square", "colors": ["#00ff00"]}})");
+        "size": 2, "look": "Square", "variety": 0, "colors": ["#00ff00"]}})");
     for (const float x : {-3.0f, 3.0f}) {
         system->GetObject().SetPosition({x, 0, 0});
         system->Emit(1);
