@@ -4,16 +4,15 @@
 
 namespace Platform {
 
-/// What the game knows about itself. The first five come from `data/settings/application.json`.
+/// What the game knows about itself. The first four come from `data/settings/application.json`.
 struct ApplicationFacts {
     std::string name;
     std::string version;
     std::string identifier;
     std::string firstScene;
-    std::string developmentScenes; ///< the folder of the scenes that only the development build offers
 
     bool development = false;
-    std::string userFolder; ///< for saves and screenshots; it exists and outlives the process
+    std::string userFolder; ///< for saves and screenshots; empty when there is nowhere to write
 };
 
 namespace Application {

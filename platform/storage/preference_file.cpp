@@ -24,7 +24,7 @@ PreferenceFile::PreferenceFile(const std::string& path)
     database.reset(opened);
     Check(result);
 
-    // Closing would otherwise fold the journal into the file, also into a damaged one.
+    // Closing folds the journal into the file, which must not happen until that has been found whole.
     Check(sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     if (sqlite3_db_readonly(opened, "main"))
         return;
@@ -63,6 +63,7 @@ PreferenceFile::Entries PreferenceFile::Read()
         else
             entry = ColumnText(rows.get(), 1);
     }
+    Check(sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     return entries;
 }
 

@@ -1,0 +1,6 @@
+#include "platform/host/host.h"
+
+int main()
+{
+    return Platform::Host::Run({});
+}
