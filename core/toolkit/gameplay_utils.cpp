@@ -1,5 +1,6 @@
 #include "core/toolkit/gameplay_utils.h"
 
+#include "core/sound/sound_manager.h"
 #include "platform/device/application.h"
 #include "platform/device/date_time.h"
 #include "platform/device/screen.h"
@@ -12,12 +13,12 @@ void GameplayUtils::PauseGame()
     if (Time::Scale() > 0)
         currentTimeScale = Time::Scale();
     Time::SetScale(0);
-    // TODO: mute the game's sound.
+    SoundManager::Instance().SetGameSoundMuted(true);
 }
 
 void GameplayUtils::ResumeGame()
 {
-    // TODO: unmute the game's sound.
+    SoundManager::Instance().SetGameSoundMuted(false);
     Time::SetScale(currentTimeScale);
 }
 
