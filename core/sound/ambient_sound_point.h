@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/contacts.h"
+#include "platform/physics/contact.h"
 
 namespace Game {
 
