@@ -81,7 +81,8 @@ void InGameLogManager::ShowNext()
     messageStack.pop_front();
     message->GetWidget().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     message->GetObject().SetActive(true);
-    showedMessage.push_back({message, CallAfter(MessageLifeTime, [this, message] { RemoveMessageImmediate(message); })});
+    showedMessage.push_back(
+        {message, CallAfter(MessageLifeTime, [this, message] { RemoveMessageImmediate(message); })});
     lastMessageShowedTime = Time::Now();
 }
 

@@ -11,7 +11,8 @@ class LanguageView : public Component {
 public:
     static void Describe(TypeInfo<LanguageView>& type)
     {
-        type.Field("languageDropdown", &LanguageView::languageDropdown).Method("SetLanguage", &LanguageView::SetLanguage);
+        type.Field("languageDropdown", &LanguageView::languageDropdown)
+            .Method("SetLanguage", &LanguageView::SetLanguage);
     }
 
     void LoadLanguageSettings()
@@ -21,7 +22,8 @@ public:
             options.push_back(ToUpper(LocalizationManager::GetLanguageName(language)));
         languageDropdown->SetOptions(std::move(options));
 
-        const LanguageType chosen = BaseProfile::ResolveValue(LocalizationManager::CurrentLanguageKey, LanguageType::None);
+        const LanguageType chosen =
+            BaseProfile::ResolveValue(LocalizationManager::CurrentLanguageKey, LanguageType::None);
         languageDropdown->SelectSilently(static_cast<int>(chosen));
     }
 

@@ -101,7 +101,8 @@ namespace LocalizationUtils {
 std::vector<std::string> SplitTextOnKeys(std::string_view text, bool exceptWhiteSpaces)
 {
     std::vector<std::string> keys = Split(text, '~');
-    std::erase_if(keys, [=](const std::string& key) { return exceptWhiteSpaces ? StringIsWhiteSpaces(key) : key.empty(); });
+    std::erase_if(keys,
+                  [=](const std::string& key) { return exceptWhiteSpaces ? StringIsWhiteSpaces(key) : key.empty(); });
     return keys;
 }
 

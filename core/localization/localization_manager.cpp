@@ -9,7 +9,8 @@ namespace Game {
 
 void LanguageParameters::Describe(TypeInfo<LanguageParameters>& type)
 {
-    type.Field("LanguageType", &LanguageParameters::LanguageType).Field("LanguageFont", &LanguageParameters::LanguageFont);
+    type.Field("LanguageType", &LanguageParameters::LanguageType)
+        .Field("LanguageFont", &LanguageParameters::LanguageFont);
 }
 
 REGISTER_CLASS(LocalizationManager, Component);

@@ -31,10 +31,8 @@ void PoolManager::Describe(TypeInfo<PoolManager>& type)
     type.Field("IsDebug", &PoolManager::IsDebug)
         .Property("TotalItemsCount", &PoolManager::TotalItemsCount)
         .Property("ItemInUseCount", &PoolManager::ItemInUseCount)
-        .Method("GetFromPool",
-                [](PoolManager& pools, Ref<Object> prefab, Vector3 position, Quaternion rotation) {
-                    return pools.GetFromPool(prefab, position, rotation);
-                })
+        .Method("GetFromPool", [](PoolManager& pools, Ref<Object> prefab, Vector3 position,
+                                  Quaternion rotation) { return pools.GetFromPool(prefab, position, rotation); })
         .Method("ReturnToPool", [](PoolManager& pools, Ref<Object> item) { return pools.ReturnToPool(item); });
 }
 
@@ -150,7 +148,8 @@ void PoolManager::InitObject(PoolConfig& pool)
 bool PoolManager::AddCopy(PoolConfig& pool)
 {
     if (pool.itemsInUse >= pool.MaximumCount)
-        Log::Warning("PoolManager: pool, named {} exceed maximum object count {}", pool.Prefab->Name(), pool.MaximumCount);
+        Log::Warning("PoolManager: pool, named {} exceed maximum object count {}", pool.Prefab->Name(),
+                     pool.MaximumCount);
     if (pool.itemsInUse + std::ssize(pool.vacant) >= pool.MaximumCount)
         return false;
     InitObject(pool);

@@ -9,7 +9,8 @@ namespace Game {
 enum class SystemSettingsList { QualityLevel, FarClipPlane, SoundVolume, MusicVolume, PerformanceDetected };
 
 /// Everything the game saves, as typed values by key. Each write is on disk when the call returns; a
-/// `Preferences::Batch` makes several writes stand or fall together. No damaged entry makes a read fail that has a default.
+/// `Preferences::Batch` makes several writes stand or fall together. No damaged entry makes a read fail that has a
+/// default.
 class BaseProfile {
 public:
     class NullValueStoredExeption : public Error {

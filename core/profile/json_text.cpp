@@ -203,7 +203,8 @@ std::string PrintLetter(char32_t letter)
     if (letter > 127)
         return fmt::format("\\u{:04x}", static_cast<uint32_t>(letter));
     const size_t index = escapedLetters.find(static_cast<char>(letter));
-    return index != escapedLetters.npos ? std::string{'\\', escapeLetters[index]} : std::string{static_cast<char>(letter)};
+    return index != escapedLetters.npos ? std::string{'\\', escapeLetters[index]}
+                                        : std::string{static_cast<char>(letter)};
 }
 
 std::string PrintText(std::string_view text)

@@ -36,7 +36,10 @@ struct IgnoreMembers {
 ///
 /// A member that the JSON lacks keeps its initial value, and one that the struct lacks is ignored.
 template <class T>
-concept StoredRecord = requires(T record, IgnoreMembers member) { record.Store(member); };
+concept StoredRecord = requires(T record, IgnoreMembers member)
+{
+    record.Store(member);
+};
 
 /// How a `T` looks in the game's JSON, without its type tag. `Read` throws when the JSON does not fit.
 template <class T>
@@ -53,7 +56,7 @@ struct NamedForm {
 
 /// Numbers, booleans and numeric texts are read as one another; a real becomes an integer by rounding half to even.
 template <class T>
-    requires std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime> ||
+requires std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, DateTime> ||
     std::same_as<T, Vector3> || std::same_as<T, Quaternion>
 struct StoredForm<T> : NamedForm<T> {
     static Value Write(const T& value);
@@ -79,7 +82,7 @@ DECLARE_STORED_FORM(Quaternion);
 #undef DECLARE_STORED_FORM
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct StoredForm<T> : NamedForm<T> {
     static Value Write(T value) { return EnumName(value); }
     static T Read(const Value& json) { return FromValue<T>(json.AsText()); }
@@ -148,7 +151,8 @@ struct StoredForm<OrderedMap<Key, Mapped>> {
             if (keysAreText)
                 json[storedKey.AsText()] = StoredForm<Mapped>::Write(mapped);
             else
-                json.EditList().push_back(Value::Table{{"Key", storedKey}, {"Value", StoredForm<Mapped>::Write(mapped)}});
+                json.EditList().push_back(
+                    Value::Table{{"Key", storedKey}, {"Value", StoredForm<Mapped>::Write(mapped)}});
         }
         return json;
     }

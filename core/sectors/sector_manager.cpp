@@ -37,7 +37,8 @@ int SectorManager::GetSector(Vector3 position) const
 {
     const Vector3 cell = (position - StartPoint()) / SectorSize;
     const auto isInside = [this](float coordinate) { return coordinate >= 0 && coordinate < SectorLineCount; };
-    return isInside(cell.x) && isInside(cell.z) ? SectorByCoords(static_cast<int>(cell.x), static_cast<int>(cell.z)) : -1;
+    return isInside(cell.x) && isInside(cell.z) ? SectorByCoords(static_cast<int>(cell.x), static_cast<int>(cell.z))
+                                                : -1;
 }
 
 bool SectorManager::IsInActiveSector(Vector3 position) const
@@ -137,7 +138,8 @@ void SectorManager::OnLateFrame()
 void SectorManager::SectorStatusUpdate()
 {
     MeasureVelocity();
-    sectorUpdateProc.SetUpdateTime(SectorUpdateTime / (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
+    sectorUpdateProc.SetUpdateTime(SectorUpdateTime /
+                                   (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
 
     const int sector = GetSector(DynamicWorldCenter());
     if (activeSectors.empty() || sector != viewerSector)

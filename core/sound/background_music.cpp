@@ -24,7 +24,8 @@ Ref<AudioSource> BackgroundMusic::GetAudioSource() const
 
 bool BackgroundMusic::HasPlayClips()
 {
-    playClips = Scenes::MainName() == "Menu" && BaseProfile::ResolveValue(EnumName(SystemSettingsList::PerformanceDetected), false);
+    playClips = Scenes::MainName() == "Menu" &&
+                BaseProfile::ResolveValue(EnumName(SystemSettingsList::PerformanceDetected), false);
     return playClips;
 }
 

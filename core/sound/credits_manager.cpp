@@ -1,7 +1,7 @@
 #include "core/sound/credits_manager.h"
 
-#include "core/toolkit/extension_methods.h"
 #include "core/sound/music_list.h"
+#include "core/toolkit/extension_methods.h"
 #include "core/widgets/bonus_info_primitive.h"
 #include "platform/base/text.h"
 

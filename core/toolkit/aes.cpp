@@ -46,7 +46,8 @@ std::string AES::Encrypt(std::string_view value, std::string_view password)
 std::string AES::Decrypt(std::string_view value, std::string_view password)
 {
     const CipherSettings& settings = CipherSettings::Get();
-    const std::string blocks = Cipher::DecryptAesCbc(Cipher::FromBase64(value), settings.KeyFor(password), settings.vector);
+    const std::string blocks =
+        Cipher::DecryptAesCbc(Cipher::FromBase64(value), settings.KeyFor(password), settings.vector);
     return blocks.substr(0, blocks.find_last_not_of('\0') + 1);
 }
 

@@ -28,8 +28,8 @@ void GameplayUtils::PerformScreenshot(int superSize)
     const int height = Screen::Height() * std::max(superSize, 1);
     const DateTime::Fields now = DateTime::Now().ToFields();
     const std::string file =
-        fmt::format("{}/screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", Application::Facts().userFolder, width, height,
-                    now.year % 100, now.month, now.day, (now.hour + 11) % 12 + 1, now.minute, now.second);
+        fmt::format("{}/screen-{}x{}-{:02}{:02}{:02}-{:02}{:02}{:02}.png", Application::Facts().userFolder, width,
+                    height, now.year % 100, now.month, now.day, (now.hour + 11) % 12 + 1, now.minute, now.second);
     Graphics::Screenshot(width, height).SavePng(file);
     Log::Info("Screenshot saved to location: {}", file);
 }

@@ -35,7 +35,8 @@ private:
     {
         const std::string name = ClassName(typeid(T));
         const std::string file = "templates/" + name;
-        const Ref<T> made = Assets::Exists(file) ? Instantiate(Assets::Load<T>(file)) : Object::Create(name)->AddComponent<T>();
+        const Ref<T> made =
+            Assets::Exists(file) ? Instantiate(Assets::Load<T>(file)) : Object::Create(name)->AddComponent<T>();
         made->GetObject().SetName("(singleton) " + name);
         return made;
     }

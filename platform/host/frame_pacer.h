@@ -21,7 +21,8 @@ public:
     /// Begins a frame, and returns the seconds since the last one began.
     double BeginFrame(Clock::time_point now)
     {
-        // Oversleeping is made up in the next frame, so the rate stays true; a stall is not, so nothing rushes after it.
+        // Oversleeping is made up in the next frame, so the rate stays true; a stall is not, so nothing rushes after
+        // it.
         due = std::max(due + period, now + period / 2);
         return std::chrono::duration<double>(now - std::exchange(lastStart, now)).count();
     }

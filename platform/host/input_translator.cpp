@@ -18,14 +18,15 @@ struct KeyRun {
 };
 
 constexpr KeyRun keyRuns[] = {
-    {SDL_SCANCODE_A, Key::A, 26}, {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_1, Key::Digit1, 9}, {SDL_SCANCODE_F1, Key::F1, 12},
-    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home}, {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_MINUS, Key::Minus}, {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_GRAVE, Key::Backquote},
-    {SDL_SCANCODE_LSHIFT, Key::Shift}, {SDL_SCANCODE_RSHIFT, Key::Shift}, {SDL_SCANCODE_LCTRL, Key::Control}, {SDL_SCANCODE_RCTRL, Key::Control},
-    {SDL_SCANCODE_LALT, Key::Alt}, {SDL_SCANCODE_RALT, Key::Alt},
+    {SDL_SCANCODE_A, Key::A, 26},        {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_1, Key::Digit1, 9},
+    {SDL_SCANCODE_F1, Key::F1, 12},      {SDL_SCANCODE_UP, Key::Up},          {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_LEFT, Key::Left},      {SDL_SCANCODE_RIGHT, Key::Right},    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},   {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},  {SDL_SCANCODE_HOME, Key::Home},      {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_MINUS, Key::Minus},    {SDL_SCANCODE_EQUALS, Key::Equals},  {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},   {SDL_SCANCODE_RSHIFT, Key::Shift},   {SDL_SCANCODE_LCTRL, Key::Control},
+    {SDL_SCANCODE_RCTRL, Key::Control},  {SDL_SCANCODE_LALT, Key::Alt},       {SDL_SCANCODE_RALT, Key::Alt},
 };
 
 Key KeyAt(SDL_Scancode code)
@@ -58,7 +59,10 @@ void Report(Key key, bool held)
 }
 
 /// From shares of the window, measured from its top left, to the screen's pixels.
-Vector2 ToScreen(Vector2 share) { return Vector2(share.x, 1 - share.y) * Screen::Size(); }
+Vector2 ToScreen(Vector2 share)
+{
+    return Vector2(share.x, 1 - share.y) * Screen::Size();
+}
 
 } // namespace
 

@@ -27,7 +27,8 @@ public:
         explicit GameEvent(GameEventManager& manager) : manager(manager) {}
 
         void PlayerDeadEvent(DethType type) override;
-        void NpcKilledEvent(Vector3 position, Faction npcFaction, Ref<HitEntity> victim, Ref<HitEntity> killer) override;
+        void NpcKilledEvent(Vector3 position, Faction npcFaction, Ref<HitEntity> victim,
+                            Ref<HitEntity> killer) override;
         void PickedQwestItemEvent(Vector3 position, QwestPickupType pickupType, Ref<BaseTask> relatedTask) override;
         void PointReachedEvent(Vector3 position, Ref<BaseTask> task) override;
         void PointReachedByVehicleEvent(Vector3 position, Ref<BaseTask> task, Ref<DrivableVehicle> vehicle) override;

@@ -23,8 +23,8 @@ class Sentry : public Component, public IkHandler {
 Ref<Object> MakeGunman()
 {
     ContentFiles::Mount("graphs/gunman.json", std::string(gunmanGraph));
-    const Ref<Object> gunman =
-        Scenes::Build(ParseJson(R"({"template": "templates/people/soldier", "Animator": {"graph": "@graphs/gunman"}})"));
+    const Ref<Object> gunman = Scenes::Build(
+        ParseJson(R"({"template": "templates/people/soldier", "Animator": {"graph": "@graphs/gunman"}})"));
     gunman->AddComponent<Sentry>();
     return gunman;
 }

@@ -23,10 +23,10 @@ std::string BakeTown()
     for (int block = 0; block < blocks * blocks; ++block) {
         const Vector3 corner = Vector3(block % blocks, 0, block / blocks) * blockSize;
         ground.AddBlock(corner + Vector3(8, 0, 8), corner + Vector3(92, 0.15f, 92));
-        for (const Vector3 lot : {Vector3(13, 0, 13), Vector3(53, 0, 13), Vector3(13, 0, 53), Vector3(53, 0, 53)})
+        for (const Vector3& lot : {Vector3(13, 0, 13), Vector3(53, 0, 13), Vector3(13, 0, 53), Vector3(53, 0, 53)})
             ground.AddBlock(corner + lot, corner + lot + Vector3(34, 30, 34));
         for (float along = 15; along < 90; along += 18)
-            for (const Vector3 post : {Vector3(9, 0, along), Vector3(along, 0, 9)})
+            for (const Vector3& post : {Vector3(9, 0, along), Vector3(along, 0, 9)})
                 ground.AddBlock(corner + post, corner + post + Vector3(0.3f, 6, 0.3f));
     }
     return ground.Bake();

@@ -14,8 +14,9 @@ void MountScene(int objectCount)
 {
     std::string children;
     for (int i = 0; i < objectCount; ++i) {
-        children += fmt::format(R"({}{{"name": "Crate{}", "position": [{}, 0, {}], "MeshRenderer": {{"mesh": "@shapes/cube"}}}})",
-                                i > 0 ? "," : "", i, i % 100, i / 100);
+        children += fmt::format(
+            R"({}{{"name": "Crate{}", "position": [{}, 0, {}], "MeshRenderer": {{"mesh": "@shapes/cube"}}}})",
+            i > 0 ? "," : "", i, i % 100, i / 100);
     }
     ContentFiles::Mount("scenes/crowded.json", R"({"children": [)" + children + "]}");
 }

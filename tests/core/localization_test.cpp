@@ -20,8 +20,13 @@ protected:
 TEST_F(LocalizationTest, KeysAreJoinedOrLeftAloneAsAWhole)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"hi", "Hello"}, {"two", "one\ntwo"}, {"cut", "a"}, {"blank", ""}, {"", ""},
-        {"~hi~ ~~cut~", "Hello a"}, {"hi~absent", "hi~absent"},
+        {"hi", "Hello"},
+        {"two", "one\ntwo"},
+        {"cut", "a"},
+        {"blank", ""},
+        {"", ""},
+        {"~hi~ ~~cut~", "Hello a"},
+        {"hi~absent", "hi~absent"},
     };
     for (const auto& [key, text] : cases)
         EXPECT_EQ(Translate(key), text);

@@ -31,7 +31,8 @@ TEST_F(ProfileTest, ValuesKeepTheirExactFormat)
     ExpectStoredAs(OrderedMap<int, int>{{3, 10}}, R"({"$content":[{"Key":3,"Value":10}],"$type":)");
     ExpectStoredAs(OrderedMap<std::string, bool>{{"q", true}}, R"({"q":true,"$type":)");
 
-    const auto reply = KorvelSerializier::JSONDeserialize<RequestPrototype>(R"({"extra": [], /* no code */ "message": 7})");
+    const auto reply =
+        KorvelSerializier::JSONDeserialize<RequestPrototype>(R"({"extra": [], /* no code */ "message": 7})");
     EXPECT_EQ(reply.value().message, 7);
     EXPECT_EQ(reply.value().code, 0);
 }

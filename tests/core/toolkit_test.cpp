@@ -71,7 +71,7 @@ TEST_F(ToolkitTest, PausingTwiceKeepsTheFirstScale)
 TEST_F(ToolkitTest, NumbersAreShortened)
 {
     const std::pair<int, const char*> cases[] = {
-        {-20'000, "-20000"}, {9999, "9999"},     {10'000, "10k"},       {12'345, "12.35k"},   {99'999, "100k"},
+        {-20'000, "-20000"}, {9999, "9999"},     {10'000, "10k"},      {12'345, "12.35k"},     {99'999, "100k"},
         {123'450, "123.5k"}, {999'999, "1000k"}, {99'999'999, "100M"}, {INT32_MAX, "2147.5M"},
     };
     for (const auto& [number, text] : cases)
@@ -87,7 +87,8 @@ TEST_F(ToolkitTest, NormalNumbersStayWithinTheirBorders)
 
 TEST_F(ToolkitTest, TheCipherNeedsItsSettingsAndThePassword)
 {
-    Mount("settings/cipher.json", R"({"type": "CipherSettings", "salt": "0123456789abcdef", "vector": "fedcba9876543210"})");
+    Mount("settings/cipher.json",
+          R"({"type": "CipherSettings", "salt": "0123456789abcdef", "vector": "fedcba9876543210"})");
     const std::string secret = AES::Encrypt("Привет, harbour", "key");
     EXPECT_EQ(AES::Decrypt(secret, "key"), "Привет, harbour");
     EXPECT_NE(AES::Decrypt(secret, "other"), "Привет, harbour");

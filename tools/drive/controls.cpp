@@ -36,10 +36,16 @@ void DefineControls(Interpreter& lua)
     lua.Define("widgets_labelled", WidgetsLabelled);
     lua.Define("texts", [](const Arguments&) { return ToValue(Ui::VisibleTexts()); });
 
-    lua.Define("touch_down", [](const Arguments& arguments) { DeviceFeed::TouchDown(arguments[0].AsInt(), FromValue<Vector2>(arguments[1])); });
-    lua.Define("touch_move", [](const Arguments& arguments) { DeviceFeed::TouchMove(arguments[0].AsInt(), FromValue<Vector2>(arguments[1])); });
+    lua.Define("touch_down", [](const Arguments& arguments) {
+        DeviceFeed::TouchDown(arguments[0].AsInt(), FromValue<Vector2>(arguments[1]));
+    });
+    lua.Define("touch_move", [](const Arguments& arguments) {
+        DeviceFeed::TouchMove(arguments[0].AsInt(), FromValue<Vector2>(arguments[1]));
+    });
     lua.Define("touch_up", [](const Arguments& arguments) { DeviceFeed::TouchUp(arguments[0].AsInt()); });
-    lua.Define("set_key", [](const Arguments& arguments) { DeviceFeed::SetKey(FromValue<Key>(arguments[0]), arguments[1].AsBool()); });
+    lua.Define("set_key", [](const Arguments& arguments) {
+        DeviceFeed::SetKey(FromValue<Key>(arguments[0]), arguments[1].AsBool());
+    });
     lua.Define("move_mouse", [](const Arguments& arguments) {
         const auto offset = FromValue<Vector2>(arguments[0]);
         DeviceFeed::MoveMouse(Devices::MousePosition() + offset, offset);

@@ -21,7 +21,8 @@ double MillisecondsOf(const std::function<void()>& work, clockid_t clock)
     clock_gettime(clock, &start);
     work();
     clock_gettime(clock, &end);
-    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
 double ResidentMib()
@@ -32,7 +33,10 @@ double ResidentMib()
     return residentPages * getpagesize() / (1 << 20);
 }
 
-double Mean(double sum, size_t count) { return count > 0 ? sum / static_cast<double>(count) : 0; }
+double Mean(double sum, size_t count)
+{
+    return count > 0 ? sum / static_cast<double>(count) : 0;
+}
 
 } // namespace
 

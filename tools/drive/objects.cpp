@@ -190,7 +190,8 @@ void AppendTree(const Object& object, int depth, int deepest, std::string& text)
 Value Tree(const Arguments& arguments)
 {
     std::string text;
-    for (const Ref<Object>& top : arguments[0].IsNull() ? Scenes::Roots() : std::vector<Ref<Object>>{RequireObject(arguments[0])})
+    for (const Ref<Object>& top :
+         arguments[0].IsNull() ? Scenes::Roots() : std::vector<Ref<Object>>{RequireObject(arguments[0])})
         AppendTree(*top, 0, arguments[1].AsInt(), text);
     return text;
 }

@@ -76,7 +76,7 @@ public:
     ParticleFacing facing = ParticleFacing::Camera;
     float stretch = 0.05f;     ///< seconds of flight that a streak covers
     std::vector<Color> colors; ///< spread evenly over a particle's life; white if none
-    float variety = 0.2f; ///< how much darker than those a particle may be
+    float variety = 0.2f;      ///< how much darker than those a particle may be
     float fadeIn = 0;          ///< share of its life
     float fadeOut = 0.5f;
     float glow = 0; ///< 0 covers what is behind it, 1 only adds light

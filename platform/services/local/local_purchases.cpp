@@ -75,7 +75,8 @@ private:
             return;
         }
         product.receipt = fmt::format("simulated-{}-{}", IdOf(product), ++purchaseCount);
-        std::ranges::replace_if(products, [&](const Product& listed) { return IdOf(listed) == IdOf(product); }, product);
+        std::ranges::replace_if(
+            products, [&](const Product& listed) { return IdOf(listed) == IdOf(product); }, product);
         ReplyLater(0, listener.onPurchased, product);
     }
 

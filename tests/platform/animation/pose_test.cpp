@@ -195,11 +195,15 @@ TEST_F(Poses, AModelsAnimationBecomesAClip)
 {
     Model model;
     const float half = std::sqrt(0.5f);
-    model.animations.push_back(
-        {"Turn", Value::Table{{"loop", true}, {"exporter", "any"}},
-         {{.path = "metarig/hips", .property = ModelChannel::Property::Rotation, .times = {0, 0.1f, 2},
-           .values = {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, -half, 0, -half}}}, // the long way round, unless signs are aligned
-          {.path = "RootMotion", .times = {0, 2}, .values = {{0, 0, 0, 0}, {0, 0, 4, 0}}}}});
+    model.animations.push_back({"Turn",
+                                Value::Table{{"loop", true}, {"exporter", "any"}},
+                                {{.path = "metarig/hips",
+                                  .property = ModelChannel::Property::Rotation,
+                                  .times = {0, 0.1f, 2},
+                                  .values = {{0, 0, 0, 1},
+                                             {0, 0, 0, 1},
+                                             {0, -half, 0, -half}}}, // the long way round, unless signs are aligned
+                                 {.path = "RootMotion", .times = {0, 2}, .values = {{0, 0, 0, 0}, {0, 0, 4, 0}}}}});
     Tracked* clip = model.FindPart("Turn", {&Detail::Is<AnimationClip>, {}});
 
     Play(R"("clips": "@clips/", "states": {"Still": {}})");

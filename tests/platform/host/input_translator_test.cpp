@@ -18,7 +18,10 @@ protected:
         RunFrames();
     }
 
-    void Finger(Uint32 type, SDL_FingerID id) { Send({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f}}); }
+    void Finger(Uint32 type, SDL_FingerID id)
+    {
+        Send({.tfinger = {.type = type, .fingerId = id, .x = 0.25f, .y = 0.25f}});
+    }
 
     InputTranslator translator;
 };
@@ -46,8 +49,11 @@ TEST_F(InputTranslatorTest, TheMouseIsReportedInPixelsFromTheBottomLeft)
 
 TEST_F(InputTranslatorTest, KeysAreKnownByTheirPlace)
 {
-    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_0, Key::Digit0},
-        {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_AC_BACK, Key::Escape}};
+    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_Z, Key::Z},
+                                                  {SDL_SCANCODE_9, Key::Digit9},
+                                                  {SDL_SCANCODE_0, Key::Digit0},
+                                                  {SDL_SCANCODE_F12, Key::F12},
+                                                  {SDL_SCANCODE_AC_BACK, Key::Escape}};
     for (const auto& [code, key] : cases) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
             Send({.key = {.type = type, .keysym = {.scancode = code}}});

@@ -15,7 +15,8 @@ protected:
     static Ref<Object> Playing(std::string_view body, std::string_view clip)
     {
         return Build(fmt::format(R"({{"template": "templates/people/{}",
-            "Animator": {{"clip": "@clips/people.glb#{}", "applyRootMotion": true}}}})", body, clip));
+            "Animator": {{"clip": "@clips/people.glb#{}", "applyRootMotion": true}}}})",
+                                 body, clip));
     }
 
     static void ExpectPose(const Object& person, const BonePose& pose, float tolerance)
@@ -50,7 +51,8 @@ TEST_F(PeopleTest, ClipsAndSeatsShowThePosesThatWereAuthored)
     }
     for (const Seat& seat : Seats()) {
         SCOPED_TRACE(seat.name);
-        ExpectPose(*Build(fmt::format(R"({{"template": "templates/seats/{}"}})", seat.name)), seat.pose.Solve(), 0.002f);
+        ExpectPose(*Build(fmt::format(R"({{"template": "templates/seats/{}"}})", seat.name)), seat.pose.Solve(),
+                   0.002f);
     }
 }
 
@@ -61,7 +63,8 @@ TEST_F(PeopleTest, AThrownRagdollComesToRestWhole)
     for (const char* body : {"hero", "civilian_shopper", "robot"}) {
         SCOPED_TRACE(body);
         const Ref<Object> ragdoll = Build(fmt::format(
-            R"({{"template": "templates/people/ragdoll", "with": {{"body": "templates/people/{}"}}, "position": [0, 3, 0]}})", body));
+            R"({{"template": "templates/people/ragdoll", "with": {{"body": "templates/people/{}"}}, "position": [0, 3, 0]}})",
+            body));
         const float scale = ragdoll->Scale().y;
         ragdoll->Find("metarig/hips")->GetComponent<RigidBody>()->SetVelocity({20, 0, 30});
         RunSeconds(5);

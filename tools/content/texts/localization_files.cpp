@@ -20,7 +20,8 @@ void WriteLocalizationFiles(Output& output)
     for (const std::string& file : ContentFiles::List("texts")) {
         const Value table = ContentFiles::ReadJson(file);
         for (const auto& [key, entry] : table.AsTable()) {
-            const auto texts = entry.IsText() ? std::array{key, entry.AsText()} : FromValue<std::array<std::string, 2>>(entry);
+            const auto texts =
+                entry.IsText() ? std::array{key, entry.AsText()} : FromValue<std::array<std::string, 2>>(entry);
             if ((key + texts[0] + texts[1]).find(';') != std::string::npos || key.find('~') != key.npos)
                 entry.Reject("neither a key nor a text may hold a semicolon, nor a key a tilde");
             if (keys.insert(key).second) { // areas may share a word
