@@ -1,0 +1,94 @@
+#pragma once
+
+#include "city/npc/base_npc.h"
+#include "city/npc/specific_npc_links.h"
+#include "core/timing/slow_update_proc.h"
+
+namespace Game {
+
+class Collider;
+class NavMeshAgent;
+enum class VehicleType;
+
+/// Moves and animates a Smart NPC: the gait, aiming, blows and getting out of a vehicle.
+class SmartHumanoidAnimationController : public Component {
+public:
+    static void Describe(TypeInfo<SmartHumanoidAnimationController>& type);
+
+    void Init(Ref<BaseNPC> npc);
+    void DeInit();
+    /// The get-out of a driver who leaves a vehicle; a forced one is pulled out.
+    void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
+    bool CantMove() const { return cantMove; }
+
+protected:
+    Ref<BaseNPC> npc;
+    bool cantMove = false;
+};
+
+/// The weapons of a Smart NPC.
+class SmartHumanoidWeaponController : public Component {
+public:
+    static void Describe(TypeInfo<SmartHumanoidWeaponController>& type);
+
+    void Init(Ref<BaseNPC> npc);
+    void DeInit();
+    void HideWeapon();
+    void ShowWeapon();
+
+protected:
+    Ref<BaseNPC> npc;
+};
+
+/// Reacts to danger: picks the nearest of its targets twice a second and fights it or runs from it, by temperament.
+/// Without targets it waits, searches for a few seconds and then hands the NPC back to its quiet controller.
+class SmartHumanoidController : public BaseControllerNPC {
+public:
+    enum class ActionState { None = 0, Waypoints = 1, Enemy = 2, RunOut = 3 };
+
+    static constexpr float BackToTargetSearchingTime = 0.5f;
+    static constexpr float BackToDummyTime = 3;
+
+    static void Describe(TypeInfo<SmartHumanoidController>& type);
+
+    void Init(Ref<BaseNPC> controlledNPC) override;
+    void DeInit() override;
+
+    /// Chased before all others.
+    void AddPersonalTarget(Ref<HitEntity> newTarget);
+    void AddTarget(Ref<HitEntity> newTarget, bool toSecondary);
+    void RemoveTarget(Ref<HitEntity> oldTarget, bool fromSighnLine);
+    /// Lets the NPC calm down and go back to its quiet controller once it has lost all targets.
+    void InitBackToDummyLogic();
+
+    bool DebugLog = false;
+    ActionType NPCActionType = ActionType::Coward;
+    float WalkSpeed = 0.5f;
+    float RunSpeed = 1;
+    float SprintDurationTime = 2;
+    float RangeAttackDistance = 15;
+    float MeleeWeaponDistance = 2;
+    float MeleeAttackDistance = 3.4f;
+    /// Set by a respawn point for its own NPC: every entity seen that is not Friendly is a target. It lasts until
+    /// this controller is next taken down.
+    bool IsFCKingManiac = false;
+    bool VehiclesAsTargets = false;
+    Ref<SmartHumanoidAnimationController> AnimationController;
+    Ref<SmartHumanoidWeaponController> WeaponController;
+    Ref<Collider> AutoAimTrigger;
+    Ref<Game::NavMeshAgent> NavMeshAgent;
+
+    ActionState currentActionState = ActionState::None;
+
+protected:
+    std::vector<Ref<HitEntity>> personalTargets;
+    std::vector<Ref<HitEntity>> targetInSightSensor;
+    std::vector<Ref<HitEntity>> secondaryTargetInSightSensor;
+    Ref<BaseStatusNPC> currentStatus;
+    Ref<HitEntity> enemyTarget;
+    float BackToTargetSearching = 0;
+    bool changeOnDummy = false;
+    float SearchingStartTime = 0;
+};
+
+} // namespace Game

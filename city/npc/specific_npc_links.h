@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace Game {
+
+class Collider;
+
+/// How a Smart NPC takes danger.
+enum class ActionType { Coward = 0, Neutral = 1, Agressive = 2 };
+
+/// What sets one kind of NPC apart: its temperament and the colliders of its model.
+class SpecificNPCLinks : public Component {
+public:
+    static void Describe(TypeInfo<SpecificNPCLinks>& type);
+
+    ActionType SmartActionType = ActionType::Coward;
+    float SmartSprintTime = 2; ///< seconds
+    std::vector<Ref<Collider>> ModelColliders;
+};
+
+} // namespace Game
