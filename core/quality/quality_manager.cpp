@@ -1,0 +1,344 @@
+#include "core/quality/quality_manager.h"
+
+#include "core/profile/base_profile.h"
+#include "platform/device/screen.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/controls/slider.h"
+
+namespace Game {
+
+REGISTER_CLASS(QualityManager, Component);
+REGISTER_CLASS(WaitingPanelController, Component);
+REGISTER_CLASS(QualityButton, Component);
+REGISTER_CLASS(QualitySlider, Component);
+REGISTER_CLASS(QualityTabSelector, Component);
+
+namespace {
+
+constexpr const char* VehiclesKey = "MaxCountVehicles";
+constexpr const char* PedestriansKey = "MaxCountPedestrians";
+constexpr const char* SensitivityKey = "cameraSensitivity";
+constexpr int DefaultCount = 5;
+
+std::string_view SettingKey(SystemSettingsList setting)
+{
+    return EnumName(setting);
+}
+
+int FarClipOf(int level)
+{
+    return level * 200 - 1150;
+}
+
+} // namespace
+
+void QualityManager::Describe(TypeInfo<QualityManager>& type)
+{
+    type.Method("ChangeCameraCliping", &QualityManager::ChangeCameraCliping)
+        .Property("QualityLevel", &QualityManager::QualityLevel)
+        .Property("FarClipPlane", &QualityManager::FarClipPlane)
+        .Property("ShaderLod", &QualityManager::ShaderLod);
+}
+
+void QualityManager::OnCreate()
+{
+    ReplaceInstance();
+    customQualitySettings = BaseProfile::ResolveValue(CustomSettingsKey, false);
+    if (!resolutionSaved)
+        SaveCurrentResolutionAsDefault();
+}
+
+void QualityManager::OnStart()
+{
+    SetQuality(QualityLevel(), FarClipPlane(), true);
+    // TODO: hand `CameraSensitivity()` to the look controls' sensitivity once the touch pad lands.
+}
+
+QualityLvls QualityManager::QualityLvl()
+{
+    switch (QualityLevel()) {
+    case MidQualityLevelIndex:
+        return QualityLvls::Mid;
+    case HighQualityLevelIndex:
+        return QualityLvls::High;
+    case UltraQualityLevelIndex:
+        return QualityLvls::Ultra;
+    default:
+        return QualityLvls::Low;
+    }
+}
+
+void QualityManager::ChangeQuality(QualityLvls lvl, bool setNow)
+{
+    ChangeQuality(LowQualityLevelIndex + static_cast<int>(lvl), setNow);
+}
+
+void QualityManager::ChangeQuality(int level, bool setNow)
+{
+    if (level < MidQualityLevelIndex || level > UltraQualityLevelIndex)
+        SetQuality(LowQualityLevelIndex, LowQualityClipPlane, setNow);
+    else
+        SetQuality(level, FarClipOf(level), setNow);
+}
+
+void QualityManager::SetQuality(int level, int farClip, bool change)
+{
+    if (change)
+        if (const Ref<WaitingPanelController> waiting = WaitingPanelController::Instance())
+            waiting->StartWaiting([level] {
+                Graphics::SetQualityLevel(level);
+                // TODO: the camera's far clip plane, `farClip`, once the camera manager lands.
+            });
+    SetResolution(level);
+    ChangeTrafficDensity(level);
+    SetQualityLevel(level);
+    ApplyShaderLOD();
+    ApplyMultiCamerasConfig();
+    SetFarClipPlane(farClip);
+    updateQuality();
+}
+
+void QualityManager::SetResolution(int qualityLevel)
+{
+    if (!resolutionSaved)
+        SaveCurrentResolutionAsDefault();
+    // The screen keeps its size; the cameras draw the reduced picture and it is stretched to fill it.
+    Graphics::SetRenderScale(qualityLevel == LowQualityLevelIndex ? ResolutionReduceFactor : 1.0f);
+}
+
+void QualityManager::SaveCurrentResolutionAsDefault()
+{
+    defaultResolution = {Screen::Width(), Screen::Height(), 60};
+    reducedResolution = {static_cast<int>(defaultResolution.width * ResolutionReduceFactor),
+                         static_cast<int>(defaultResolution.height * ResolutionReduceFactor), 60};
+    resolutionSaved = true;
+}
+
+void QualityManager::ChangeTrafficDensity(int qualityLevel)
+{
+    if (qualityLevel == LowQualityLevelIndex) {
+        SetCountPedestrians(MinCountPedestrians);
+        SetCountVehicles(MinCountVehicles);
+        return;
+    }
+    SetCountPedestrians(CountPedestrians());
+    SetCountVehicles(CountVehicles());
+}
+
+void QualityManager::SetCountVehicles(int value)
+{
+    BaseProfile::StoreValue(std::clamp(value, MinCountVehicles, MaxCountVehicles), VehiclesKey);
+    // TODO: refresh the traffic density slider, and set the live traffic manager's `MaxCountVehicles` to `value`.
+}
+
+void QualityManager::SetCountPedestrians(int value)
+{
+    BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), PedestriansKey);
+    // TODO: likewise for `MaxCountPedestrians`.
+}
+
+void QualityManager::ApplyShaderLOD()
+{
+    switch (QualityLevel()) {
+    case MidQualityLevelIndex:
+        m_ShaderLod = 700;
+        break;
+    case HighQualityLevelIndex:
+        m_ShaderLod = 800;
+        break;
+    case UltraQualityLevelIndex:
+        m_ShaderLod = 900;
+        break;
+    default:
+        m_ShaderLod = 600;
+        break;
+    }
+    Graphics::SetShaderLod(m_ShaderLod);
+}
+
+void QualityManager::ApplyMultiCamerasConfig()
+{
+    // TODO: `CameraManager::SetMultiCamerasConfig(level >= High)` once the camera manager lands.
+}
+
+void QualityManager::ChangeCameraCliping(float farClip)
+{
+    // TODO: the camera's far clip plane, once the camera manager lands.
+    SetFarClipPlane(static_cast<int>(farClip));
+}
+
+int QualityManager::QualityLevel()
+{
+    return BaseProfile::ResolveValue(SettingKey(SystemSettingsList::QualityLevel), LowQualityLevelIndex);
+}
+
+void QualityManager::SetQualityLevel(int level)
+{
+    BaseProfile::StoreValue(level, SettingKey(SystemSettingsList::QualityLevel));
+}
+
+int QualityManager::FarClipPlane()
+{
+    return BaseProfile::ResolveValue(SettingKey(SystemSettingsList::FarClipPlane), LowQualityClipPlane);
+}
+
+void QualityManager::SetFarClipPlane(int farClip)
+{
+    BaseProfile::StoreValue(farClip, SettingKey(SystemSettingsList::FarClipPlane));
+}
+
+int QualityManager::CountVehicles()
+{
+    return BaseProfile::ResolveValue(VehiclesKey, DefaultCount);
+}
+
+int QualityManager::CountPedestrians()
+{
+    return BaseProfile::ResolveValue(PedestriansKey, DefaultCount);
+}
+
+float QualityManager::CameraSensitivity()
+{
+    return BaseProfile::ResolveValue(SensitivityKey, 1.0f);
+}
+
+void QualityManager::SetCameraSensitivity(float sensitivity)
+{
+    BaseProfile::StoreValue(sensitivity, SensitivityKey);
+}
+
+bool QualityManager::CustomQualitySettings()
+{
+    return customQualitySettings;
+}
+
+void QualityManager::SetCustomQualitySettings(bool custom)
+{
+    if (!custom || customQualitySettings)
+        return;
+    customQualitySettings = true;
+    BaseProfile::StoreValue(true, CustomSettingsKey);
+}
+
+// The waiting panel.
+
+void WaitingPanelController::Describe(TypeInfo<WaitingPanelController>& type)
+{
+    type.Field("PanelWaiting", &WaitingPanelController::PanelWaiting);
+}
+
+Ref<WaitingPanelController> WaitingPanelController::Instance()
+{
+    if (!instance)
+        instance = FindInScenes<WaitingPanelController>(Inactive::Include);
+    return instance;
+}
+
+void WaitingPanelController::StartWaiting(std::function<void()> callback)
+{
+    waiting.Stop();
+    waiting = StartRoutine(Waiting(std::move(callback)));
+}
+
+Routine WaitingPanelController::Waiting(std::function<void()> callback)
+{
+    if (PanelWaiting)
+        PanelWaiting->SetActive(true);
+    co_await RealSeconds(WaitSeconds);
+    callback();
+    co_await RealSeconds(LingerSeconds);
+    if (PanelWaiting)
+        PanelWaiting->SetActive(false);
+}
+
+// The settings' controls.
+
+void QualityButton::Describe(TypeInfo<QualityButton>& type)
+{
+    type.Field("QualityLvl", &QualityButton::QualityLvl)
+        .Field("ApplyNow", &QualityButton::ApplyNow)
+        .Method("SetQualityLvl", &QualityButton::SetQualityLvl);
+}
+
+void QualityButton::SetQualityLvl()
+{
+    QualityManager::ChangeQuality(QualityLvl, ApplyNow);
+    QualityManager::SetCustomQualitySettings(true);
+}
+
+void QualitySlider::Describe(TypeInfo<QualitySlider>& type)
+{
+    type.Field("ApplyNow", &QualitySlider::ApplyNow)
+        .Field("slider", &QualitySlider::slider)
+        .Method("ChangeValue", &QualitySlider::ChangeValue);
+}
+
+void QualitySlider::OnCreate()
+{
+    updateOnEnable = true;
+    if (!slider)
+        slider = GetComponentInChildren<Slider>(Inactive::Include);
+    if (slider) {
+        if (slider->GetValue() < QualityManager::MinFarClipPlane) {
+            slider->SetMax(QualityManager::MaxFarClipPlane);
+            UpdateSlider();
+            slider->SetMin(QualityManager::MinFarClipPlane);
+        } else {
+            slider->SetMin(QualityManager::MinFarClipPlane);
+            UpdateSlider();
+            slider->SetMax(QualityManager::MaxFarClipPlane);
+        }
+    }
+    QualityManager::updateQuality.Add(this, &QualitySlider::UpdateSlider);
+}
+
+void QualitySlider::OnEnable()
+{
+    updateOnEnable = true;
+    UpdateSlider();
+}
+
+void QualitySlider::OnDestroy()
+{
+    QualityManager::updateQuality.RemoveAll(this);
+}
+
+void QualitySlider::UpdateSlider()
+{
+    if (slider)
+        slider->SetValue(static_cast<float>(QualityManager::FarClipPlane()));
+    updateOnEnable = false;
+}
+
+void QualitySlider::ChangeValue(float value)
+{
+    if (ApplyNow && QualityManager::HasInstance())
+        QualityManager::Instance()->ChangeCameraCliping(value);
+    else
+        QualityManager::SetFarClipPlane(static_cast<int>(value));
+    if (!updateOnEnable)
+        QualityManager::SetCustomQualitySettings(true);
+}
+
+void QualityTabSelector::Describe(TypeInfo<QualityTabSelector>& type)
+{
+    // TODO: describe `m_TabController` once the tab group lands.
+    type.Method("UpdateCurrentTab", &QualityTabSelector::UpdateCurrentTab);
+}
+
+void QualityTabSelector::OnCreate()
+{
+    QualityManager::updateQuality.Add(this, &QualityTabSelector::UpdateCurrentTab);
+}
+
+void QualityTabSelector::OnDestroy()
+{
+    QualityManager::updateQuality.RemoveAll(this);
+}
+
+void QualityTabSelector::UpdateCurrentTab()
+{
+    // TODO: `m_TabController->SetCurrentTab(static_cast<int>(QualityManager::QualityLvl()))` once the tab group lands.
+}
+
+} // namespace Game
