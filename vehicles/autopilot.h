@@ -1,0 +1,135 @@
+// The pursuit driver: pushes a body after the hero along the navigation mesh, minds five sensors, backs out when
+// stuck, and lets its crew out beside a hero who has stopped.
+#pragma once
+
+#include "core/timing/slow_update_proc.h"
+#include "platform/data/bound_event.h"
+#include "platform/physics/contact.h"
+
+namespace Platform {
+class AudioSource;
+class BoxCollider;
+class Collider;
+class NavMeshAgent;
+class RigidBody;
+class WheelCollider;
+} // namespace Platform
+
+namespace Game {
+
+class DrivableVehicle;
+class HitEntity;
+class SteeringWheels;
+
+/// An autopilot's sensor box.
+class CollisionTrigger : public Component, public TriggerListener {
+public:
+    enum class Sensor { Front = 0, Right = 1, Left = 2, RightBlocking = 3, LeftBlocking = 4 };
+
+    static void Describe(TypeInfo<CollisionTrigger>& type);
+
+    Sensor SensorType = Sensor::Front;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnTriggerStay(Collider& other) override;
+
+    Ref<class Autopilot> autopilot;
+};
+
+class Autopilot : public Component {
+public:
+    enum class Tactic { Chase = 0, WaypointTour = 1 };
+
+    static constexpr std::string_view WaterAreaName = "Water";
+    static constexpr float SteerMaxAngle = 60;
+    static constexpr float RotateForce = 10000;
+    static constexpr float PullForce = 300000;
+    static constexpr float EngineTorque = 10000;
+    static constexpr float BrakeTorque = 10;
+    static constexpr float OnBrakeForceMultiplier = 3;
+    static constexpr float StabilizationForce = 1000000;
+    static constexpr float CheckDistance = 10;
+    static constexpr float SpeedLimit = 100;
+    static constexpr float SpeedAccuracy = 5;
+    static constexpr float CheckChaseDistance = 2;
+    static constexpr float NavigatorToUseDistance = 30;
+    static constexpr float TargetForwardShift = 5;
+    static constexpr float SensorSizeVelocityFactor = 0.6f;
+    static constexpr float MaxSensorVelocity = 50;
+    static constexpr float StackVelocity = 3;
+    static constexpr float StackTimeToAction = 3;
+    static constexpr float OneWayTime = 1;
+    static constexpr float MaxTargetVelocityToDrop = 10;
+    static constexpr float ExitBlockedCheckFreq = 2;
+
+    static void Describe(TypeInfo<Autopilot>& type);
+
+    /// Chases the hero with `vehicleBody`, entering at speed.
+    void InitChase(Ref<RigidBody> vehicleBody);
+    /// Drives round the waypoints for ever.
+    void InitWaypointTour(std::vector<Ref<Object>> waypoints, Ref<RigidBody> vehicleBody);
+    void DeInit();
+    virtual void DropPassangers();
+    virtual void DropedCopKillEvent() { DriverWasKilled = true; }
+    virtual void ChangeDropedCopKillEvent();
+    void OnSensorStay(Collider& otherCollider, CollisionTrigger::Sensor sensor);
+    void Drowning();
+    void DropSensorsStatus();
+
+    Ref<DrivableVehicle> Vehicle() const { return drivableVehicle; }
+    Ref<RigidBody> Root() const { return rootBody; }
+
+    Ref<Object> Triggers;
+    Ref<NavMeshAgent> agent;
+    LayerMask DropPassengersBlockingLayer;
+    float MaxDistanceToDrop = 20;
+    BoundEvent<> m_OnInit;
+    BoundEvent<> m_DeInit;
+    bool DriverExit = false;
+    bool DriverWasKilled = false;
+
+protected:
+    void OnCreate() override;
+    void OnStep() override;
+    void OnFrame() override;
+
+    Tactic tactic = Tactic::Chase;
+    bool isWorking = false;
+    Ref<RigidBody> rootBody;
+    Ref<DrivableVehicle> drivableVehicle;
+    std::vector<Ref<WheelCollider>> wheels;
+    Ref<SteeringWheels> steeringWheels;
+    Ref<AudioSource> engineAudioSource;
+    Ref<RigidBody> target;
+    std::vector<Ref<Object>> waypoints;
+    int waypointIndex = 0;
+    float speed = 0; ///< m/s along the body, negative in reverse
+    float cruiseVel = 20;
+    bool frontS = false, leftS = false, leftBlockS = false, rightS = false, rightBlockS = false;
+    float stackTimer = 0;
+    bool isStacked = false;
+    int stackSteerSign = 0;
+    float exitBlockTime = 0;
+    float lastTimeSetDestination = -1000;
+    Ref<HitEntity> instanceDriver;
+    int waterMask = 0;
+    std::map<CollisionTrigger::Sensor, Ref<BoxCollider>> sensors;
+    SlowUpdateProc slowUpdateProc{[this] { ResizeSensors(); }, 0.5f};
+
+private:
+    void Init(Tactic newTactic, Ref<RigidBody> vehicleBody);
+    void PlaceSensors();
+    void ResizeSensors();
+    void ChaseStep(float dt);
+    void TourStep(float dt);
+    void ProceedSensors(float& throttle, float& steer, float wantedSpeed) const;
+    void ProceedStack(float& throttle, float& steer, float dt);
+    void ApplyThrottle(float throttle, float dt);
+    void ApplySteer(float steer, float dt);
+    void SetDestination(Vector3 point, float timeOut);
+    bool MayDropPassengers();
+};
+
+} // namespace Game

@@ -1,0 +1,367 @@
+#include "vehicles/vehicle_status.h"
+
+#include "core/pools/pool_manager.h"
+#include "platform/render/effects/particle_system.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_controller.h"
+
+namespace Game {
+
+REGISTER_CLASS(VehicleStatus, Component);
+REGISTER_CLASS(DestroyedCar, Component);
+REGISTER_CLASS(OnCollisionEnterRerouting, Component);
+
+namespace {
+
+/// Health fraction thresholds, searched in this order: the first one below the fraction gives the grade.
+constexpr std::array<std::pair<float, VehicleStatus::SmokeState>, 4> SmokeRates{{
+    {0.75f, VehicleStatus::SmokeState::None},
+    {0.5f, VehicleStatus::SmokeState::Low},
+    {0.25f, VehicleStatus::SmokeState::Medium},
+    {0, VehicleStatus::SmokeState::Critical},
+}};
+
+} // namespace
+
+void VehicleStatus::Smoke::Describe(TypeInfo<Smoke>& type)
+{
+    type.Field("SmokeState", &Smoke::SmokeState).Field("SmokeParticle", &Smoke::SmokeParticle);
+}
+
+void VehicleStatus::Describe(TypeInfo<VehicleStatus>& type)
+{
+    type.Field("IsArmored", &VehicleStatus::IsArmored)
+        .Field("AdditionalColliders", &VehicleStatus::AdditionalColliders)
+        .Field("DestroyReplace", &VehicleStatus::DestroyReplace)
+        .Field("DestroyOffset", &VehicleStatus::DestroyOffset)
+        .Field("SmokePoint", &VehicleStatus::SmokePoint)
+        .Field("CarSmokes", &VehicleStatus::CarSmokes)
+        .Field("Explosion", &VehicleStatus::Explosion)
+        .Field("ReplacementDestroyTime", &VehicleStatus::ReplacementDestroyTime)
+        .Field("MaxHealth", &VehicleStatus::MaxHealth)
+        .Field("MainCollider", &VehicleStatus::MainCollider)
+        .Method("Repair", &VehicleStatus::Repair)
+        .Method("Hit",
+                [](VehicleStatus& status, float damage) {
+                    status.OnHit(VehicleDamageType::Bullet, {}, damage, status.Position(), {}, 0);
+                })
+        .Property("Health", &VehicleStatus::CurrentHealth)
+        .Property("Dead", &VehicleStatus::Dead)
+        .Property("Burning", &VehicleStatus::burned)
+        .Property("SmokeGrade", [](VehicleStatus& status) { return static_cast<int>(status.currentSmokeState); });
+}
+
+float VehicleStatus::HealthProcent() const
+{
+    const float fraction = MaxHealth > 0 ? CurrentHealth / MaxHealth : 0;
+    return std::nearbyint(fraction * 10) / 10; // the default rounding mode breaks ties to even
+}
+
+void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/)
+{
+    // TODO: `HitEntity::Initialization(setUpHealth, true)`, which always registers with the entity registry.
+    if (setUpHealth) {
+        CurrentHealth = MaxHealth;
+        UpdateSmokeState();
+    }
+    Dead = false;
+    if (!MainCollider)
+        MainCollider = GetObject().GetComponent<Collider>();
+}
+
+void VehicleStatus::OnEnable()
+{
+    if (rootDrivableVehicle)
+        return;
+    rootDrivableVehicle = GetComponentInParent<DrivableVehicle>();
+    if (!rootDrivableVehicle)
+        return;
+    rootObject = rootDrivableVehicle->GetObject();
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->AddBeforeReturnEvent(rootObject, this, &VehicleStatus::ResetForReuse);
+}
+
+void VehicleStatus::ResetForReuse()
+{
+    Dead = false;
+    burned = false;
+    StopAllRoutines();
+    CurrentHealth = MaxHealth;
+    // TODO: `EntityManager::Register(this)` once the registry exists.
+    UpdateSmokeState();
+    // The next take from the pool registers the callback again.
+    if (PoolManager::HasInstance() && rootObject)
+        CallAfter(0, [this] {
+            PoolManager::Instance()->AddBeforeReturnEvent(rootObject, this, &VehicleStatus::ResetForReuse);
+        });
+}
+
+VehicleStatus::SmokeState VehicleStatus::CalculateSmokeState(float currentHpProcent) const
+{
+    if (currentHpProcent <= 0)
+        return currentSmokeState;
+    for (const auto& [threshold, state] : SmokeRates) {
+        if (threshold < currentHpProcent)
+            return state;
+    }
+    return currentSmokeState;
+}
+
+Ref<Object> VehicleStatus::GetCurrentSmoke(SmokeState newSmokeState) const
+{
+    for (const Smoke& smoke : CarSmokes) {
+        if (smoke.SmokeState == newSmokeState)
+            return smoke.SmokeParticle;
+    }
+    return {};
+}
+
+void VehicleStatus::UpdateSmokeState()
+{
+    if (!SmokePoint)
+        return;
+    const SmokeState next = CalculateSmokeState(HealthProcent());
+    if (next == currentSmokeState)
+        return;
+    currentSmokeState = next;
+    if (currentSmoke) {
+        for (const Ref<ParticleSystem>& particles : currentSmoke->GetComponentsInChildren<ParticleSystem>())
+            particles->Stop();
+        if (PoolManager::HasInstance())
+            PoolManager::Instance()->ReturnToPool(currentSmoke);
+        currentSmoke = {};
+    }
+    const Ref<Object> smoke = GetCurrentSmoke(next);
+    if (!smoke || !PoolManager::HasInstance())
+        return;
+    currentSmoke = PoolManager::Instance()->GetFromPool(smoke);
+    if (!currentSmoke)
+        return;
+    currentSmoke->SetParent(SmokePoint);
+    currentSmoke->SetLocalPose({}, noRotation);
+    for (const Ref<ParticleSystem>& particles : currentSmoke->GetComponentsInChildren<ParticleSystem>())
+        particles->Play();
+}
+
+void VehicleStatus::OnHit(VehicleDamageType /*damageType*/, Ref<HitEntity> owner, float damage, Vector3 /*hitPos*/,
+                          Vector3 hitVector, float /*defenceReduction*/)
+{
+    // TODO: `own` (the hero drives this body) and a transformer hero's immunity to smoke, once the hero's side
+    // exists; `HitEntity::OnHit` then applies defence.
+    if (!Dead) {
+        LastHitVector = hitVector;
+        LastDamage = damage;
+        CurrentHealth = std::clamp(CurrentHealth - damage, 0.0f, MaxHealth);
+        if (CurrentHealth <= 0) {
+            Die();
+            return;
+        }
+    }
+    UpdateSmokeState();
+    if (currentSmokeState == SmokeState::Critical)
+        IgniteCar();
+    if (owner)
+        WorsenRelations();
+}
+
+void VehicleStatus::HitByCollision(Ref<DriverStatus> /*owner*/, float damage, Vector3 hitPos, Vector3 hitVector)
+{
+    // TODO: the owner is the driver's hit box, a `HitEntity`, once it exists.
+    OnHit(VehicleDamageType::Collision, {}, damage, hitPos, hitVector, 0);
+}
+
+void VehicleStatus::Die()
+{
+    Dead = true;
+    OnDieAction(false);
+}
+
+Ref<DriverStatus> VehicleStatus::GetVehicleDriver() const
+{
+    return rootDrivableVehicle ? rootDrivableVehicle->CurrentDriver : nullptr;
+}
+
+void VehicleStatus::IgniteCar()
+{
+    if (!GetObject().IsActive() || burned)
+        return;
+    burned = true;
+    if (rootDrivableVehicle) {
+        if (const Ref<VehicleController> controller = rootDrivableVehicle->GetComponentInChildren<VehicleController>())
+            controller->DisableEngine();
+    }
+    StartRoutine(CarBurned());
+}
+
+Routine VehicleStatus::CarBurned()
+{
+    while (!Dead) {
+        OnHit(VehicleDamageType::Instant, {}, 10, Position(), GetObject().Up(), 0);
+        co_await Seconds(1);
+    }
+}
+
+void VehicleStatus::WorsenRelations()
+{
+    // TODO: `FactionsManager::PlayerAttackHuman(driver)` when the body has a driver, once factions exist.
+}
+
+void VehicleStatus::Repair(float amount)
+{
+    CurrentHealth = std::clamp(CurrentHealth + amount, 0.0f, MaxHealth);
+    UpdateSmokeState();
+    if (burned) {
+        if (rootDrivableVehicle) {
+            if (const Ref<VehicleController> controller =
+                    rootDrivableVehicle->GetComponentInChildren<VehicleController>())
+                controller->EnableEngine();
+        }
+        StopAllRoutines();
+        burned = false;
+    }
+}
+
+void VehicleStatus::SetCameraIgnoreCollision()
+{
+    // TODO: an `IgnoreCollision` marker on this object and on each of `AdditionalColliders`, kept in
+    // `ignoreCollisionsInstance` and removed when the body returns to its pool, once the camera's marker exists.
+}
+
+void VehicleStatus::RemoveCameraIgnoreCollision()
+{
+    for (const Ref<Component>& marker : ignoreCollisionsInstance) {
+        if (marker)
+            Destroy(marker);
+    }
+    ignoreCollisionsInstance.clear();
+}
+
+void VehicleStatus::SetNoneFaction()
+{
+    // TODO: `Faction = NoneFaction` once `HitEntity` carries the faction.
+}
+
+void VehicleStatus::OnDieAction(bool notDie)
+{
+    if (notDie)
+        return;
+    // TODO: a driver in the seat takes the last hit's owner and dies (a crime when that is the player), and
+    // `HitEntity::OnDie` does the registry's bookkeeping, once both exist.
+    if (!DestroyReplace || !Explosion || !rootDrivableVehicle || !PoolManager::HasInstance())
+        return;
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    const Object& body = *rootObject;
+    destroyedObject = pool->GetFromPool(DestroyReplace, body.Position() + DestroyOffset, body.Rotation());
+    if (destroyedObject) {
+        if (const Ref<RigidBody> wreck = destroyedObject->GetComponent<RigidBody>()) {
+            wreck->AddForce(Vector3{0, 1, 0} * DeadVelocity, ForceMode::Impulse);
+            wreck->AddForce(LastHitVector * LastDamage, ForceMode::Impulse);
+            wreck->AddTorque({Random::Range(-DeadVelocity, DeadVelocity), Random::Range(-DeadVelocity, DeadVelocity),
+                              Random::Range(-DeadVelocity, DeadVelocity)},
+                             ForceMode::Impulse);
+        }
+        if (const Ref<DestroyedCar> wreck = destroyedObject->GetComponent<DestroyedCar>()) {
+            wreck->Init();
+            wreck->DeInitWithDelay(ReplacementDestroyTime);
+        } else {
+            pool->ReturnToPoolWithDelay(destroyedObject, ReplacementDestroyTime);
+        }
+    }
+    // TODO: `Init` the explosion with the last hit's owner as initiator and the wreck and this object ignored, once
+    // combat's `Explosion` exists; until then it goes off as its template stands.
+    if (const Ref<Object> explosion = pool->GetFromPool(Explosion, body.Position(), noRotation))
+        pool->ReturnToPoolWithDelay(explosion, 5);
+    DeInitOnExplosion();
+}
+
+void VehicleStatus::DeInitOnExplosion()
+{
+    const Ref<DrivableVehicle> vehicle = rootDrivableVehicle;
+    vehicle->GetOut();
+    vehicle->DeInit();
+    if (PoolManager::HasInstance() && currentSmoke) {
+        PoolManager::Instance()->ReturnToPool(currentSmoke);
+        currentSmoke = {};
+    }
+    // TODO: door parts among the children go back; a hero in the seat is put out to the left and killed, and the
+    // get-in buttons reset, once the hero's side exists.
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(vehicle);
+}
+
+void DestroyedCar::Describe(TypeInfo<DestroyedCar>& type)
+{
+    type.Field("LeftWheels", &DestroyedCar::LeftWheels)
+        .Field("RightWheels", &DestroyedCar::RightWheels)
+        .Field("WheelPushStrength", &DestroyedCar::WheelPushStrength)
+        .Property("LooseWheels", [](DestroyedCar& wreck) {
+            int loose = 0;
+            for (const StartedTranform& wheel : wreck.startedTranforms)
+                loose += wheel.Object && !wheel.Object->IsWithin(wreck.GetObject());
+            return loose;
+        });
+}
+
+void DestroyedCar::AddTranformsInList(std::span<const Ref<RigidBody>> objects)
+{
+    for (const Ref<RigidBody>& wheel : objects) {
+        if (wheel)
+            startedTranforms.push_back(
+                {wheel->GetObject(), wheel->GetObject().LocalPosition(), wheel->GetObject().LocalRotation()});
+    }
+}
+
+void DestroyedCar::ApplyForceOnToWheels(std::span<const Ref<RigidBody>> wheels, Vector3 direction)
+{
+    for (const Ref<RigidBody>& wheel : wheels) {
+        if (!wheel)
+            continue;
+        wheel->GetObject().SetParent({});
+        wheel->AddForce(direction * WheelPushStrength, ForceMode::Impulse);
+    }
+}
+
+void DestroyedCar::Init()
+{
+    if (startedTranforms.empty()) {
+        AddTranformsInList(LeftWheels);
+        AddTranformsInList(RightWheels);
+    }
+    ApplyForceOnToWheels(LeftWheels, -GetObject().Right());
+    ApplyForceOnToWheels(RightWheels, GetObject().Right());
+}
+
+void DestroyedCar::DeInitWithDelay(float delay)
+{
+    StartRoutine(DeInit(delay));
+}
+
+Routine DestroyedCar::DeInit(float delay)
+{
+    co_await Seconds(delay);
+    for (const StartedTranform& wheel : startedTranforms) {
+        if (!wheel.Object)
+            continue;
+        wheel.Object->SetParent(GetObject(), Keep::LocalPose);
+        wheel.Object->SetLocalPose(wheel.LocalPosition, wheel.LocalRotation);
+        if (const Ref<RigidBody> body = wheel.Object->GetComponent<RigidBody>()) {
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+        }
+    }
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(GetObject());
+}
+
+void OnCollisionEnterRerouting::Describe(TypeInfo<OnCollisionEnterRerouting>& type)
+{
+    type.Field("Reciever", &OnCollisionEnterRerouting::Reciever);
+}
+
+void OnCollisionEnterRerouting::OnCollisionEnter(const Collision& collision)
+{
+    if (Reciever)
+        Reciever->OnCollisionEnter(collision);
+}
+
+} // namespace Game

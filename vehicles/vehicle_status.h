@@ -1,0 +1,136 @@
+// A vehicle's health: smoke in four grades, fire when it is low, and at zero a wreck, an explosion and the body back
+// in its pool.
+#pragma once
+
+#include "core/game.h"
+#include "platform/physics/contact.h"
+
+namespace Platform {
+class ParticleSystem;
+class RigidBody;
+} // namespace Platform
+
+namespace Game {
+
+class DrivableVehicle;
+class DriverStatus;
+class HitEntity;
+
+/// How damage arrives. TODO: this is the hero's `DamageType`; it moves there with `HitEntity`.
+enum class VehicleDamageType {
+    Instant = 0,
+    MeleeHit = 1,
+    Bullet = 2,
+    Explosion = 3,
+    Water = 4,
+    Collision = 5,
+    Energy = 6
+};
+
+/// The health holder on a child of the body. Everything that hurts a vehicle arrives through `OnHit`.
+/// TODO: it derives from the hero's `HitEntity` (health, defence, faction, death and the registry) once that lands;
+/// until then it keeps a plain health of its own with the same meaning.
+class VehicleStatus : public Component {
+public:
+    enum class SmokeState { None = 0, Low = 1, Medium = 2, Critical = 3 };
+
+    struct Smoke {
+        static void Describe(TypeInfo<Smoke>& type);
+
+        VehicleStatus::SmokeState SmokeState = VehicleStatus::SmokeState::None;
+        Ref<Object> SmokeParticle;
+    };
+
+    static constexpr float DeadVelocity = 250000;
+    static constexpr float CorpseVelocityPower = 10;
+
+    static void Describe(TypeInfo<VehicleStatus>& type);
+
+    /// Health rounded to tenths, ties to even.
+    float HealthProcent() const;
+    void Initialization(bool setUpHealth, bool registerInManager);
+    void OnHit(VehicleDamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
+               float defenceReduction);
+    /// A crash: `Collision` damage from whoever drove into it.
+    void HitByCollision(Ref<DriverStatus> owner, float damage, Vector3 hitPos, Vector3 hitVector);
+    void UpdateSmokeState();
+    SmokeState CalculateSmokeState(float currentHpProcent) const;
+    Ref<Object> GetCurrentSmoke(SmokeState newSmokeState) const;
+    Ref<DriverStatus> GetVehicleDriver() const;
+    void IgniteCar();
+    void WorsenRelations();
+    void Repair(float amount);
+    void SetCameraIgnoreCollision();
+    void RemoveCameraIgnoreCollision();
+    void SetNoneFaction();
+    void OnDieAction(bool notDie);
+    void DeInitOnExplosion();
+
+    bool IsArmored = false;
+    std::vector<Ref<Collider>> AdditionalColliders;
+    Ref<Object> DestroyReplace;
+    Vector3 DestroyOffset;
+    Ref<Object> SmokePoint;
+    std::vector<Smoke> CarSmokes;
+    Ref<Object> Explosion;
+    float ReplacementDestroyTime = 5;
+    float MaxHealth = 100;     ///< TODO: `Health.Max` of `HitEntity`
+    float CurrentHealth = 100; ///< TODO: `Health.Current` of `HitEntity`
+    bool Dead = false;
+    Ref<Collider> MainCollider;
+
+private:
+    void OnEnable() override;
+    Routine CarBurned();
+    void ResetForReuse();
+    void Die();
+
+    Ref<DrivableVehicle> rootDrivableVehicle;
+    SmokeState currentSmokeState = SmokeState::None;
+    Ref<Object> rootObject;
+    Ref<Object> destroyedObject;
+    Ref<Object> currentSmoke;
+    bool burned = false;
+    std::vector<Ref<Component>> ignoreCollisionsInstance;
+    Vector3 LastHitVector;
+    float LastDamage = 0;
+};
+
+/// The wreck: sheds its wheels, and takes them back before it returns to its pool.
+class DestroyedCar : public Component {
+public:
+    struct StartedTranform {
+        Ref<Platform::Object> Object;
+        Vector3 LocalPosition;
+        Quaternion LocalRotation;
+    };
+
+    static void Describe(TypeInfo<DestroyedCar>& type);
+
+    void Init();
+    void DeInitWithDelay(float delay);
+
+    std::vector<Ref<RigidBody>> LeftWheels;
+    std::vector<Ref<RigidBody>> RightWheels;
+    float WheelPushStrength = 10;
+
+private:
+    Routine DeInit(float delay);
+    void AddTranformsInList(std::span<const Ref<RigidBody>> objects);
+    void ApplyForceOnToWheels(std::span<const Ref<RigidBody>> wheels, Vector3 direction);
+
+    std::vector<StartedTranform> startedTranforms;
+};
+
+/// Passes a child collider's contacts, which have a body of their own, to its vehicle.
+class OnCollisionEnterRerouting : public Component, public ContactListener {
+public:
+    static void Describe(TypeInfo<OnCollisionEnterRerouting>& type);
+
+    Ref<DrivableVehicle> Reciever;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override;
+};
+
+} // namespace Game
