@@ -1,0 +1,61 @@
+#pragma once
+
+#include "camera/rig/camera_manager.h"
+
+namespace Game {
+
+class CameraCollision;
+class Config;
+class InputManager;
+class MultiCamera;
+
+/// One way of placing the game camera from its target and the input table. The camera manager owns the modes, makes
+/// one current, and calls it from the frame, the physics step and the late pass; the mode's object is active only
+/// while it is current.
+class CameraMode : public Component {
+public:
+    static void Describe(TypeInfo<CameraMode>& type);
+
+    virtual Modes::Type Type() const = 0;
+    virtual void Init();
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void SetCameraTarget(Ref<Object> target) { Target = target; }
+    /// Selects a parameter set of its configuration; an unknown name changes nothing.
+    virtual void SetCameraConfigMode(const std::string& modeName);
+    virtual void Reset() {}
+    /// Each frame.
+    virtual void GameUpdate();
+    /// Each physics step.
+    virtual void FixedStepUpdate() {}
+    /// After each frame, while the game is not paused: where the camera is placed.
+    virtual void PostUpdate() {}
+
+    /// The target's head: its position and the collision configuration's head offset, 1.2 while crouching.
+    Vector3 GetTargetHeadPos() const;
+    float GetZoomFactor() const;
+    Ref<Config> GetConfig() const { return config; }
+    Vector3 CameraTargetPoint() const { return cameraTarget; }
+    float TargetDistance() const { return targetDistance; }
+
+    Ref<Object> Target;
+    std::string DefaultConfiguration = "Default";
+    bool EnableLiveGUI = false;
+    bool disableInput = false;
+
+protected:
+    /// The camera's own object.
+    Object& CameraObject() const;
+    /// "TargetOffset" turned from the view's flattened axes into the world.
+    Vector3 TargetOffset() const;
+    void UpdateOrthographic();
+
+    Ref<CameraCollision> collision;
+    Ref<Game::InputManager> inputManager;
+    Ref<MultiCamera> ViewCamera;
+    Ref<Config> config;
+    Vector3 cameraTarget{0};
+    float targetDistance = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "camera/input/input_filter.h"
+#include "camera/modes/camera_mode.h"
+
+namespace Game {
+
+/// What the fly and the vehicle cameras share: an orbit that measures its pivot's velocity, pulls back with speed and,
+/// while the look input rests, turns itself into the direction of travel at an accelerating rate.
+class TravelCameraMode : public CameraMode {
+public:
+    static void Describe(TypeInfo<TravelCameraMode>& type);
+
+    void Init() override;
+    void OnActivate() override;
+    void Reset() override { activateTimeout = 1; }
+    void PostUpdate() override;
+
+    bool LerpFromLastPos = true;
+    bool dbgRing = false;
+
+protected:
+    virtual Ref<Config> FindOwnConfig() const = 0;
+    /// The pitch the view returns to, in the rig's radians (positive up).
+    virtual float GoalPitch() const = 0;
+    /// While the view is held after activation.
+    virtual void HoldBehind() = 0;
+
+    void CollisionStep();
+    void DeadZoneSpring();
+    float VelocityPitch() const;
+
+    bool rotationInput = false;
+    float rotationInputTimeout = 0;
+    float rotX = 0;
+    float rotY = 0;
+    Vector3 targetVelocity{0};
+    PositionFilter velocityFilter;
+    PositionFilter targetFilter;
+    float rollbackDistance = 0;
+    float collisionDistance = 0;
+    float collisionTargetDist = 1;
+    float currCollisionTargetDist = 1;
+    float collisionTargetVelocity = 0;
+    Vector3 targetPos{0};
+    Vector3 lastTargetPos{0};
+    Vector3 springVelocity{0};
+    float activateTimeout = 0;
+    float resetTimeout = 0;
+    bool autoCameraVelocityTurn = false;
+    float autoRotSpeed = 0;
+
+private:
+    void Look();
+    void DistanceStep();
+    void AutoTurn();
+};
+
+/// The camera of the hero in the air: gliding and rope flight.
+class FlyCameraMode : public TravelCameraMode {
+public:
+    static void Describe(TypeInfo<FlyCameraMode>& type);
+    Modes::Type Type() const override { return Modes::Type::Fly; }
+
+    void Init() override;
+    void GameUpdate() override;
+    void FixedStepUpdate() override;
+
+protected:
+    Ref<Config> FindOwnConfig() const override;
+    float GoalPitch() const override { return VelocityPitch(); }
+    void HoldBehind() override;
+};
+
+/// The chase camera of driven vehicles.
+class VehicleCameraMode : public TravelCameraMode {
+public:
+    static void Describe(TypeInfo<VehicleCameraMode>& type);
+    Modes::Type Type() const override { return Modes::Type::ThirdPersonVehicle; }
+
+    void FixedStepUpdate() override;
+
+protected:
+    Ref<Config> FindOwnConfig() const override;
+    float GoalPitch() const override;
+    void HoldBehind() override;
+};
+
+} // namespace Game
