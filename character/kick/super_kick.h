@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/game.h"
+#include "platform/physics/contact.h"
+
+namespace Game {
+
+/// The hero's special kick: a trigger in front remembers what entered it last, a button shows while a kick is
+/// possible, and half a second after the press the target takes the blow and flies.
+class SuperKick : public Component, public TriggerListener {
+public:
+    static constexpr std::string_view SuperKickAxisName = "SuperKick";
+    static constexpr float MaxKickDistance = 5;
+
+    static void Describe(TypeInfo<SuperKick>& type);
+
+    /// While a kick is under way the hero cannot get into a vehicle.
+    static bool IsInKickState() { return isInKickState; }
+    /// Forgets the target and any kick under way.
+    void Reset();
+
+    Ref<Object> SuperKickButton;
+    float TimeOffsetForAnimation = 0.5f; ///< seconds from the press to the hit
+    float kickDamage = 100;
+    float HorizontalPushForce = 700;
+    float VerticalPushForce = 250;
+    bool IgnoreMass = true;
+    int staminaForKick = 50;
+
+private:
+    static inline bool isInKickState = false;
+};
+
+} // namespace Game
