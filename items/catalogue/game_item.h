@@ -30,7 +30,16 @@ enum class ItemsTypes {
 };
 
 /// Where the preview room's camera stands for an item. Both values named "Counter" are spelled in ASCII.
-enum class PreviewCameraPositions { Counter, Wardrobe, Weaponry, Garage, WardrobeHead, WardrobeLegs, GarageRobot, CounterHigh };
+enum class PreviewCameraPositions {
+    Counter,
+    Wardrobe,
+    Weaponry,
+    Garage,
+    WardrobeHead,
+    WardrobeLegs,
+    GarageRobot,
+    CounterHigh
+};
 enum class PreviewDummyPositions { None, Wardrobe, Weaponry, Garage };
 enum class PreviewItemPositions { None, Counter, Garage };
 

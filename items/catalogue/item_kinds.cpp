@@ -1,8 +1,8 @@
 #include "items/catalogue/item_kinds.h"
 
 #include "items/counters/player_info_manager.h"
-#include "platform/render/material.h"
 #include "platform/model/mesh.h"
+#include "platform/render/material.h"
 
 namespace Game {
 namespace {
@@ -94,7 +94,8 @@ void GameItemClothes::Describe(TypeInfo<GameItemClothes>& type)
 void GameItemAccessory::Describe(TypeInfo<GameItemAccessory>& type)
 {
     // TODO: "ExceptVehicles", once the vehicle list is declared.
-    type.Field("ModelPrefab", &GameItemAccessory::ModelPrefab).Field("HideInVehicles", &GameItemAccessory::HideInVehicles);
+    type.Field("ModelPrefab", &GameItemAccessory::ModelPrefab)
+        .Field("HideInVehicles", &GameItemAccessory::HideInVehicles);
 }
 
 bool GameItemAccessory::SameParametrWithOther(const std::vector<std::any>& parametrs) const

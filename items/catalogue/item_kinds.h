@@ -54,7 +54,7 @@ class GameItemSkin : public GameItem {
 public:
     static void Describe(TypeInfo<GameItemSkin>& type);
 
-    std::vector<SkinSlot> OccupiedSlots; ///< the first is its main slot
+    std::vector<SkinSlot> OccupiedSlots;               ///< the first is its main slot
     std::vector<Ref<GameItemAbility>> RelatedAbilitys; ///< removed with it
     std::vector<StatAttribute> StatAttributes;         ///< while worn
 };
@@ -66,7 +66,7 @@ public:
     std::vector<Ref<Material>> SkinMaterials;
     Ref<Mesh> SkinMesh;
     std::vector<Ref<GameItemAccessory>> RelatedAccesories; ///< put on and taken off with it
-    bool HideByDefault = false; ///< as a default garment, its slot stays bare
+    bool HideByDefault = false;                            ///< as a default garment, its slot stays bare
 };
 
 /// Fills slots and gives bonuses; it is never drawn.

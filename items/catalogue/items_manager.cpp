@@ -8,8 +8,9 @@ REGISTER_CLASS(ItemsManager, Component);
 
 void ItemsManager::Describe(TypeInfo<ItemsManager>& type)
 {
-    type.Field("ShowDebug", &ItemsManager::ShowDebug)
-        .Property("Count", [](const ItemsManager& manager) { return static_cast<int>(manager.items.size()); });
+    type.Field("ShowDebug", &ItemsManager::ShowDebug).Property("Count", [](const ItemsManager& manager) {
+        return static_cast<int>(manager.items.size());
+    });
 }
 
 void ItemsManager::Init()

@@ -17,7 +17,8 @@ const std::map<Type, Item>& ItemDefaultValues()
         {Type::Experience, {0, 0, PlayerInfoManager::UniversalMaxValue, PlayerInfoManager::ExpVipMultipler, 1000}},
         {Type::LvL, {1, 1, PlayerInfoManager::LevelMaxValue, 1, 1}},
         {Type::VipLvL, {0, 0, PlayerInfoManager::VipLvLmaxValue, 1, 1}},
-        {Type::TotalSpentMoney, {0, -PlayerInfoManager::UniversalMaxValue, PlayerInfoManager::UniversalMaxValue, 0, 1000}},
+        {Type::TotalSpentMoney,
+         {0, -PlayerInfoManager::UniversalMaxValue, PlayerInfoManager::UniversalMaxValue, 0, 1000}},
         {Type::TotalSpentGems, {0, -PlayerInfoManager::UniversalMaxValue, PlayerInfoManager::UniversalMaxValue, 0, 1}},
         {Type::TotalExchangedGems,
          {0, -PlayerInfoManager::UniversalMaxValue, PlayerInfoManager::UniversalMaxValue, 0, 1}},
@@ -42,8 +43,9 @@ int Clamp(int64_t value, const Item& item)
 
 REGISTER_CLASS(PlayerInfoManager, Component);
 
-const std::vector<PlayerInfoType> PlayerInfoManager::NotClearedInfo{
-    Type::AllReceivedGems, Type::TotalReceivedMoney, Type::TotalSpentMoney, Type::TotalTimeInGame, Type::TotalSpentGems};
+const std::vector<PlayerInfoType> PlayerInfoManager::NotClearedInfo{Type::AllReceivedGems, Type::TotalReceivedMoney,
+                                                                    Type::TotalSpentMoney, Type::TotalTimeInGame,
+                                                                    Type::TotalSpentGems};
 
 PlayerInfoManager::InfoItem::InfoItem(int startValue, int minValue, int maxValue, float vipMultipler, int changeToSave)
     : minValue(minValue), maxValue(maxValue), vipMultipler(vipMultipler), changeToSave(changeToSave), Value(startValue),
@@ -88,30 +90,102 @@ void PlayerInfoManager::Set(PlayerInfoType type, int value)
     Instance()->SetInfoValue(type, value);
 }
 
-int PlayerInfoManager::Money() { return Get(Type::Money); }
-void PlayerInfoManager::SetMoney(int value) { Set(Type::Money, value); }
-int PlayerInfoManager::Gems() { return Get(Type::Gems); }
-void PlayerInfoManager::SetGems(int value) { Set(Type::Gems, value); }
-int PlayerInfoManager::AllRecievedGems() { return Get(Type::AllReceivedGems); }
-void PlayerInfoManager::SetAllRecievedGems(int value) { Set(Type::AllReceivedGems, value); }
-int PlayerInfoManager::Experience() { return Get(Type::Experience); }
-void PlayerInfoManager::SetExperience(int value) { Set(Type::Experience, value); }
-int PlayerInfoManager::Level() { return Get(Type::LvL); }
-void PlayerInfoManager::SetLevel(int value) { Set(Type::LvL, value); }
-int PlayerInfoManager::VipLevel() { return Get(Type::VipLvL); }
-void PlayerInfoManager::SetVipLevel(int value) { Set(Type::VipLvL, value); }
-int PlayerInfoManager::UpgradePoints() { return Get(Type::UpgradePoints); }
-void PlayerInfoManager::SetUpgradePoints(int value) { Set(Type::UpgradePoints, value); }
-int PlayerInfoManager::TotalReceivedMoney() { return Get(Type::TotalReceivedMoney); }
-void PlayerInfoManager::SetTotalReceivedMoney(int value) { Set(Type::TotalReceivedMoney, value); }
-int PlayerInfoManager::TotalSpentMoney() { return Get(Type::TotalSpentMoney); }
-void PlayerInfoManager::SetTotalSpentMoney(int value) { Set(Type::TotalSpentMoney, value); }
-int PlayerInfoManager::TotalTimeInGame() { return Get(Type::TotalTimeInGame); }
-void PlayerInfoManager::SetTotalTimeInGame(int value) { Set(Type::TotalTimeInGame, value); }
-int PlayerInfoManager::TotalSpentGems() { return Get(Type::TotalSpentGems); }
-void PlayerInfoManager::SetTotalSpentGems(int value) { Set(Type::TotalSpentGems, value); }
-int PlayerInfoManager::TotalExchangedGems() { return Get(Type::TotalExchangedGems); }
-void PlayerInfoManager::SetTotalExchangedGems(int value) { Set(Type::TotalExchangedGems, value); }
+int PlayerInfoManager::Money()
+{
+    return Get(Type::Money);
+}
+void PlayerInfoManager::SetMoney(int value)
+{
+    Set(Type::Money, value);
+}
+int PlayerInfoManager::Gems()
+{
+    return Get(Type::Gems);
+}
+void PlayerInfoManager::SetGems(int value)
+{
+    Set(Type::Gems, value);
+}
+int PlayerInfoManager::AllRecievedGems()
+{
+    return Get(Type::AllReceivedGems);
+}
+void PlayerInfoManager::SetAllRecievedGems(int value)
+{
+    Set(Type::AllReceivedGems, value);
+}
+int PlayerInfoManager::Experience()
+{
+    return Get(Type::Experience);
+}
+void PlayerInfoManager::SetExperience(int value)
+{
+    Set(Type::Experience, value);
+}
+int PlayerInfoManager::Level()
+{
+    return Get(Type::LvL);
+}
+void PlayerInfoManager::SetLevel(int value)
+{
+    Set(Type::LvL, value);
+}
+int PlayerInfoManager::VipLevel()
+{
+    return Get(Type::VipLvL);
+}
+void PlayerInfoManager::SetVipLevel(int value)
+{
+    Set(Type::VipLvL, value);
+}
+int PlayerInfoManager::UpgradePoints()
+{
+    return Get(Type::UpgradePoints);
+}
+void PlayerInfoManager::SetUpgradePoints(int value)
+{
+    Set(Type::UpgradePoints, value);
+}
+int PlayerInfoManager::TotalReceivedMoney()
+{
+    return Get(Type::TotalReceivedMoney);
+}
+void PlayerInfoManager::SetTotalReceivedMoney(int value)
+{
+    Set(Type::TotalReceivedMoney, value);
+}
+int PlayerInfoManager::TotalSpentMoney()
+{
+    return Get(Type::TotalSpentMoney);
+}
+void PlayerInfoManager::SetTotalSpentMoney(int value)
+{
+    Set(Type::TotalSpentMoney, value);
+}
+int PlayerInfoManager::TotalTimeInGame()
+{
+    return Get(Type::TotalTimeInGame);
+}
+void PlayerInfoManager::SetTotalTimeInGame(int value)
+{
+    Set(Type::TotalTimeInGame, value);
+}
+int PlayerInfoManager::TotalSpentGems()
+{
+    return Get(Type::TotalSpentGems);
+}
+void PlayerInfoManager::SetTotalSpentGems(int value)
+{
+    Set(Type::TotalSpentGems, value);
+}
+int PlayerInfoManager::TotalExchangedGems()
+{
+    return Get(Type::TotalExchangedGems);
+}
+void PlayerInfoManager::SetTotalExchangedGems(int value)
+{
+    Set(Type::TotalExchangedGems, value);
+}
 
 int PlayerInfoManager::GetInfoValue(PlayerInfoType type) const
 {

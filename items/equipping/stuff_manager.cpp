@@ -99,23 +99,41 @@ void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly)
         return;
     }
     switch (item->Type) {
-    case ItemsTypes::Weapon: ProceedWeapon(*item, equipOnly); break;
-    case ItemsTypes::PatronContainer: ProceedPatronContainer(*item); break;
+    case ItemsTypes::Weapon:
+        ProceedWeapon(*item, equipOnly);
+        break;
+    case ItemsTypes::PatronContainer:
+        ProceedPatronContainer(*item);
+        break;
     case ItemsTypes::Clothes:
-    case ItemsTypes::Accessory: ProceedSkin(*item, equipOnly); break;
-    case ItemsTypes::Ability: ProceedAbility(*item); break;
-    case ItemsTypes::Pack: ProceedPack(*item); break;
+    case ItemsTypes::Accessory:
+        ProceedSkin(*item, equipOnly);
+        break;
+    case ItemsTypes::Ability:
+        ProceedAbility(*item);
+        break;
+    case ItemsTypes::Pack:
+        ProceedPack(*item);
+        break;
     case ItemsTypes::Bonus:
-    case ItemsTypes::Money: ProceedBonus(*item); break;
-    case ItemsTypes::PowerUp: ProceedPowerUp(*item); break;
-    case ItemsTypes::Vehicle: ProceedVehicle(*item); break;
+    case ItemsTypes::Money:
+        ProceedBonus(*item);
+        break;
+    case ItemsTypes::PowerUp:
+        ProceedPowerUp(*item);
+        break;
+    case ItemsTypes::Vehicle:
+        ProceedVehicle(*item);
+        break;
     case ItemsTypes::HealthKit:
         As<GameItemHealth>(*item, "Trying to proceed unknown item as health.");
         break;
     case ItemsTypes::BodyArmor:
         As<GameItemBodyArmor>(*item, "Trying to proceed unknown item as body armor.");
         break;
-    default: Log::Error("Unknown item type"); break;
+    default:
+        Log::Error("Unknown item type");
+        break;
     }
     RecalculateStats();
     PlayerStoreProfile::SaveLoadout();
@@ -123,7 +141,8 @@ void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly)
 
 void StuffManager::RecalculateStats()
 {
-    // TODO: the current player's upgrade list (PlayerInteractionsManager::Player's stats) and Player::UpdateStats(false).
+    // TODO: the current player's upgrade list (PlayerInteractionsManager::Player's stats) and
+    // Player::UpdateStats(false).
     if (StatsManager* stats = StatsManager::Instance())
         CalculateBonusStats(stats->upgradeValues.Get());
 }
@@ -207,7 +226,8 @@ void StuffManager::ProceedBonus(GameItem& item)
         if (PlayerInfoManager::VipLevel() < bonus->BonusValue)
             PlayerInfoManager::SetVipLevel(bonus->BonusValue);
         break;
-    case BonusTypes::WeaponSlot: break;
+    case BonusTypes::WeaponSlot:
+        break;
     }
 }
 
@@ -233,11 +253,13 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const
 {
     switch (item.Type) {
     case ItemsTypes::Clothes:
-    case ItemsTypes::Accessory: return true;
+    case ItemsTypes::Accessory:
+        return true;
     case ItemsTypes::Weapon:
         // TODO: without onBuy, whether the current player's weapon set has an empty slot of the weapon's type.
         return onBuy;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -675,7 +675,8 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
     case ItemsTypes::Vehicle:
     case ItemsTypes::Money:
     case ItemsTypes::HealthKit:
-    case ItemsTypes::BodyArmor: break;
+    case ItemsTypes::BodyArmor:
+        break;
     default:
         // Only these kinds have a label for the analytics of opening their category.
         Log::Error("ItemsTypes: {} cannot be a shop category", EnumName(item.Type));

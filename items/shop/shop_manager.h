@@ -130,8 +130,8 @@ public:
     // Lookups.
     /// The first entry of that kind whose item is a `T` and answers the keys.
     template <class T>
-    Ref<T> GetShopItemByType(ItemsTypes itemType, const std::vector<std::any>& parametrs, Ref<ShopCategory>* category = nullptr,
-                             Ref<ShopItem>* item = nullptr);
+    Ref<T> GetShopItemByType(ItemsTypes itemType, const std::vector<std::any>& parametrs,
+                             Ref<ShopCategory>* category = nullptr, Ref<ShopItem>* item = nullptr);
     /// Opens the category of the first entry of that kind whose item is a `T`, and selects it.
     template <class T>
     void JumpToCategory(ItemsTypes itemType)
