@@ -7,14 +7,14 @@ namespace Platform::Detail {
 
 // The spelling reads "... values = {(Game::Side)-1, Game::Side::Left, Game::Side::Right, (Game::Side)2]", give or
 // take the compiler's brackets: a value without a name ends in a number.
-std::vector<Enumerator> ParseEnumerators(std::string_view spelling)
+std::vector<Enumerator> ParseEnumerators(std::string_view spelling, int lowest)
 {
     const auto isNameLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
 
     std::vector<Enumerator> enumerators;
     spelling = spelling.substr(0, spelling.find_last_not_of("]}>") + 1);
     size_t start = spelling.find("values = ");
-    for (int value = lowestEnumerator; start < spelling.size(); ++value) {
+    for (int value = lowest; start < spelling.size(); ++value) {
         const size_t end = std::min(spelling.find(", ", start), spelling.size());
         size_t nameStart = end;
         while (isNameLetter(spelling[nameStart - 1]))

@@ -14,6 +14,9 @@ namespace Platform {
 /// Every `enum class` knows the names of its values from -1 to this. Specialise it for one that goes higher.
 template <class Enum>
 inline constexpr int highestEnumerator = 127;
+/// Specialise it for an `enum class` with names below -1.
+template <class Enum>
+inline constexpr int lowestEnumerator = -1;
 
 struct Enumerator {
     int value;
@@ -21,8 +24,6 @@ struct Enumerator {
 };
 
 namespace Detail {
-
-constexpr int lowestEnumerator = -1;
 
 /// The compiler spells out each of `values` in this function's signature: by name where it has one.
 template <auto... values>
@@ -34,10 +35,11 @@ const char* SpellValues()
 template <class Enum, int... offsets>
 const char* SpellEnumerators(std::integer_sequence<int, offsets...>)
 {
-    return SpellValues<static_cast<Enum>(lowestEnumerator + offsets)...>();
+    return SpellValues<static_cast<Enum>(lowestEnumerator<Enum> + offsets)...>();
 }
 
-std::vector<Enumerator> ParseEnumerators(std::string_view spelling);
+/// `lowest` is the value spelt first.
+std::vector<Enumerator> ParseEnumerators(std::string_view spelling, int lowest);
 std::string NameOfValue(const std::vector<Enumerator>& enumerators, int value);
 std::optional<int> ValueOfName(const std::vector<Enumerator>& enumerators, std::string_view name);
 
@@ -47,8 +49,9 @@ std::optional<int> ValueOfName(const std::vector<Enumerator>& enumerators, std::
 template <class Enum>
 const std::vector<Enumerator>& Enumerators()
 {
-    using Offsets = std::make_integer_sequence<int, highestEnumerator<Enum> - Detail::lowestEnumerator + 1>;
-    static const auto enumerators = Detail::ParseEnumerators(Detail::SpellEnumerators<Enum>(Offsets{}));
+    using Offsets = std::make_integer_sequence<int, highestEnumerator<Enum> - lowestEnumerator<Enum> + 1>;
+    static const auto enumerators =
+        Detail::ParseEnumerators(Detail::SpellEnumerators<Enum>(Offsets{}), lowestEnumerator<Enum>);
     return enumerators;
 }
 

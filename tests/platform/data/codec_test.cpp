@@ -6,6 +6,14 @@ using namespace Platform;
 namespace {
 
 enum class Weather { None = -1, Sun, Rain = 40 };
+enum class Grade { Worst = -12, Poor = -2, Fair = 0 };
+
+} // namespace
+
+template <>
+inline constexpr int Platform::lowestEnumerator<Grade> = -12;
+
+namespace {
 
 struct Shape : Tracked {};
 
@@ -74,6 +82,8 @@ TEST_F(CodecTest, EnumerationsKnowTheirNames)
     EXPECT_EQ(EnumName(static_cast<Weather>(7)), "7");
     EXPECT_EQ(ParseEnum<Weather>("Rain"), Weather::Rain);
     EXPECT_THROW(FromValue<Weather>("Snow"), Error);
+    EXPECT_EQ(EnumValues<Grade>(), (std::vector{Grade::Worst, Grade::Poor, Grade::Fair}));
+    EXPECT_EQ(EnumName(Grade::Poor), "Poor");
 }
 
 TEST_F(CodecTest, HostileJsonIsAnError)

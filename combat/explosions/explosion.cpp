@@ -1,0 +1,158 @@
+#include "combat/explosions/explosion.h"
+
+#include "core/pools/pool_manager.h"
+#include "core/sound/point_sound_manager.h"
+#include "platform/physics/queries.h"
+#include "platform/render/effects/particle_system.h"
+
+namespace Game {
+
+REGISTER_CLASS(Effect, Component);
+REGISTER_CLASS(Explosion, Effect);
+REGISTER_CLASS(ExplosionSFX, Component);
+
+namespace {
+/// Room in the list of struck entities, so that it does not grow during a blast.
+constexpr size_t expectedEntities = 100;
+constexpr float negligibleTorque = 1e-10f; ///< squared
+} // namespace
+
+void Effect::Describe(TypeInfo<Effect>& /*type*/) {}
+
+void ForceMultipliers::Describe(TypeInfo<ForceMultipliers>& type)
+{
+    type.Field("car", &ForceMultipliers::car)
+        .Field("motorcycle", &ForceMultipliers::motorcycle)
+        .Field("human", &ForceMultipliers::human)
+        .Field("ragdoll", &ForceMultipliers::ragdoll)
+        .Field("PDO", &ForceMultipliers::PDO)
+        .Field("hevyVehicle", &ForceMultipliers::hevyVehicle);
+}
+
+void Explosion::Describe(TypeInfo<Explosion>& type)
+{
+    type.Field("AffectedLayerMask", &Explosion::AffectedLayerMask)
+        .Field("ExplosionBlockerLayerMask", &Explosion::ExplosionBlockerLayerMask)
+        .Field("ExplosionFxPrefab", &Explosion::ExplosionFxPrefab)
+        .Field("ExplosionRange", &Explosion::ExplosionRange)
+        .Field("MaxDamage", &Explosion::MaxDamage)
+        // TODO: "DamageType" once `DamageType` is declared by the character's health.
+        .Field("ChangeHumanOnRagdoll", &Explosion::ChangeHumanOnRagdoll)
+        .Field("MaxForce", &Explosion::MaxForce)
+        .Field("ForceMultipliers", &Explosion::ForceMultipliers);
+}
+
+Explosion::Explosion() : DamageType(static_cast<Game::DamageType>(3)) {}
+
+void Explosion::Init(Ref<HitEntity> initiator, const std::vector<Ref<Object>>& ignoredGameObjects)
+{
+    Explode(std::move(initiator), ignoredGameObjects);
+}
+
+void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange,
+                     const std::vector<Ref<Object>>& ignoredGameObjects)
+{
+    MaxDamage = maxDamage;
+    currentMaxDamage = maxDamage;
+    ExplosionRange = explosionRange;
+    Explode(std::move(initiator), ignoredGameObjects);
+}
+
+void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float explosionRange, float explosionForce,
+                     const std::vector<Ref<Object>>& ignoredGameObjects)
+{
+    MaxForce = explosionForce;
+    Init(std::move(initiator), maxDamage, explosionRange, ignoredGameObjects);
+}
+
+void Explosion::Explode(Ref<HitEntity> initiator, const std::vector<Ref<Object>>& ignored)
+{
+    explosionInitiator = std::move(initiator);
+    currentMaxDamage = MaxDamage;
+    if (ExplosionSFX::Instance())
+        ExplosionSFX::Instance()->Emit(Position(), ExplosionFxPrefab);
+    Process(ignored);
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(this);
+}
+
+bool Explosion::IsBlocked() const
+{
+    return Physics::Linecast(Position(), currentTargetPos, Physics::Filter(ExplosionBlockerLayerMask)).has_value();
+}
+
+void Explosion::Process(const std::vector<Ref<Object>>& ignored)
+{
+    explodedEntities.reserve(expectedEntities);
+    const Vector3 centre = Position();
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, ExplosionRange, AffectedLayerMask)) {
+        if (!collider)
+            continue;
+        Object& object = collider->GetObject();
+        if (std::ranges::any_of(ignored, [&](const Ref<Object>& skip) { return skip && object.IsWithin(*skip); }))
+            continue;
+        currentTargetPos = collider->ClosestPointOnBounds(centre);
+        currentDistance = Length(currentTargetPos - centre);
+        currentDirection =
+            currentDistance > negligibleLength ? (currentTargetPos - centre) / currentDistance : Vector3{};
+        const float share = 1 - currentDistance / ExplosionRange;
+        currentForce = MaxForce * share;
+        currentDamage = currentMaxDamage * share;
+        // TODO: props (`PseudoDynamicObject::ReplaceOnDynamic` with direction × force × `PDO` unless blocked), body
+        // parts, ragdoll receivers, hit entities and ragdoll bones once the character and the population declare them.
+    }
+    explodedEntities.clear();
+    explodedRagdollStatus.clear();
+}
+
+void Explosion::ExplodeRigidbody(const Ref<RigidBody>& body, float multiplier)
+{
+    if (!body || body->Mass() < MinMassToBeExploded || IsBlocked())
+        return;
+    body->AddForce(currentDirection * currentForce * multiplier, ForceMode::Impulse);
+}
+
+void ExplosionSFX::Describe(TypeInfo<ExplosionSFX>& type)
+{
+    type.Field("PrefabDestructTime", &ExplosionSFX::PrefabDestructTime)
+        .Property("ExplosionPrefab", &ExplosionSFX::ExplosionPrefab);
+}
+
+void ExplosionSFX::OnCreate()
+{
+    ReplaceInstance();
+    for (const Ref<Object>& child : GetObject().Children())
+        for (const Ref<ParticleSystem>& system : child->GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+            emmiters.push_back(system);
+}
+
+void ExplosionSFX::Emit(Vector3 pos, Ref<Object> prefub, Ref<AudioClip> customSound, float customVolume)
+{
+    ExplosionPrefab = prefub;
+    if (PointSoundManager::HasInstance()) {
+        if (customSound)
+            PointSoundManager::Instance()->PlaySoundAtPoint(pos, customSound, customVolume);
+        else
+            PointSoundManager::Instance()->PlaySoundAtPoint(pos, TypeOfSound::Explosion);
+    }
+    if (prefub) {
+        StartRoutine(ShowPrefab(std::move(prefub), pos));
+        return;
+    }
+    GetObject().SetPosition(pos);
+    for (const Ref<ParticleSystem>& emitter : emmiters)
+        if (emitter)
+            emitter->Emit(1);
+}
+
+Routine ExplosionSFX::ShowPrefab(Ref<Object> prefab, Vector3 pos)
+{
+    if (!PoolManager::HasInstance())
+        co_return;
+    const Ref<Object> shown = PoolManager::Instance()->GetFromPool(prefab, pos);
+    co_await Seconds(PrefabDestructTime);
+    if (shown && PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(shown);
+}
+
+} // namespace Game

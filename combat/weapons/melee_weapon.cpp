@@ -1,0 +1,207 @@
+#include "combat/weapons/melee_weapon.h"
+
+#include "combat/weapons/weapon_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+
+namespace Game {
+
+REGISTER_CLASS(MeleeWeapon, Weapon);
+REGISTER_CLASS(MeleeDamageTrigger, Component);
+REGISTER_CLASS(MeleeHitAssistant, StateBehaviour);
+
+namespace {
+// TODO: the values of the character's `MeleeAttackState` once it is declared there.
+constexpr auto attackNone = static_cast<MeleeAttackState>(-2);
+constexpr auto attackIdle = static_cast<MeleeAttackState>(-1);
+
+/// The share of an attack's animation before its volume opens.
+constexpr float windUpShare = 0.2f;
+} // namespace
+
+void MeleeWeapon::MeleeAnim::Describe(TypeInfo<MeleeAnim>& type)
+{
+    // TODO: "AnimationState" by name once `MeleeAttackState` is declared by the character.
+    type.Field("DamageTrigger", &MeleeAnim::DamageTrigger).Field("AnimationLength", &MeleeAnim::AnimationLength);
+}
+
+void MeleeWeapon::Describe(TypeInfo<MeleeWeapon>& type)
+{
+    type.Field("MeleeType", &MeleeWeapon::MeleeType)
+        .Field("MeleeAnimations", &MeleeWeapon::MeleeAnimations)
+        .Method("HitAlarm", &MeleeWeapon::HitAlarm)
+        .Method("MeleeAttack", &MeleeWeapon::MeleeAttack)
+        .Property("meleeWeaponPlayerAttackSpeed", &MeleeWeapon::meleeWeaponPlayerAttackSpeed);
+}
+
+void MeleeWeapon::OnCreate()
+{
+    Weapon::OnCreate();
+    Archetype = WeaponArchetype::Melee;
+    // TODO: `player` = the owner when it is a `Player`.
+    InitUpgrades();
+}
+
+void MeleeWeapon::InitUpgrades()
+{
+    animationsLength.assign(MeleeAnimations.size(), 0);
+    baseDelay = AttackDelay;
+    for (size_t index = 0; index < MeleeAnimations.size(); ++index) {
+        const MeleeAnim& attack = MeleeAnimations[index];
+        if (attack.DamageTrigger) {
+            attack.DamageTrigger->Init(this);
+            attack.DamageTrigger->Damage = Damage;
+            attack.DamageTrigger->SetAttackStatus(false);
+        }
+        animationsLength[index] = attack.AnimationLength;
+    }
+    upgradesReady = true;
+    // TODO: for a player, the `MeleeWeaponAttackSpeed` stat through `UpdateDelay`.
+}
+
+void MeleeWeapon::UpdateDelay(float attackSpeed)
+{
+    if (!upgradesReady || attackSpeed <= 0)
+        return;
+    AttackDelay = baseDelay / attackSpeed;
+    for (size_t index = 0; index < MeleeAnimations.size(); ++index)
+        MeleeAnimations[index].AnimationLength = animationsLength[index] / attackSpeed;
+}
+
+void MeleeWeapon::UpdateStats(Ref<Player> /*wielder*/)
+{
+    // TODO: the wielder's `MeleeWeaponAttackSpeed` stat; only a faster one is taken.
+}
+
+void MeleeWeapon::Init()
+{
+    Weapon::Init();
+    DamageTriggerActivator(true);
+}
+
+void MeleeWeapon::DeInit()
+{
+    DamageTriggerActivator(false);
+}
+
+void MeleeWeapon::OnDisable()
+{
+    // A wielder knocked down in mid-swing ends the routines that would have closed the volumes.
+    for (const MeleeAnim& attack : MeleeAnimations)
+        if (attack.DamageTrigger)
+            attack.DamageTrigger->SetAttackStatus(false);
+}
+
+void MeleeWeapon::DamageTriggerActivator(bool activate)
+{
+    for (const MeleeAnim& attack : MeleeAnimations) {
+        if (!attack.DamageTrigger)
+            continue;
+        attack.DamageTrigger->SetAttackStatus(false);
+        attack.DamageTrigger->GetObject().SetActive(activate);
+        if (activate)
+            attack.DamageTrigger->Damage = Damage;
+    }
+}
+
+void MeleeWeapon::SetDamage(float newDamage)
+{
+    Damage = newDamage;
+    for (const MeleeAnim& attack : MeleeAnimations)
+        if (attack.DamageTrigger)
+            attack.DamageTrigger->Damage = newDamage;
+}
+
+MeleeAttackState MeleeWeapon::GetMeleeAttackState()
+{
+    if (AttackDelay > Time::Now() - lastAttackTime)
+        return attackIdle;
+    if (MeleeAnimations.empty())
+        return attackNone;
+    animationRandom = Random::Range(0, static_cast<int>(MeleeAnimations.size()));
+    return MeleeAnimations[animationRandom].AnimationState;
+}
+
+void MeleeWeapon::MeleeAttack(int attackState)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    for (const MeleeAnim& attack : MeleeAnimations) {
+        if (static_cast<int>(attack.AnimationState) != attackState)
+            continue;
+        lastAttackTime = Time::Now();
+        StartRoutine(TriggerController(attack.DamageTrigger, attack.AnimationLength * windUpShare, true));
+        StartRoutine(TriggerController(attack.DamageTrigger, attack.AnimationLength, false));
+        PerformAttackEvent(this);
+    }
+}
+
+Routine MeleeWeapon::TriggerController(Ref<MeleeDamageTrigger> trigger, float timer, bool status)
+{
+    co_await Seconds(timer);
+    if (trigger)
+        trigger->SetAttackStatus(status);
+}
+
+void MeleeWeapon::HitAlarm()
+{
+    if (!player)
+        return;
+    // TODO: `EntityManager::OverallAlarm(player, none, Position(), AlarmRange)`.
+}
+
+// The damage volume.
+
+void MeleeDamageTrigger::Describe(TypeInfo<MeleeDamageTrigger>& type)
+{
+    type.Field("DebugLog", &MeleeDamageTrigger::DebugLog)
+        .Field("DamageTrigger", &MeleeDamageTrigger::DamageTrigger)
+        .Field("Damage", &MeleeDamageTrigger::Damage);
+}
+
+void MeleeDamageTrigger::Init(Ref<MeleeWeapon> weapon)
+{
+    if (!DamageTrigger)
+        DamageTrigger = GetObject().GetComponent<Collider>();
+    // TODO: `owner` = the first `HitEntity` at or above the volume.
+    parentWeapon = std::move(weapon);
+}
+
+void MeleeDamageTrigger::SetAttackStatus(bool status)
+{
+    if (DamageTrigger)
+        DamageTrigger->SetEnabled(status);
+    if (status)
+        hitedObjectsList.clear();
+}
+
+void MeleeDamageTrigger::OnTriggerEnter(Collider& /*other*/)
+{
+    // TODO: hit the entity on `other` once `HitEntity` is in the game: body parts and ragdoll bones stand for their
+    // entity; never the owner, twice in a swing, or a friend of the owner.
+}
+
+// The attack state.
+
+void MeleeHitAssistant::Describe(TypeInfo<MeleeHitAssistant>& /*type*/) {}
+
+void MeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
+{
+    previousInteger = 0;
+    meleeAttackState = animator.GetInteger("Melee");
+    if (!weaponController)
+        weaponController = animator.GetObject().GetComponent<WeaponController>();
+}
+
+void MeleeHitAssistant::OnStateUpdate(Animator& animator, const StateInfo& /*state*/)
+{
+    if (previousInteger != 0)
+        return;
+    previousInteger = 1;
+    if (!weaponController)
+        weaponController = animator.GetObject().GetComponent<WeaponController>();
+    if (weaponController)
+        weaponController->MeleeWeaponAttack(meleeAttackState);
+}
+
+} // namespace Game
