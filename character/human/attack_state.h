@@ -34,6 +34,13 @@ enum class MeleeAttackState {
 
 enum class RangedAttackState { None = -1, Idle, Shoot, Recharge, ShootInFriendly };
 
+} // namespace Game
+
+template <>
+inline constexpr int Platform::lowestEnumerator<Game::MeleeAttackState> = -2;
+
+namespace Game {
+
 /// A firearm's kind, defined with the weapons; `None` is -1.
 enum class RangedWeaponType;
 

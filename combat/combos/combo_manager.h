@@ -11,7 +11,7 @@ class HitEntity;
 class ComboManager : public Component, public PlainInstance<ComboManager> {
 public:
     struct ComboInfo {
-        WeaponNameList WeaponNameInList = WeaponNameList::None;
+        Shop::WeaponNameList WeaponNameInList = Shop::WeaponNameList::None;
         int ComboMultiplier = 0;
     };
     using ComboDelegate = Event<ComboInfo>;

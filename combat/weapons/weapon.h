@@ -59,7 +59,7 @@ public:
     WeaponArchetype Archetype = WeaponArchetype::Ranged; ///< overwritten by each family when first active
     WeaponTypes Type = WeaponTypes::None;
     AmmoTypes AmmoType = AmmoTypes::None;
-    WeaponNameList WeaponNameInList = WeaponNameList::None;
+    Shop::WeaponNameList WeaponNameInList = Shop::WeaponNameList::None;
     std::string Name;
     float AttackDistance = 0; ///< units; 0 or less is resolved when first active
     float Damage = 0;         ///< per hit; 0 or less becomes 1

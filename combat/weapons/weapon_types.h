@@ -27,6 +27,8 @@ enum class AmmoTypes {
 /// Which `Attack` a pending request calls.
 enum class AttackMethod { None = -1, Attack, AttackByDirection, AttackEntity };
 
+namespace Shop {
+
 /// The identity of a weapon or an attack, shared by the shop, the combos, the character and quests. Saved by name.
 enum class WeaponNameList {
     SuperKick = -11,
@@ -61,6 +63,8 @@ enum class WeaponNameList {
     PlasmaBlades,
 };
 
+} // namespace Shop
+
 enum class RangedWeaponType {
     None = -1,
     Pistol,
@@ -83,4 +87,4 @@ enum class WeaponSlotTypes { None = -1, Melee, Additional, Main, Heavy, Universa
 } // namespace Game
 
 template <>
-inline constexpr int Platform::lowestEnumerator<Game::WeaponNameList> = -11;
+inline constexpr int Platform::lowestEnumerator<Game::Shop::WeaponNameList> = -11;
