@@ -50,7 +50,7 @@ public:
 private:
     EntityManager() = default;
 
-    void DeInitRagdoll(Ref<RagdollStatus> ragdoll);
+    static Routine DeInitRagdoll(Ref<RagdollStatus> ragdoll);
 
     std::vector<Ref<HitEntity>> enemies; ///< registered living entities of every kind, in the order they came
     std::vector<Ref<HitEntity>> players;

@@ -3,14 +3,17 @@
 #include "core/pools/initable.h"
 #include "core/timing/slow_update_proc.h"
 
+namespace Platform {
+class Animator;
+class RigidBody;
+} // namespace Platform
+
 namespace Game {
 
-class Animator;
 class BaseControllerNPC;
 class BaseStatusNPC;
-class CharacterWaterSensor;
+class WaterSensor;
 class HitEntity;
-class RigidBody;
 class SpecificNPCLinks;
 class TalkingObject;
 enum class PhraseType;
@@ -56,7 +59,7 @@ public:
     Ref<Game::SpecificNPCLinks> SpecificNpcLinks;
     Ref<BaseStatusNPC> StatusNpc;
     Ref<TalkingObject> NPCPhrases;
-    Ref<Component> WaterSensor; // TODO: the character water sensor, once the hero's area has it
+    Ref<Game::WaterSensor> WaterSensor;
 
     Ref<BaseControllerNPC> currentNpcController;
 

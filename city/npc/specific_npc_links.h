@@ -2,9 +2,11 @@
 
 #include "core/game.h"
 
-namespace Game {
-
+namespace Platform {
 class Collider;
+} // namespace Platform
+
+namespace Game {
 
 /// How a Smart NPC takes danger.
 enum class ActionType { Coward = 0, Neutral = 1, Agressive = 2 };

@@ -3,23 +3,27 @@
 #include "city/roads/road_map.h"
 #include "core/game.h"
 #include "core/timing/slow_update_proc.h"
+#include "platform/physics/contact.h"
+
+namespace Platform {
+class AudioSource;
+class BoxCollider;
+class RigidBody;
+class WheelCollider;
+} // namespace Platform
 
 namespace Game {
 
 using Traffic::RoadMap;
 using Traffic::RoadMapPoint;
 
-class AudioSource;
-class BoxCollider;
 class DrivableVehicle;
-class RigidBody;
 class SteeringWheels;
-class WheelCollider;
 
 /// The unseen driver of a traffic car: it keeps its lane from point to point, slows for limits and for whatever its
 /// look-ahead box touches, honks when held up, and gives the car back once it is out of the active sectors and out
 /// of sight.
-class TrafficDriver : public Component {
+class TrafficDriver : public Component, public TriggerListener {
 public:
     static constexpr float StabilizationForce = 1000000;
     static constexpr float ReturnToLineSpeed = 3;
@@ -56,8 +60,21 @@ public:
     Ref<AudioSource> EngineAudioSource;
     bool IsControlled = true;
 
+    bool RoadBlocked() const { return roadBlocked; }
+    float KlaxonTimeout() const { return klaxonTimeout; }
+
 private:
-    // TODO: the body of the driver, with the vehicle's own area.
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnTriggerStay(Collider& other) override;
+    Routine CalculateSpeedForwardVehicles(float calculateTime);
+    void Klaxon();
+    void ProceedEnginePitchSound();
+    void SlowUpdate();
+    void Drive();
+
+    static inline int PseudoObstacleLayerNumber = -1;
+
     int pullForce = 300000;
     int engineTorque = 10000;
     int rotateForce = 10000;
@@ -70,7 +87,23 @@ private:
     Vector3 startLine;
     int line = 1;
     float cruiseVel = 20; ///< km/h
+    Ref<DrivableVehicle> drivableVehicle;
+    std::vector<Ref<WheelCollider>> wheels;
+    Ref<SteeringWheels> steeringWheels;
+    float speed = 0; ///< forward, in units a second
+    float stayTimeout = 0;
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    Ref<BoxCollider> trigger;
+    float klaxonTimeout = KlaxonTimeoutMin;
+    float initTime = 0;
+    Vector3 initPoint;
     bool roadBlocked = false;
+    float accelerationImitation = 1;
+    float steer = 0;
+    Ref<DrivableVehicle> lastVehicle;
+    Ref<Object> pseudoObsacleObject;
+    bool calculateStartSpeed = false;
+    float onBrakeForceMultiplier = OnBrakeForceMultiplier;
 };
 
 } // namespace Game

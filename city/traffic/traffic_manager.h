@@ -4,6 +4,7 @@
 #include "city/traffic/spawn_lists.h"
 #include "core/instance.h"
 #include "core/timing/slow_update_proc.h"
+#include "platform/physics/contact.h"
 
 namespace Game {
 
@@ -68,7 +69,7 @@ public:
     int CurrStarsCount() const { return currStarsCount; }
 
     LayerMask CollisionDetectionLayes;
-    Ref<TransformerAutopilot> TransformerAutopilotPrefab;
+    Ref<Autopilot> TransformerAutopilotPrefab; // TODO: a `TransformerAutopilot`, once the vehicles have one
     Ref<SpawnVehicleList> m_CitizenSpawnVehicles;
     CopsSpawnLists m_CopsSpawnList;
     std::vector<Ref<DrivableVehicle>> TransformerVehiclesPrefab;
@@ -116,7 +117,7 @@ private:
 };
 
 /// While the player stays inside, robot cars come on every spawn.
-class FastSpawnArea : public Component {
+class FastSpawnArea : public Component, public TriggerListener {
 public:
     static constexpr float dt = 1;
     static constexpr std::string_view PlayerTag = "Player";
@@ -128,8 +129,9 @@ public:
     bool DebugLog = false;
 
 private:
+    void OnTriggerStay(Collider& other) override;
+
     static inline float lastTimeTriggerStay = 0;
-    friend class FastSpawnAreaContacts;
 };
 
 /// The density slider of the settings: the number of cars and of passers-by.

@@ -3,6 +3,7 @@
 #include "city/npc/base_npc.h"
 #include "city/roads/road_map.h"
 #include "core/timing/slow_update_proc.h"
+#include "platform/physics/contact.h"
 
 namespace Game {
 
@@ -10,7 +11,7 @@ using Traffic::RoadMap;
 using Traffic::RoadMapPoint;
 
 /// The obstacle sensor in front of a walking NPC: it holds the walk for a second after anything was inside.
-class DummyNPCSensor : public Component {
+class DummyNPCSensor : public Component, public TriggerListener {
 public:
     static void Describe(TypeInfo<DummyNPCSensor>& type);
 
@@ -19,7 +20,7 @@ public:
     float counter = 0;
 
 private:
-    friend class DummyNPCSensorContacts;
+    void OnTriggerStay(Collider& other) override;
     void OnFrame() override;
 };
 

@@ -4,10 +4,13 @@
 #include "city/npc/specific_npc_links.h"
 #include "core/timing/slow_update_proc.h"
 
-namespace Game {
-
+namespace Platform {
 class Collider;
 class NavMeshAgent;
+} // namespace Platform
+
+namespace Game {
+
 enum class VehicleType;
 
 /// Moves and animates a Smart NPC: the gait, aiming, blows and getting out of a vehicle.
@@ -76,11 +79,31 @@ public:
     Ref<SmartHumanoidAnimationController> AnimationController;
     Ref<SmartHumanoidWeaponController> WeaponController;
     Ref<Collider> AutoAimTrigger;
-    Ref<Game::NavMeshAgent> NavMeshAgent;
+    Ref<Platform::NavMeshAgent> NavMeshAgent;
+
+    float TurnSpeed = 360;   ///< degrees a second
+    float MeleeDamage = 10;  ///< of a bare-handed blow
+    float MeleeCooldown = 1; ///< seconds between blows
 
     ActionState currentActionState = ActionState::None;
 
 protected:
+    void OnFrame() override;
+    void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
+    void SlowUpdate();
+    void AggroOnHitEvent(Ref<HitEntity> disturber) { AddPersonalTarget(disturber); }
+    void ResetSearchTimer(Ref<HitEntity>) { BackToTargetSearching = BackToTargetSearchingTime; }
+    bool IsTarget(const Ref<HitEntity>& target) const;
+    /// Whether it fights the target now, or runs from it.
+    bool Fights() const;
+    void FaceTowards(Vector3 direction);
+    void SetGait(float forward);
+    void Strike();
+
+    SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
+    float lastBlowTime = -100;
+    float noTargetSince = 0;
+
     std::vector<Ref<HitEntity>> personalTargets;
     std::vector<Ref<HitEntity>> targetInSightSensor;
     std::vector<Ref<HitEntity>> secondaryTargetInSightSensor;

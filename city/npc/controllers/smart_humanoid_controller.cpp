@@ -1,0 +1,300 @@
+#include "city/npc/controllers/smart_humanoid_controller.h"
+
+#include "city/factions/factions_manager.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "platform/animation/animator.h"
+
+namespace Game {
+
+REGISTER_CLASS(SmartHumanoidAnimationController, Component);
+REGISTER_CLASS(SmartHumanoidWeaponController, Component);
+REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
+
+namespace {
+
+constexpr std::string_view ForwardParameter = "Forward";
+constexpr std::string_view MeleeParameter = "Melee";
+constexpr std::string_view DoMeleeParameter = "DoMelee";
+constexpr float RunGait = 2;     ///< "Forward" of a run
+constexpr float FleeGait = 2.5f; ///< "Forward" of a sprint
+constexpr float NeutralFleeShare = 0.3f;
+
+} // namespace
+
+void SmartHumanoidAnimationController::Describe(TypeInfo<SmartHumanoidAnimationController>& type)
+{
+    type.Property("CantMove", &SmartHumanoidAnimationController::cantMove);
+}
+
+void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
+{
+    npc = controlled;
+    cantMove = false;
+}
+
+void SmartHumanoidAnimationController::DeInit()
+{
+    npc = nullptr;
+}
+
+void SmartHumanoidAnimationController::StartInCar(VehicleType /*vehicleType*/, bool /*force*/, bool /*driverDead*/)
+{
+    // TODO: the get-out clips of a driver, with the Smart locomotion.
+}
+
+void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponController>&) {}
+
+void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
+{
+    npc = controlled;
+}
+
+void SmartHumanoidWeaponController::DeInit()
+{
+    npc = nullptr;
+}
+
+void SmartHumanoidWeaponController::HideWeapon()
+{
+    // TODO: the NPCs' weapons.
+}
+
+void SmartHumanoidWeaponController::ShowWeapon()
+{
+    // TODO: the NPCs' weapons.
+}
+
+void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
+{
+    type.Field("DebugLog", &SmartHumanoidController::DebugLog)
+        .Field("NPCActionType", &SmartHumanoidController::NPCActionType)
+        .Field("WalkSpeed", &SmartHumanoidController::WalkSpeed)
+        .Field("RunSpeed", &SmartHumanoidController::RunSpeed)
+        .Field("SprintDurationTime", &SmartHumanoidController::SprintDurationTime)
+        .Field("RangeAttackDistance", &SmartHumanoidController::RangeAttackDistance)
+        .Field("MeleeWeaponDistance", &SmartHumanoidController::MeleeWeaponDistance)
+        .Field("MeleeAttackDistance", &SmartHumanoidController::MeleeAttackDistance)
+        .Field("IsFCKingManiac", &SmartHumanoidController::IsFCKingManiac)
+        .Field("VehiclesAsTargets", &SmartHumanoidController::VehiclesAsTargets)
+        .Field("AnimationController", &SmartHumanoidController::AnimationController)
+        .Field("WeaponController", &SmartHumanoidController::WeaponController)
+        .Field("AutoAimTrigger", &SmartHumanoidController::AutoAimTrigger)
+        .Field("TurnSpeed", &SmartHumanoidController::TurnSpeed)
+        .Field("MeleeDamage", &SmartHumanoidController::MeleeDamage)
+        .Field("MeleeCooldown", &SmartHumanoidController::MeleeCooldown)
+        .Property("currentActionState", &SmartHumanoidController::currentActionState)
+        .Property("Target", &SmartHumanoidController::enemyTarget);
+}
+
+void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)
+{
+    BaseControllerNPC::Init(controlledNPC);
+    if (controlledNPC->SpecificNpcLinks) {
+        NPCActionType = controlledNPC->SpecificNpcLinks->SmartActionType;
+        SprintDurationTime = controlledNPC->SpecificNpcLinks->SmartSprintTime;
+    }
+    currentStatus = controlledNPC->StatusNpc;
+    if (currentStatus)
+        currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::AggroOnHitEvent);
+    if (AnimationController)
+        AnimationController->Init(controlledNPC);
+    if (WeaponController)
+        WeaponController->Init(controlledNPC);
+    if (AutoAimTrigger)
+        AutoAimTrigger->SetEnabled(true);
+    noTargetSince = Time::Now();
+    SearchingStartTime = 0;
+}
+
+void SmartHumanoidController::DeInit()
+{
+    if (currentStatus) {
+        if (changeOnDummy)
+            currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::ResetSearchTimer);
+        currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::AggroOnHitEvent);
+    }
+    BackToTargetSearching = 0;
+    changeOnDummy = false;
+    // A respawn point's maniac is that NPC's alone: the pooled controller forgets it.
+    IsFCKingManiac = false;
+    if (CurrentControlledNpc)
+        SetGait(0);
+    currentStatus = nullptr;
+    personalTargets.clear();
+    targetInSightSensor.clear();
+    secondaryTargetInSightSensor.clear();
+    enemyTarget = nullptr;
+    currentActionState = ActionState::None;
+    if (AnimationController)
+        AnimationController->DeInit();
+    if (WeaponController)
+        WeaponController->DeInit();
+    if (AutoAimTrigger)
+        AutoAimTrigger->SetEnabled(false);
+    BaseControllerNPC::DeInit();
+}
+
+bool SmartHumanoidController::IsTarget(const Ref<HitEntity>& target) const
+{
+    if (!target || !currentStatus || target == currentStatus.As<HitEntity>() || target->Dead)
+        return false;
+    if (target->GetObject().IsWithin(CurrentControlledNpc->GetObject()))
+        return false;
+    return FactionsManager::Instance()->GetRelations(currentStatus->Faction, target->Faction) != Relations::Friendly;
+}
+
+void SmartHumanoidController::AddPersonalTarget(Ref<HitEntity> newTarget)
+{
+    if (!isInited || !IsTarget(newTarget))
+        return;
+    if (std::ranges::find(personalTargets, newTarget) == personalTargets.end())
+        personalTargets.push_back(newTarget);
+    AddTarget(newTarget, false);
+}
+
+void SmartHumanoidController::AddTarget(Ref<HitEntity> newTarget, bool toSecondary)
+{
+    if (!isInited || !IsTarget(newTarget))
+        return;
+    std::vector<Ref<HitEntity>>& list = toSecondary ? secondaryTargetInSightSensor : targetInSightSensor;
+    if (std::ranges::find(list, newTarget) == list.end())
+        list.push_back(newTarget);
+}
+
+void SmartHumanoidController::RemoveTarget(Ref<HitEntity> oldTarget, bool fromSighnLine)
+{
+    if (!isInited || !oldTarget)
+        return;
+    if (fromSighnLine && oldTarget->Faction == Faction::Player)
+        return;
+    if (currentActionState != ActionState::RunOut)
+        std::erase(targetInSightSensor, oldTarget);
+    std::erase(secondaryTargetInSightSensor, oldTarget);
+}
+
+void SmartHumanoidController::InitBackToDummyLogic()
+{
+    if (!isInited || changeOnDummy || !currentStatus)
+        return;
+    currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::ResetSearchTimer);
+    changeOnDummy = true;
+    BackToTargetSearching = BackToTargetSearchingTime;
+}
+
+bool SmartHumanoidController::Fights() const
+{
+    switch (NPCActionType) {
+    case ActionType::Coward:
+        return false;
+    case ActionType::Agressive:
+        return true;
+    case ActionType::Neutral:
+        return currentStatus && currentStatus->Health.Current > currentStatus->Health.Max * NeutralFleeShare;
+    }
+    return false;
+}
+
+void SmartHumanoidController::SlowUpdate()
+{
+    if (!isInited)
+        return;
+    const auto alive = [this](const Ref<HitEntity>& target) { return !IsTarget(target); };
+    std::erase_if(personalTargets, alive);
+    std::erase_if(targetInSightSensor, alive);
+    std::erase_if(secondaryTargetInSightSensor, alive);
+    const Vector3 position = CurrentControlledNpc->Position();
+    const auto nearest = [&](const std::vector<Ref<HitEntity>>& list) {
+        Ref<HitEntity> best;
+        float bestDistance = infinity;
+        for (const Ref<HitEntity>& target : list) {
+            const float distance = DistanceSquared(target->Position(), position);
+            if (distance < bestDistance) {
+                best = target;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    enemyTarget = nearest(personalTargets);
+    if (!enemyTarget)
+        enemyTarget = nearest(targetInSightSensor);
+    if (!enemyTarget)
+        enemyTarget = nearest(secondaryTargetInSightSensor);
+    if (enemyTarget) {
+        currentActionState = Fights() ? ActionState::Enemy : ActionState::RunOut;
+        noTargetSince = Time::Now();
+        SearchingStartTime = 0;
+        return;
+    }
+    currentActionState = ActionState::None;
+    if (!changeOnDummy)
+        return;
+    // Without targets it waits a moment, then searches for a few seconds before it calms down.
+    if (SearchingStartTime == 0 && Time::Now() - noTargetSince >= BackToTargetSearching)
+        SearchingStartTime = Time::Now();
+    if (SearchingStartTime != 0 && Time::Now() - SearchingStartTime > BackToDummyTime)
+        CurrentControlledNpc->ChangeController(CurrentControlledNpc->QuietControllerType);
+}
+
+void SmartHumanoidController::SetGait(float forward)
+{
+    if (CurrentControlledNpc && CurrentControlledNpc->NPCAnimator)
+        CurrentControlledNpc->NPCAnimator->SetFloat(ForwardParameter, forward, 0.2f, Time::Delta());
+}
+
+void SmartHumanoidController::FaceTowards(Vector3 direction)
+{
+    direction.y = 0;
+    if (Length(direction) < 1e-5f)
+        return;
+    Object& npc = CurrentControlledNpc->GetObject();
+    const Quaternion wanted = LookRotation(Normalized(direction));
+    const float angle = Angle(npc.Rotation(), wanted);
+    const float step = TurnSpeed * Time::Delta();
+    npc.SetRotation(angle <= step ? wanted : Slerp(npc.Rotation(), wanted, step / angle));
+}
+
+void SmartHumanoidController::Strike()
+{
+    lastBlowTime = Time::Now();
+    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
+    if (animator) {
+        animator->SetInteger(MeleeParameter, static_cast<int>(Time::Now() * 10) % 2 == 0 ? 0 : 3);
+        animator->SetBool(DoMeleeParameter, true);
+    }
+    // TODO: the blow lands from the clip through the NPCs' weapons; until then it lands as it starts.
+    const Vector3 direction = Normalized(enemyTarget->Position() - CurrentControlledNpc->Position());
+    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, MeleeDamage, enemyTarget->Position() + Vector3(0, 1.2f, 0),
+                       direction, 0);
+}
+
+void SmartHumanoidController::OnFrame()
+{
+    if (!isInited || !CurrentControlledNpc || (AnimationController && AnimationController->CantMove()))
+        return;
+    GetObject().SetLocalPosition({});
+    GetObject().SetLocalRotation(noRotation);
+    if (CurrentControlledNpc->NPCAnimator && Time::Now() - lastBlowTime > 0.3f)
+        CurrentControlledNpc->NPCAnimator->SetBool(DoMeleeParameter, false);
+    if (!enemyTarget || !IsTarget(enemyTarget)) {
+        SetGait(0);
+        return;
+    }
+    const Vector3 toTarget = enemyTarget->Position() - CurrentControlledNpc->Position();
+    const float distance = Length(Vector3(toTarget.x, 0, toTarget.z));
+    if (currentActionState == ActionState::RunOut) {
+        FaceTowards(-toTarget);
+        SetGait(FleeGait);
+        return;
+    }
+    FaceTowards(toTarget);
+    if (distance > MeleeAttackDistance * 0.6f) {
+        SetGait(RunGait);
+        return;
+    }
+    SetGait(0);
+    if (Time::Now() - lastBlowTime > MeleeCooldown)
+        Strike();
+}
+
+} // namespace Game
