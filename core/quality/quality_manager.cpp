@@ -4,6 +4,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/controls/slider.h"
+#include "shell/toolkit/tab_view.h"
 
 namespace Game {
 
@@ -20,9 +21,9 @@ constexpr const char* PedestriansKey = "MaxCountPedestrians";
 constexpr const char* SensitivityKey = "cameraSensitivity";
 constexpr int DefaultCount = 5;
 
-std::string_view SettingKey(SystemSettingsList setting)
+std::string SettingKey(SystemSettingsList setting)
 {
-    return EnumName(setting);
+    return std::string(EnumName(setting));
 }
 
 int FarClipOf(int level)
@@ -322,8 +323,8 @@ void QualitySlider::ChangeValue(float value)
 
 void QualityTabSelector::Describe(TypeInfo<QualityTabSelector>& type)
 {
-    // TODO: describe `m_TabController` once the tab group lands.
-    type.Method("UpdateCurrentTab", &QualityTabSelector::UpdateCurrentTab);
+    type.Field("m_TabController", &QualityTabSelector::m_TabController)
+        .Method("UpdateCurrentTab", &QualityTabSelector::UpdateCurrentTab);
 }
 
 void QualityTabSelector::OnCreate()
@@ -338,7 +339,8 @@ void QualityTabSelector::OnDestroy()
 
 void QualityTabSelector::UpdateCurrentTab()
 {
-    // TODO: `m_TabController->SetCurrentTab(static_cast<int>(QualityManager::QualityLvl()))` once the tab group lands.
+    if (m_TabController)
+        m_TabController->SetCurrentTab(static_cast<int>(QualityManager::QualityLvl()));
 }
 
 } // namespace Game

@@ -217,6 +217,7 @@ void LevelButtonController::Describe(TypeInfo<LevelButtonController>& type)
     type.Field("Stars", &LevelButtonController::Stars)
         .Field("LevelText", &LevelButtonController::LevelText)
         .Field("Button", &LevelButtonController::Button)
+        .Field("Lock", &LevelButtonController::Lock)
         .Method("SelectLevel", &LevelButtonController::SelectLevel)
         .Property("Level", &LevelButtonController::level);
 }
@@ -234,6 +235,8 @@ void LevelButtonController::Init(LevelSelected selected, const LevelInfo& info, 
     } else if (Button) {
         Button->SetInteractable(false);
     }
+    if (Lock)
+        Lock->SetActive(!info.IsAvailable);
     if (LevelText)
         LevelText->SetText(std::to_string(level));
 }

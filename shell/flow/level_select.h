@@ -26,6 +26,7 @@ public:
     std::vector<Ref<Object>> Stars;
     Ref<Text> LevelText;
     Ref<Platform::Button> Button;
+    Ref<Object> Lock; ///< shown while the level is closed
 
 private:
     LevelSelected levelSelected;
