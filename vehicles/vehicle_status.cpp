@@ -316,7 +316,9 @@ void DestroyedCar::ApplyForceOnToWheels(std::span<const Ref<RigidBody>> wheels, 
     for (const Ref<RigidBody>& wheel : wheels) {
         if (!wheel)
             continue;
+        // A wheel rides on the wreck as a kinematic body until it is thrown off.
         wheel->GetObject().SetParent({});
+        wheel->SetKinematic(false);
         wheel->AddForce(direction * WheelPushStrength, ForceMode::Impulse);
     }
 }
@@ -347,6 +349,7 @@ Routine DestroyedCar::DeInit(float delay)
         if (const Ref<RigidBody> body = wheel.Object->GetComponent<RigidBody>()) {
             body->SetVelocity({});
             body->SetAngularVelocity({});
+            body->SetKinematic(true);
         }
     }
     if (PoolManager::HasInstance())

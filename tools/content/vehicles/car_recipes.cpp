@@ -1,0 +1,374 @@
+// The city's cars. Each is drawn twice: whole, as it stands in the street, and as the cabin the hero sits in, whose
+// doors swing on their own nodes and whose brake lamps light apart. Wheels are models of their own, which follow the
+// wheel colliders. Bodywork is painted white and takes its colour from the renderer; a taxi's or a patrol car's
+// livery is fixed.
+
+#include "tools/content/modelling/model.h"
+#include "tools/content/modelling/shapes.h"
+
+#include <fmt/format.h>
+
+namespace Content {
+namespace {
+
+using Palette::Shade;
+
+/// The shape of one car, in metres. The body's outlines are side views: x forward, y up.
+struct CarStyle {
+    std::string name;
+    float width = 1.8f;
+    Outline body;  ///< the lower body, with the wheel arches cut in
+    Outline cabin; ///< the glasshouse
+    Outline roof;  ///< a painted lid over the glass
+    float cabinWidth = 1.56f;
+    float frontAxle = 1.3f;
+    float rearAxle = -1.3f;
+    float wheelRadius = 0.34f;
+    float noseZ = 2.2f; ///< where lamps and bumpers go
+    float tailZ = -2.2f;
+    float lampY = 0.74f;
+    float bumperY = 0.38f;
+    float doorFront = 0.95f; ///< the hinge
+    float doorRear = -0.25f;
+    float doorBottom = 0.42f;
+    float doorTop = 0.96f;
+    Color bodyColour = Palette::white;
+    Finish bodyFinish = Finish::bodywork;
+    bool spoiler = false;
+    bool taxiSign = false;
+    bool lightBar = false;
+    bool stripe = false;
+};
+
+/// A side view with the wheel arches cut into its bottom edge between `front` and `back`.
+Outline WithArches(Outline top, float frontAxle, float rearAxle, float radius, float bottom, float nose, float tail)
+{
+    const auto arch = [&](Outline& outline, float axle) {
+        const float r = radius + 0.08f;
+        for (int i = 0; i <= 8; ++i) {
+            const float a = Platform::pi * static_cast<float>(i) / 8;
+            outline.push_back({axle + r * std::cos(a), std::max(bottom, radius * 0.95f + r * std::sin(a))});
+        }
+    };
+    Outline outline = std::move(top);
+    outline.push_back({nose, bottom + 0.05f});
+    arch(outline, frontAxle);
+    arch(outline, rearAxle);
+    outline.push_back({tail, bottom + 0.05f});
+    return outline;
+}
+
+Mesh Wheel(float radius, float width)
+{
+    Mesh wheel = Cylinder(radius, width, 16, 0.05f).Paint(Palette::ink);
+    wheel += Cylinder(radius * 0.62f, width + 0.02f, 10, 0.015f).Paint(Palette::steel, Finish::metal);
+    wheel += Cylinder(radius * 0.2f, width + 0.05f, 6).Paint(Palette::slate, Finish::metal);
+    // Spokes, so that a turning wheel is seen to turn.
+    wheel += Box({radius * 1.05f, width + 0.03f, 0.05f})
+                 .Move({0, width / 2, 0})
+                 .RepeatAround(5)
+                 .Paint(Shade(Palette::steel, 0.8f), Finish::metal);
+    return wheel.Move({0, -width / 2, 0}).Turn({0, 0, 90});
+}
+
+/// Everything but the doors and the brake lamps.
+Mesh Shell(const CarStyle& style)
+{
+    const float w = style.width;
+    Mesh shell = ExtrudeSideView(style.body, w, 0.06f).Paint(style.bodyColour, style.bodyFinish);
+    shell += ExtrudeSideView(style.cabin, style.cabinWidth, 0.03f).Paint(Shade(Palette::navy, 0.75f), Finish::glass);
+    shell += ExtrudeSideView(style.roof, style.cabinWidth + 0.04f, 0.03f).Paint(style.bodyColour, style.bodyFinish);
+
+    // Pillars down the glasshouse's corners.
+    const Outline& glass = style.cabin;
+    const float px = style.cabinWidth / 2 + 0.005f;
+    for (size_t i = 0; i + 1 < glass.size(); ++i) {
+        const Vector2 a = glass[i], b = glass[i + 1];
+        if (std::abs(a.x - b.x) < 0.05f || std::abs(a.y - b.y) < 0.05f)
+            continue; // a level or upright edge lies along the roof or the body
+        shell += Beam({px, a.y, a.x}, {px, b.y, b.x}, 0.07f).Paint(style.bodyColour, style.bodyFinish);
+    }
+    const float middle = (glass.front().x + glass.back().x) / 2;
+    shell += Beam({px, style.doorTop, middle - 0.1f}, {px, glass[1].y - 0.02f, middle - 0.1f}, 0.08f)
+                 .Paint(Palette::charcoal);
+    shell.Mirror();
+
+    // Bumpers, grille, lamps and plates.
+    const float bw = w * 0.96f;
+    shell += Block({-bw / 2, style.bumperY - 0.1f, style.noseZ - 0.12f},
+                   {bw / 2, style.bumperY + 0.1f, style.noseZ + 0.06f}, 0.04f)
+                 .Paint(Palette::charcoal);
+    shell += Block({-bw / 2, style.bumperY - 0.1f, style.tailZ - 0.06f},
+                   {bw / 2, style.bumperY + 0.1f, style.tailZ + 0.12f}, 0.04f)
+                 .Paint(Palette::charcoal);
+    shell += Block({-0.42f, style.lampY - 0.16f, style.noseZ - 0.1f}, {0.42f, style.lampY - 0.02f, style.noseZ + 0.01f},
+                   0.02f)
+                 .Paint(Palette::ink, Finish::metal);
+    shell +=
+        Block({-0.25f, style.bumperY - 0.06f, style.noseZ + 0.05f}, {0.25f, style.bumperY + 0.06f, style.noseZ + 0.08f})
+            .Paint(Palette::white);
+    shell += Block({-0.25f, style.bumperY + 0.12f, style.tailZ - 0.03f}, {0.25f, style.bumperY + 0.24f, style.tailZ})
+                 .Paint(Palette::white);
+    Mesh lamps = Block({w / 2 - 0.42f, style.lampY - 0.07f, style.noseZ - 0.1f},
+                       {w / 2 - 0.08f, style.lampY + 0.07f, style.noseZ + 0.015f}, 0.02f)
+                     .Paint(Palette::cream, Finish::lamp);
+    lamps += Block({w / 2 - 0.4f, style.lampY - 0.06f, style.tailZ - 0.015f},
+                   {w / 2 - 0.08f, style.lampY + 0.06f, style.tailZ + 0.08f}, 0.02f)
+                 .Paint(Shade(Palette::red, 0.7f), Finish::metal);
+    lamps += Block({w / 2 - 0.12f, style.bumperY - 0.02f, style.noseZ - 0.05f},
+                   {w / 2 - 0.02f, style.bumperY + 0.04f, style.noseZ + 0.08f})
+                 .Paint(Palette::orange, Finish::lamp);
+    // Mirrors, a sill and the exhaust.
+    lamps += Block({w / 2, style.doorTop - 0.02f, style.doorFront - 0.12f},
+                   {w / 2 + 0.16f, style.doorTop + 0.1f, style.doorFront + 0.02f}, 0.02f)
+                 .Paint(style.bodyColour, style.bodyFinish);
+    lamps += Block({w / 2 - 0.02f, style.wheelRadius * 0.95f, style.rearAxle + style.wheelRadius + 0.1f},
+                   {w / 2 + 0.02f, style.doorBottom, style.frontAxle - style.wheelRadius - 0.1f})
+                 .Paint(Palette::charcoal);
+    shell += lamps.Mirror();
+    shell += Rod({0.5f, style.bumperY - 0.08f, style.tailZ + 0.1f}, {0.5f, style.bumperY - 0.08f, style.tailZ - 0.12f},
+                 0.045f)
+                 .Paint(Palette::steel, Finish::metal);
+
+    // The dark of the wheel wells, so that the arches read.
+    const float r = style.wheelRadius + 0.06f;
+    for (float axle : {style.frontAxle, style.rearAxle})
+        shell += Cylinder(r, w - 0.12f, 12)
+                     .Move({0, -(w - 0.12f) / 2, 0})
+                     .Turn({0, 0, 90})
+                     .Move({0, style.wheelRadius, axle})
+                     .Paint(Palette::ink);
+
+    if (style.spoiler) {
+        const float z = style.tailZ + 0.2f;
+        const float y = style.body.front().y;
+        Mesh wing = Block({-w / 2 + 0.1f, y + 0.18f, z - 0.12f}, {w / 2 - 0.1f, y + 0.23f, z + 0.16f}, 0.02f)
+                        .Paint(Palette::ink);
+        wing += Block({0.5f, y - 0.02f, z - 0.02f}, {0.58f, y + 0.19f, z + 0.06f}).Paint(Palette::ink);
+        wing += Block({-0.58f, y - 0.02f, z - 0.02f}, {-0.5f, y + 0.19f, z + 0.06f}).Paint(Palette::ink);
+        shell += wing;
+    }
+    const float roofY = style.roof[1].y;
+    const float roofZ = (style.roof[1].x + style.roof[2].x) / 2;
+    if (style.taxiSign) {
+        shell += Block({-0.32f, roofY, roofZ - 0.12f}, {0.32f, roofY + 0.2f, roofZ + 0.12f}, 0.03f)
+                     .Paint(Palette::cream, Finish::lamp);
+        shell +=
+            Block({-0.33f, roofY + 0.05f, roofZ - 0.125f}, {0.33f, roofY + 0.11f, roofZ + 0.125f}).Paint(Palette::ink);
+    }
+    if (style.lightBar)
+        shell +=
+            Block({-0.62f, roofY, roofZ - 0.16f}, {0.62f, roofY + 0.05f, roofZ + 0.16f}, 0.02f).Paint(Palette::ink);
+    if (style.stripe) {
+        Mesh stripe = Block({w / 2 + 0.005f, 0.62f, style.tailZ + 0.15f}, {w / 2 + 0.02f, 0.74f, style.noseZ - 0.2f})
+                          .Paint(Palette::blue);
+        shell += stripe.Mirror();
+    }
+    return shell;
+}
+
+/// The left door about its hinge, which is its origin.
+Mesh Door(const CarStyle& style, bool left)
+{
+    const float length = style.doorFront - style.doorRear;
+    const float h = style.doorTop - style.doorBottom;
+    Mesh door = Block({0, 0, -length}, {0.05f, h, 0}, 0.015f).Paint(style.bodyColour, style.bodyFinish);
+    door += Block({0.045f, h * 0.62f, -length + 0.1f}, {0.065f, h * 0.7f, -length + 0.28f})
+                .Paint(Palette::steel, Finish::metal);
+    if (style.stripe)
+        door += Block({0.05f, 0.62f - style.doorBottom, -length}, {0.06f, 0.74f - style.doorBottom, 0})
+                    .Paint(Palette::blue);
+    // The window frame above the panel.
+    door += Beam({0.01f, h, 0}, {0.01f, h, -length}, 0.04f).Paint(Palette::charcoal);
+    if (left)
+        door.Scale({-1, 1, 1}).Flip();
+    return door;
+}
+
+Vector3 Hinge(const CarStyle& style, bool left)
+{
+    return {(left ? -1 : 1) * (style.width / 2 - 0.01f), style.doorBottom, style.doorFront};
+}
+
+Mesh BrakeLamps(const CarStyle& style)
+{
+    const float w = style.width;
+    Mesh lamps = Block({w / 2 - 0.4f, style.lampY - 0.065f, style.tailZ - 0.03f},
+                       {w / 2 - 0.08f, style.lampY + 0.065f, style.tailZ + 0.02f}, 0.02f)
+                     .Paint(Palette::red, Finish::lamp);
+    return lamps.Mirror();
+}
+
+/// The whole car, as it stands in the street.
+Model Street(const CarStyle& style)
+{
+    Model model;
+    Mesh body = Shell(style);
+    body += Door(style, true).Move(Hinge(style, true));
+    body += Door(style, false).Move(Hinge(style, false));
+    model.Add("Body", body);
+    return model;
+}
+
+/// The car the hero sits in: the same car, with its doors and brake lamps apart.
+Model Cabin(const CarStyle& style)
+{
+    Model model;
+    Node& shell = model.Add("Shell", Shell(style));
+    // A seat and a wheel show through an open door.
+    Mesh seats = Block({-0.7f, 0.45f, -0.2f}, {-0.15f, 0.62f, 0.35f}, 0.04f).Paint(Palette::charcoal);
+    seats += Block({-0.7f, 0.6f, -0.3f}, {-0.15f, 1.1f, -0.15f}, 0.04f).Paint(Palette::charcoal);
+    seats += Torus(0.17f, 0.022f, 12, 4).Turn({70, 0, 0}).Move({-0.42f, 0.98f, 0.6f}).Paint(Palette::ink);
+    shell.Add("Seats", seats.Mirror());
+    Node& doors = model.Add("Doors");
+    doors.Add("LeftDoor", Door(style, true), Hinge(style, true));
+    doors.Add("RightDoor", Door(style, false), Hinge(style, false));
+    Node& lamps = model.Add("BrakeLamps", BrakeLamps(style));
+    lamps.data = R"("active": false)";
+    return model;
+}
+
+CarStyle Saloon()
+{
+    CarStyle style{.name = "saloon"};
+    style.body =
+        WithArches({{-2.2f, 0.9f}, {-1.95f, 0.98f}, {-1.2f, 1.0f}, {1.15f, 0.98f}, {2.05f, 0.86f}, {2.22f, 0.7f}},
+                   style.frontAxle, style.rearAxle, style.wheelRadius, 0.28f, 2.2f, -2.2f);
+    style.cabin = {{-1.25f, 0.98f}, {-0.75f, 1.44f}, {0.5f, 1.44f}, {1.12f, 0.98f}};
+    style.roof = {{-0.8f, 1.42f}, {-0.72f, 1.5f}, {0.45f, 1.5f}, {0.55f, 1.42f}};
+    return style;
+}
+
+CarStyle Taxi()
+{
+    CarStyle style = Saloon();
+    style.name = "taxi";
+    style.bodyColour = Palette::yellow;
+    style.bodyFinish = {.gloss = 0.6f};
+    style.taxiSign = true;
+    return style;
+}
+
+CarStyle Police()
+{
+    CarStyle style = Saloon();
+    style.name = "police";
+    style.bodyColour = Palette::white;
+    style.bodyFinish = {.gloss = 0.6f};
+    style.lightBar = true;
+    style.stripe = true;
+    return style;
+}
+
+CarStyle Sports()
+{
+    CarStyle style{.name = "sports",
+                   .width = 1.9f,
+                   .cabinWidth = 1.5f,
+                   .frontAxle = 1.4f,
+                   .rearAxle = -1.3f,
+                   .wheelRadius = 0.34f,
+                   .noseZ = 2.3f,
+                   .tailZ = -2.15f,
+                   .lampY = 0.66f,
+                   .bumperY = 0.34f,
+                   .doorFront = 0.85f,
+                   .doorRear = -0.45f,
+                   .doorBottom = 0.38f,
+                   .doorTop = 0.84f};
+    style.body =
+        WithArches({{-2.15f, 0.86f}, {-1.6f, 0.9f}, {-0.9f, 0.86f}, {1.0f, 0.84f}, {2.1f, 0.68f}, {2.32f, 0.56f}},
+                   style.frontAxle, style.rearAxle, style.wheelRadius, 0.24f, 2.3f, -2.15f);
+    style.cabin = {{-1.55f, 0.86f}, {-0.55f, 1.22f}, {0.15f, 1.22f}, {0.98f, 0.84f}};
+    style.roof = {{-0.62f, 1.2f}, {-0.52f, 1.26f}, {0.1f, 1.26f}, {0.2f, 1.2f}};
+    style.spoiler = true;
+    return style;
+}
+
+CarStyle Van()
+{
+    CarStyle style{.name = "van",
+                   .width = 1.95f,
+                   .cabinWidth = 1.8f,
+                   .frontAxle = 1.55f,
+                   .rearAxle = -1.45f,
+                   .wheelRadius = 0.37f,
+                   .noseZ = 2.45f,
+                   .tailZ = -2.45f,
+                   .lampY = 0.9f,
+                   .bumperY = 0.42f,
+                   .doorFront = 1.35f,
+                   .doorRear = 0.45f,
+                   .doorBottom = 0.48f,
+                   .doorTop = 1.15f};
+    style.body =
+        WithArches({{-2.45f, 2.1f}, {-2.35f, 2.2f}, {0.8f, 2.2f}, {0.95f, 1.15f}, {2.3f, 1.05f}, {2.47f, 0.8f}},
+                   style.frontAxle, style.rearAxle, style.wheelRadius, 0.3f, 2.45f, -2.45f);
+    style.cabin = {{0.4f, 1.15f}, {0.45f, 1.95f}, {0.86f, 1.95f}, {1.6f, 1.15f}};
+    style.roof = {{-2.3f, 2.18f}, {-2.25f, 2.24f}, {0.7f, 2.24f}, {0.75f, 2.18f}};
+    return style;
+}
+
+Model Wheels(float radius, float width)
+{
+    Model model;
+    model.Add("Wheel", Wheel(radius, width));
+    return model;
+}
+
+Model SaloonStreet()
+{
+    return Street(Saloon());
+}
+Model SaloonCabin()
+{
+    return Cabin(Saloon());
+}
+Model TaxiStreet()
+{
+    return Street(Taxi());
+}
+Model TaxiCabin()
+{
+    return Cabin(Taxi());
+}
+Model PoliceStreet()
+{
+    return Street(Police());
+}
+Model PoliceCabin()
+{
+    return Cabin(Police());
+}
+Model SportsStreet()
+{
+    return Street(Sports());
+}
+Model SportsCabin()
+{
+    return Cabin(Sports());
+}
+Model VanStreet()
+{
+    return Street(Van());
+}
+Model VanCabin()
+{
+    return Cabin(Van());
+}
+
+const Recipe saloon = ModelRecipe("models/vehicles/saloon", SaloonStreet);
+const Recipe saloonCabin = ModelRecipe("models/vehicles/saloon_cabin", SaloonCabin);
+const Recipe taxi = ModelRecipe("models/vehicles/taxi", TaxiStreet);
+const Recipe taxiCabin = ModelRecipe("models/vehicles/taxi_cabin", TaxiCabin);
+const Recipe police = ModelRecipe("models/vehicles/police", PoliceStreet);
+const Recipe policeCabin = ModelRecipe("models/vehicles/police_cabin", PoliceCabin);
+const Recipe sports = ModelRecipe("models/vehicles/sports", SportsStreet);
+const Recipe sportsCabin = ModelRecipe("models/vehicles/sports_cabin", SportsCabin);
+const Recipe van = ModelRecipe("models/vehicles/van", VanStreet);
+const Recipe vanCabin = ModelRecipe("models/vehicles/van_cabin", VanCabin);
+const Recipe roadWheel = ModelRecipe("models/vehicles/wheel", [] { return Wheels(0.34f, 0.24f); });
+const Recipe vanWheel = ModelRecipe("models/vehicles/wheel_van", [] { return Wheels(0.37f, 0.26f); });
+
+} // namespace
+} // namespace Content
