@@ -1,5 +1,10 @@
 #include "vehicles/drivable_vehicle.h"
 
+#include "character/managers/player_interactions_manager.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
+#include "character/sensors/water_sensor.h"
+#include "city/traffic/traffic_driver.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
@@ -8,6 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "quests/bus/game_event_manager.h"
+#include "vehicles/autopilot.h"
 #include "vehicles/dummy_driver.h"
 #include "vehicles/vehicle_controller.h"
 #include "vehicles/vehicle_specific.h"
@@ -43,7 +49,7 @@ void DrivableVehicle::Describe(TypeInfo<DrivableVehicle>& type)
         .Field("SpeedForImpact", &DrivableVehicle::SpeedForImpact)
         .Field("DamagingFromCollision", &DrivableVehicle::DamagingFromCollision)
         .Field("VehiclePoints", &DrivableVehicle::VehiclePoints)
-        // TODO: .Field("WaterSensor") once the hero's `WaterSensor` lands.
+        .Field("WaterSensor", &DrivableVehicle::WaterSensor)
         .Field("MaxAcceptableWaterHigh", &DrivableVehicle::MaxAcceptableWaterHigh)
         .Field("ToSitPositionLerpTic", &DrivableVehicle::ToSitPositionLerpTic)
         .Field("ExitRightMinDistance", &DrivableVehicle::ExitRightMinDistance)
@@ -165,7 +171,10 @@ void DrivableVehicle::Init()
         status->Initialization(true, true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ChangeColor(m_Renderers);
-    // TODO: find and `Init()` the `WaterSensor` among the children once the hero's sensor exists.
+    if (!WaterSensor)
+        WaterSensor = GetComponentInChildren<Game::WaterSensor>(Inactive::Include);
+    if (WaterSensor)
+        WaterSensor->Init();
 }
 
 void DrivableVehicle::DeInit()
@@ -185,7 +194,8 @@ void DrivableVehicle::DeInit()
             PoolManager::Instance()->ReturnToPool(released);
     }
     RemoveObstacle();
-    // TODO: `Reset()` the water sensor once it exists.
+    if (WaterSensor)
+        WaterSensor->Reset();
     RestoreTemplateSubstrate();
 }
 
@@ -212,8 +222,8 @@ void DrivableVehicle::Drive(Ref<Player> driver)
     const Ref<VehicleStatus> status = GetVehicleStatus();
     if (status) {
         status->SetCameraIgnoreCollision();
-        // TODO: the status takes the driver's faction (`driver->Faction`) once the hero's `HitEntity` exists.
-        (void)driver;
+        if (driver)
+            status->Faction = driver->Faction;
     }
     if (const Ref<RigidBody> body = MainRigidbody())
         body->SetVelocity({});
@@ -229,8 +239,13 @@ void DrivableVehicle::Drive(Ref<Player> driver)
     controller->Init(this);
     if (SimpleModel)
         SimpleModel->SetActive(false);
-    // TODO: give a `TrafficDriver` among the children back to its pool, and, to mend a pursuit car that goes on
-    // chasing the hero who took it, return a working `Autopilot` too, once traffic exists.
+    if (PoolManager::HasInstance()) {
+        if (const Ref<TrafficDriver> traffic = GetComponentInChildren<TrafficDriver>())
+            PoolManager::Instance()->ReturnToPool(traffic);
+        // A pursuit car that the hero has taken stops chasing the hero; its pool's hook frees its pursuit slot.
+        if (const Ref<Autopilot> autopilot = GetComponentInChildren<Autopilot>())
+            PoolManager::Instance()->ReturnToPool(autopilot);
+    }
     if (GameEventManager::HasInstance()) {
         IEvent& bus = GameEventManager::Instance()->Event;
         bus.GetIntoVehicleEvent(this);
@@ -273,8 +288,13 @@ void DrivableVehicle::OnStep()
     verySlowUpdateProc.ProceedOnFixedUpdate();
     if (hitTimer > -1)
         hitTimer -= 2 * Time::Delta();
-    // TODO: waterDepth = WaterSensor's `waterHeight`; with it in water, deep and a driver aboard, raise
-    // `VehicleDrawingEvent(this)` on the bus — once the hero's `WaterSensor` exists.
+    if (WaterSensor) {
+        waterDepth = WaterSensor->CurrWaterSurfaceHeight();
+        if (WaterSensor->InWater() && DeepInWater && CurrentDriver && GameEventManager::HasInstance()) {
+            IEvent& bus = GameEventManager::Instance()->Event;
+            bus.VehicleDrawingEvent(this);
+        }
+    }
     DrowningDummyDriver();
     CheckLocationOnGround();
 }
@@ -307,7 +327,10 @@ void DrivableVehicle::DrowningDummyDriver()
 
 void DrivableVehicle::DestroyVehicle()
 {
-    // TODO: a `TrafficDriver` among the children hands the car back through traffic, once it exists.
+    if (const Ref<TrafficDriver> traffic = GetComponentInChildren<TrafficDriver>()) {
+        // TODO: `traffic->DestroyVehicle()` hands the car back through traffic, once traffic's driver is built.
+        (void)traffic;
+    }
     if (!PoolManager::HasInstance())
         return;
     if (!PoolManager::Instance()->ReturnToPool(GetObject())) {
@@ -391,8 +414,9 @@ void DrivableVehicle::Effects(const Collision& collision)
             controller->Particles(collision);
     };
     if (s > 7 && layer == chatacterLayerNumber()) {
-        // TODO: `CarHitCar` when it is the hero in a robot's car form, once the hero's forms exist.
-        play(TypeOfSound::CarHitHuman);
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const bool robot = other.HasTag("Player") && players && players->Player && players->Player->IsTransformer;
+        play(robot ? TypeOfSound::CarHitCar : TypeOfSound::CarHitHuman);
         return;
     }
     if (layer == staticObjectLayerNumber() || layer == complexStaticObjectLayerNumber()) {
@@ -549,8 +573,9 @@ void DrivableVehicle::SetDummyDriver(Ref<Game::DummyDriver> driver)
         return;
     PoolManager::Instance()->AddBeforeReturnEvent(driver, this, [this] {
         DummyDriver = {};
-        // TODO: unless this body is the hero's `LastDrivableVehicle`, once the hero's side exists.
-        ResetDriver();
+        const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        if (!interactions || interactions->LastDrivableVehicle != this)
+            ResetDriver();
     });
     // TODO: when the driver's hit box itself returns to its pool, clear `CurrentDriver` if it still points at it,
     // so that the car's later destruction does not kill whoever uses that box next.

@@ -1,9 +1,15 @@
 #include "vehicles/vehicle_controller.h"
 
+#include "camera/controls/controls.h"
+#include "camera/modes/camera_mode.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
+#include "character/sensors/water_sensor.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/radio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
+#include "shell/hud/hud_pieces.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_specific.h"
 
@@ -35,9 +41,10 @@ void VehicleController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
     if (MainRigidbody)
         primordialCenterOfMass = MainRigidbody->CenterOfMass();
     DrivableVehicle = drivableVehicle;
-    // TODO: `Controls::SetControlsByVehicle(GetVehicleType())` once the camera's controls facade lands.
+    Controls::SetControlsByVehicle(GetVehicleType());
     SetCameraFollowTarget(drivableVehicle);
-    // TODO: player = `PlayerInteractionsManager::Player` once the hero's side lands.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        player = interactions->Player();
     drivableVehicle->ApplyCenterOfMass(drivableVehicle->VehiclePoints.CenterOfMass);
     if (EngineAudioSource && drivableVehicle->SoundsPrefab && !drivableVehicle->SoundsPrefab->EngineSounds.empty()) {
         EngineAudioSource->SetClip(drivableVehicle->SoundsPrefab->EngineSounds.front());
@@ -46,10 +53,15 @@ void VehicleController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
     IsInitialized = true;
 }
 
-void VehicleController::SetCameraFollowTarget(Ref<Game::DrivableVehicle> /*drivableVehicle*/)
+void VehicleController::SetCameraFollowTarget(Ref<Game::DrivableVehicle> drivableVehicle)
 {
-    // TODO: `CameraManager::SetCameraTarget(body)`, `SetMode(CameraModeType, fast)` and the mode's
-    // `SetCameraConfigMode(ConfigName)`, once the camera rig lands.
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (!camera || !drivableVehicle)
+        return;
+    camera->SetCameraTarget(drivableVehicle->GetObject());
+    camera->SetMode(CameraModeType, true);
+    if (const Ref<CameraMode> mode = camera->GetCurrentCameraMode())
+        mode->SetCameraConfigMode(ConfigName);
 }
 
 void VehicleController::DeInit(std::function<void()> callbackAfterDeInit)
@@ -72,14 +84,23 @@ void VehicleController::DeInit(std::function<void()> callbackAfterDeInit)
 
 void VehicleController::OnStep()
 {
-    // TODO: the hero's stamina and health regenerate a step (`CharacterStat::DoFixedUpdate`) once they exist.
+    if (player) {
+        player->stats.stamina.DoFixedUpdate();
+        player->Health.DoFixedUpdate();
+    }
     if (!DrivableVehicle)
         return;
-    // TODO: `InWater` comes from the body's water sensor, and the danger indicator shows and hides with it.
-    if (DrivableVehicle->DeepInWater)
+    const Ref<Game::WaterSensor> sensor = DrivableVehicle->WaterSensor;
+    const Ref<DangerIndicator> danger = player ? DangerIndicator::Instance() : nullptr;
+    if (sensor && sensor->InWater() && DrivableVehicle->DeepInWater) {
         Drowning();
-    else
+        if (danger)
+            danger->Activate();
+    } else {
         EnableEngine();
+        if (danger)
+            danger->Deactivate();
+    }
 }
 
 void VehicleController::DisableEngine()

@@ -1,6 +1,7 @@
 // The hero's side of driving: what every kind of vehicle controller does when the hero takes the wheel.
 #pragma once
 
+#include "camera/rig/camera_manager.h"
 #include "core/game.h"
 #include "vehicles/vehicle_types.h"
 
@@ -39,7 +40,7 @@ public:
     virtual void Drowning() { DisableEngine(); }
     virtual void SetCameraFollowTarget(Ref<Game::DrivableVehicle> drivableVehicle);
 
-    std::string CameraModeType = "ThirdPersonVehicle"; ///< the camera mode's type, by name
+    Modes::Type CameraModeType = Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";
     Game::VehicleType VehicleType = Game::VehicleType::Car; ///< what the base `GetVehicleType` answers
     Ref<AudioSource> EngineAudioSource;

@@ -1,5 +1,14 @@
 #include "vehicles/vehicle_status.h"
 
+#include "camera/collision/camera_collision.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
+#include "city/entities/entity_manager.h"
+#include "city/factions/faction.h"
+#include "city/factions/factions_manager.h"
+#include "combat/effects/hit_effects.h"
+#include "combat/explosions/explosion.h"
 #include "core/pools/pool_manager.h"
 #include "platform/render/effects/particle_system.h"
 #include "vehicles/drivable_vehicle.h"
@@ -7,7 +16,7 @@
 
 namespace Game {
 
-REGISTER_CLASS(VehicleStatus, Component);
+REGISTER_CLASS(VehicleStatus, HitEntity);
 REGISTER_CLASS(DestroyedCar, Component);
 REGISTER_CLASS(OnCollisionEnterRerouting, Component);
 
@@ -38,30 +47,25 @@ void VehicleStatus::Describe(TypeInfo<VehicleStatus>& type)
         .Field("CarSmokes", &VehicleStatus::CarSmokes)
         .Field("Explosion", &VehicleStatus::Explosion)
         .Field("ReplacementDestroyTime", &VehicleStatus::ReplacementDestroyTime)
-        .Field("MaxHealth", &VehicleStatus::MaxHealth)
-        .Field("MainCollider", &VehicleStatus::MainCollider)
         .Method("Repair", &VehicleStatus::Repair)
-        .Method("Hit",
-                [](VehicleStatus& status, float damage) {
-                    status.OnHit(VehicleDamageType::Bullet, {}, damage, status.Position(), {}, 0);
-                })
-        .Property("Health", &VehicleStatus::CurrentHealth)
-        .Property("Dead", &VehicleStatus::Dead)
+        .Method("Hit", [](VehicleStatus& status,
+                          float damage) { status.OnHit(DamageType::Bullet, {}, damage, status.Position(), {}, 0); })
+        .Property("HealthNow", [](VehicleStatus& status) { return status.Health.Current; })
         .Property("Burning", &VehicleStatus::burned)
         .Property("SmokeGrade", [](VehicleStatus& status) { return static_cast<int>(status.currentSmokeState); });
 }
 
 float VehicleStatus::HealthProcent() const
 {
-    const float fraction = MaxHealth > 0 ? CurrentHealth / MaxHealth : 0;
+    const float fraction = Health.Max > 0 ? Health.Current / Health.Max : 0;
     return std::nearbyint(fraction * 10) / 10; // the default rounding mode breaks ties to even
 }
 
 void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/)
 {
-    // TODO: `HitEntity::Initialization(setUpHealth, true)`, which always registers with the entity registry.
+    HitEntity::Initialization(setUpHealth, true);
     if (setUpHealth) {
-        CurrentHealth = MaxHealth;
+        Health.Current = Health.Max;
         UpdateSmokeState();
     }
     Dead = false;
@@ -86,8 +90,8 @@ void VehicleStatus::ResetForReuse()
     Dead = false;
     burned = false;
     StopAllRoutines();
-    CurrentHealth = MaxHealth;
-    // TODO: `EntityManager::Register(this)` once the registry exists.
+    Health.Setup();
+    // TODO: `EntityManager::Instance().Register(this)`, once the registry is built.
     UpdateSmokeState();
     // The next take from the pool registers the callback again.
     if (PoolManager::HasInstance() && rootObject)
@@ -143,37 +147,38 @@ void VehicleStatus::UpdateSmokeState()
         particles->Play();
 }
 
-void VehicleStatus::OnHit(VehicleDamageType /*damageType*/, Ref<HitEntity> owner, float damage, Vector3 /*hitPos*/,
-                          Vector3 hitVector, float /*defenceReduction*/)
+void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
+                          float defenceReduction)
 {
-    // TODO: `own` (the hero drives this body) and a transformer hero's immunity to smoke, once the hero's side
-    // exists; `HitEntity::OnHit` then applies defence.
-    if (!Dead) {
-        LastHitVector = hitVector;
-        LastDamage = damage;
-        CurrentHealth = std::clamp(CurrentHealth - damage, 0.0f, MaxHealth);
-        if (CurrentHealth <= 0) {
-            Die();
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const bool own = interactions && interactions->IsDrivingAVehicle() && rootDrivableVehicle &&
+                     interactions->LastDrivableVehicle == rootDrivableVehicle;
+    HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (!GetObject().IsActive())
+        return; // it blew up inside that call and is back in its pool
+    if (own) {
+        // A robot in its car form neither smokes nor burns.
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        if (players && players->Player && players->Player->IsTransformer)
             return;
-        }
     }
     UpdateSmokeState();
     if (currentSmokeState == SmokeState::Critical)
         IgniteCar();
-    if (owner)
+    if (!own && owner && owner->Faction == Faction::Player)
         WorsenRelations();
+}
+
+void VehicleStatus::SpecifficEffect(Vector3 hitPos)
+{
+    if (const Ref<SparksHitEffect> sparks = SparksHitEffect::Instance())
+        sparks->Emit(hitPos);
 }
 
 void VehicleStatus::HitByCollision(Ref<DriverStatus> /*owner*/, float damage, Vector3 hitPos, Vector3 hitVector)
 {
-    // TODO: the owner is the driver's hit box, a `HitEntity`, once it exists.
-    OnHit(VehicleDamageType::Collision, {}, damage, hitPos, hitVector, 0);
-}
-
-void VehicleStatus::Die()
-{
-    Dead = true;
-    OnDieAction(false);
+    // TODO: the owner is the driver's hit box, a `HitEntity`, once the population's `DriverStatus` lands.
+    OnHit(DamageType::Collision, {}, damage, hitPos, hitVector, 0);
 }
 
 Ref<DriverStatus> VehicleStatus::GetVehicleDriver() const
@@ -196,19 +201,20 @@ void VehicleStatus::IgniteCar()
 Routine VehicleStatus::CarBurned()
 {
     while (!Dead) {
-        OnHit(VehicleDamageType::Instant, {}, 10, Position(), GetObject().Up(), 0);
+        OnHit(DamageType::Instant, {}, 10, Position(), GetObject().Up(), 0);
         co_await Seconds(1);
     }
 }
 
 void VehicleStatus::WorsenRelations()
 {
-    // TODO: `FactionsManager::PlayerAttackHuman(driver)` when the body has a driver, once factions exist.
+    // TODO: `FactionsManager::PlayerAttackHuman(driver)` when the body has a driver, once the population's
+    // `DriverStatus` lands.
 }
 
 void VehicleStatus::Repair(float amount)
 {
-    CurrentHealth = std::clamp(CurrentHealth + amount, 0.0f, MaxHealth);
+    Health.Change(amount);
     UpdateSmokeState();
     if (burned) {
         if (rootDrivableVehicle) {
@@ -223,8 +229,13 @@ void VehicleStatus::Repair(float amount)
 
 void VehicleStatus::SetCameraIgnoreCollision()
 {
-    // TODO: an `IgnoreCollision` marker on this object and on each of `AdditionalColliders`, kept in
-    // `ignoreCollisionsInstance` and removed when the body returns to its pool, once the camera's marker exists.
+    ignoreCollisionsInstance.push_back(GetObject().AddComponent<IgnoreCollision>());
+    for (const Ref<Collider>& collider : AdditionalColliders) {
+        if (collider)
+            ignoreCollisionsInstance.push_back(collider->GetObject().AddComponent<IgnoreCollision>());
+    }
+    if (PoolManager::HasInstance() && rootObject)
+        PoolManager::Instance()->AddBeforeReturnEvent(rootObject, this, &VehicleStatus::RemoveCameraIgnoreCollision);
 }
 
 void VehicleStatus::RemoveCameraIgnoreCollision()
@@ -238,15 +249,16 @@ void VehicleStatus::RemoveCameraIgnoreCollision()
 
 void VehicleStatus::SetNoneFaction()
 {
-    // TODO: `Faction = NoneFaction` once `HitEntity` carries the faction.
+    Faction = Faction::NoneFaction;
 }
 
 void VehicleStatus::OnDieAction(bool notDie)
 {
     if (notDie)
         return;
-    // TODO: a driver in the seat takes the last hit's owner and dies (a crime when that is the player), and
-    // `HitEntity::OnDie` does the registry's bookkeeping, once both exist.
+    // TODO: a driver in the seat takes the last hit's owner and dies (a crime when that is the player), once the
+    // population's `DriverStatus` lands.
+    HitEntity::OnDie();
     if (!DestroyReplace || !Explosion || !rootDrivableVehicle || !PoolManager::HasInstance())
         return;
     const Ref<PoolManager> pool = PoolManager::Instance();
@@ -267,10 +279,12 @@ void VehicleStatus::OnDieAction(bool notDie)
             pool->ReturnToPoolWithDelay(destroyedObject, ReplacementDestroyTime);
         }
     }
-    // TODO: `Init` the explosion with the last hit's owner as initiator and the wreck and this object ignored, once
-    // combat's `Explosion` exists; until then it goes off as its template stands.
-    if (const Ref<Object> explosion = pool->GetFromPool(Explosion, body.Position(), noRotation))
-        pool->ReturnToPoolWithDelay(explosion, 5);
+    if (const Ref<Object> blast = pool->GetFromPool(Explosion, body.Position(), noRotation)) {
+        if (const Ref<Game::Explosion> explosion = blast->GetComponent<Game::Explosion>())
+            explosion->Init(LastHitOwner, {destroyedObject, GetObject()});
+        else
+            pool->ReturnToPoolWithDelay(blast, 5);
+    }
     DeInitOnExplosion();
 }
 

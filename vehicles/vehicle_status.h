@@ -2,7 +2,7 @@
 // in its pool.
 #pragma once
 
-#include "core/game.h"
+#include "character/health/hit_entity.h"
 #include "platform/physics/contact.h"
 
 namespace Platform {
@@ -14,23 +14,8 @@ namespace Game {
 
 class DrivableVehicle;
 class DriverStatus;
-class HitEntity;
-
-/// How damage arrives. TODO: this is the hero's `DamageType`; it moves there with `HitEntity`.
-enum class VehicleDamageType {
-    Instant = 0,
-    MeleeHit = 1,
-    Bullet = 2,
-    Explosion = 3,
-    Water = 4,
-    Collision = 5,
-    Energy = 6
-};
-
 /// The health holder on a child of the body. Everything that hurts a vehicle arrives through `OnHit`.
-/// TODO: it derives from the hero's `HitEntity` (health, defence, faction, death and the registry) once that lands;
-/// until then it keeps a plain health of its own with the same meaning.
-class VehicleStatus : public Component {
+class VehicleStatus : public HitEntity {
 public:
     enum class SmokeState { None = 0, Low = 1, Medium = 2, Critical = 3 };
 
@@ -48,9 +33,11 @@ public:
 
     /// Health rounded to tenths, ties to even.
     float HealthProcent() const;
-    void Initialization(bool setUpHealth, bool registerInManager);
-    void OnHit(VehicleDamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
-               float defenceReduction);
+    void Initialization(bool setUpHealth, bool registerInManager) override;
+    void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
+               float defenceReduction) override;
+    void SpecifficEffect(Vector3 hitPos) override;
+    void OnDie() override { OnDieAction(false); }
     /// A crash: `Collision` damage from whoever drove into it.
     void HitByCollision(Ref<DriverStatus> owner, float damage, Vector3 hitPos, Vector3 hitVector);
     void UpdateSmokeState();
@@ -74,16 +61,11 @@ public:
     std::vector<Smoke> CarSmokes;
     Ref<Object> Explosion;
     float ReplacementDestroyTime = 5;
-    float MaxHealth = 100;     ///< TODO: `Health.Max` of `HitEntity`
-    float CurrentHealth = 100; ///< TODO: `Health.Current` of `HitEntity`
-    bool Dead = false;
-    Ref<Collider> MainCollider;
 
 private:
     void OnEnable() override;
     Routine CarBurned();
     void ResetForReuse();
-    void Die();
 
     Ref<DrivableVehicle> rootDrivableVehicle;
     SmokeState currentSmokeState = SmokeState::None;
@@ -92,8 +74,6 @@ private:
     Ref<Object> currentSmoke;
     bool burned = false;
     std::vector<Ref<Component>> ignoreCollisionsInstance;
-    Vector3 LastHitVector;
-    float LastDamage = 0;
 };
 
 /// The wreck: sheds its wheels, and takes them back before it returns to its pool.

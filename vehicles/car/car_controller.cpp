@@ -1,10 +1,11 @@
 #include "vehicles/car/car_controller.h"
 
+#include "camera/controls/controls.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/point_sound_manager.h"
+#include "items/stats/stats_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/input/virtual_input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/car/car_specific.h"
@@ -38,16 +39,17 @@ void CarController::Describe(TypeInfo<CarController>& type)
 
 namespace {
 
-// TODO: these read the camera's `Controls::GetAxis`, which adds the input presets, once the controls facade lands.
 float ReadAxis(std::string_view name)
 {
-    return std::clamp(VirtualInput::GetAxis(name), -1.0f, 1.0f);
+    return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
 }
 
-/// The driver's bonus from the stat of that name. TODO: `StatsManager::GetPlayerStat(stat)` once stats land.
-float PlayerStat(std::string_view /*stat*/)
+/// The driver's bonus from a stat. A driver without stats, or without that one, drives at the model's own figures.
+float PlayerStat(StatsList stat)
 {
-    return 1;
+    StatsManager* const stats = StatsManager::Instance();
+    const float value = stats ? stats->GetPlayerStat(stat) : 0;
+    return value > 0 ? value : 1;
 }
 
 float Smoothing(float rate, float dt)
@@ -93,7 +95,7 @@ void CarController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
 float CarController::CalcMaxSpeed(bool isReverse) const
 {
     const float top = DrivableVehicle ? DrivableVehicle->MaxSpeed : 100;
-    return (isReverse ? top / 2 : top) * PlayerStat("DrivingMaxSpeed");
+    return (isReverse ? top / 2 : top) * PlayerStat(StatsList::DrivingMaxSpeed);
 }
 
 float CarController::CalcSpeedKmh() const
@@ -140,8 +142,8 @@ void CarController::OnStep()
         return;
     if (std::abs(speed) < CalcMaxSpeed(speed < 0) || (throttle < 0 && speed > 0) || (throttle > 0 && speed < 0)) {
         if (OnGround()) {
-            const float pull =
-                throttle * PullForce * dt * gearEffect * DrivableVehicle->Acceleration * PlayerStat("CarAcceleration");
+            const float pull = throttle * PullForce * dt * gearEffect * DrivableVehicle->Acceleration *
+                               PlayerStat(StatsList::CarAcceleration);
             MainRigidbody->AddRelativeForce({0, 0, pull});
         }
         const float share = wheels.empty() ? 0 : 1.0f / static_cast<float>(wheels.size());
