@@ -3,6 +3,7 @@
 #include "character/managers/body_armor_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
+#include "city/factions/faction.h"
 #include "navigation/pickups/pick_up_manager.h"
 #include "quests/bus/game_event_manager.h"
 
@@ -12,8 +13,9 @@ REGISTER_CLASS(HitEntity, Component);
 
 void HitEntity::Describe(TypeInfo<HitEntity>& type)
 {
-    // TODO: "Faction" and "KilledByAbillity" as fields once their enumerations are declared.
-    type.Field("MainCollider", &HitEntity::MainCollider)
+    // TODO: "KilledByAbillity" as a field once its enumeration is declared.
+    type.Field("Faction", &HitEntity::Faction)
+        .Field("MainCollider", &HitEntity::MainCollider)
         .Field("HitEffect", &HitEntity::HitEffect)
         .Field("Immortal", &HitEntity::Immortal)
         .Field("Health", &HitEntity::Health)

@@ -1,5 +1,6 @@
 #include "city/factions/factions_manager.h"
 
+#include "character/health/hit_entity.h"
 #include "core/channels/game_event.h"
 #include "core/pools/pool_manager.h"
 #include "core/profile/base_profile.h"
@@ -140,14 +141,17 @@ void FactionsManager::CommitedACrime()
 
 void FactionsManager::PlayerAttackHuman(Ref<HitEntity> victim)
 {
-    // TODO: the victim's faction and pooled object, once `HitEntity` is in the hero's area.
-    (void)victim;
-}
-
-void FactionsManager::ForgetVictim(Object& victim)
-{
-    std::erase_if(victimsList, [&](const Ref<HitEntity>& entry) { return !entry; });
-    (void)victim;
+    if (!victim || std::ranges::find(victimsList, victim) != victimsList.end())
+        return;
+    // The table itself, not `GetRelations`: an officer counts only when the police stand with themselves.
+    if (m_RelationManager->GetNpcRelations(victim->Faction, Faction::Police) != Relations::Friendly)
+        return;
+    std::erase_if(victimsList, [](const Ref<HitEntity>& entry) { return !entry; });
+    victimsList.push_back(victim);
+    CommitedACrime();
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->AddBeforeReturnEvent(victim, this,
+                                                      [this, victim] { std::erase(victimsList, victim); });
 }
 
 void FactionsManager::ResetPoliceRelations()

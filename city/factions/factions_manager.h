@@ -57,7 +57,6 @@ private:
     void OnCreate() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void SlowUpdate();
-    void ForgetVictim(Object& victim);
 
     std::vector<Ref<HitEntity>> victimsList;
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 1};

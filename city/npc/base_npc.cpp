@@ -10,6 +10,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/animator_graph.h"
 #include "platform/physics/rigid_body.h"
 
 namespace Game {
@@ -170,7 +171,7 @@ void BaseControllerNPC::Init(Ref<BaseNPC> controlledNPC)
     CurrentControlledNpc = controlledNPC;
     isInited = true;
     if (AnimatorWithController && controlledNPC && controlledNPC->NPCAnimator)
-        controlledNPC->NPCAnimator->SetGraph(AnimatorWithController->Graph());
+        controlledNPC->NPCAnimator->SetGraph(AnimatorWithController);
 }
 
 void BaseControllerNPC::DeInit()

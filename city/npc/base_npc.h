@@ -5,6 +5,7 @@
 
 namespace Platform {
 class Animator;
+class AnimatorGraph;
 class RigidBody;
 } // namespace Platform
 
@@ -93,7 +94,7 @@ public:
     virtual void DeInit();
     bool IsInited() const { return isInited; }
 
-    Ref<Animator> AnimatorWithController; ///< optional: its graph replaces the NPC's at `Init`
+    Ref<AnimatorGraph> AnimatorWithController; ///< optional: it replaces the NPC's graph at `Init`
     Ref<BaseNPC> CurrentControlledNpc;
 
 protected:

@@ -1,3 +1,4 @@
+#include "character/health/hit_entity.h"
 #include "city/factions/factions_manager.h"
 #include "core/profile/base_profile.h"
 #include "tests/support/game_test.h"
@@ -64,6 +65,19 @@ TEST_F(FactionsTest, ThePoliceCoolDownTwentySecondsAfterTheLastCrime)
     RunSeconds(10);
     EXPECT_EQ(Police(), 0);
     EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Civilian), 0);
+}
+
+TEST_F(FactionsTest, HurtingOneCivilianAgainIsNoNewCrimeAndHurtingAnOfficerNone)
+{
+    const Ref<HitEntity> civilian = Make<HitEntity>("Civilian");
+    civilian->Faction = Faction::Civilian_Clerks;
+    const Ref<HitEntity> officer = Make<HitEntity>("Officer");
+    officer->Faction = Faction::Police;
+    for (int hit = 0; hit < 5; ++hit) {
+        factions->PlayerAttackHuman(civilian);
+        factions->PlayerAttackHuman(officer);
+    }
+    EXPECT_EQ(Police(), -1);
 }
 
 TEST_F(FactionsTest, SavedRelationsComeBackButNeverThePoliceOrTheCivilians)

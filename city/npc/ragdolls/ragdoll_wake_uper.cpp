@@ -9,6 +9,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/animator_graph.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 
@@ -64,7 +65,7 @@ void RagdollWakeUper::Init(Ref<Object> rootObject, float maxHp, float currentHp,
     anim = GetComponentInParent<Animator>();
     if (anim) {
         if (WakeUpAnimController)
-            anim->SetGraph(WakeUpAnimController->Graph());
+            anim->SetGraph(WakeUpAnimController);
         anim->Rebind();
         anim->SetEnabled(false);
         rootTransform = anim->GetObject();

@@ -5,6 +5,7 @@
 
 namespace Platform {
 class Animator;
+class AnimatorGraph;
 class RigidBody;
 } // namespace Platform
 
@@ -51,7 +52,7 @@ public:
 
     float BlendTime = 0.5f;
     LayerMask RayLayerMask;
-    Ref<Animator> WakeUpAnimController;
+    Ref<AnimatorGraph> WakeUpAnimController; ///< the get-up clips, given to the ragdoll's animator
     float WakeUpFromChestAnimLength = 1.8f;
     float WakeUpFromBackAnimationLength = 1.8f;
     RagdollState CurrentState = RagdollState::Ragdolled;

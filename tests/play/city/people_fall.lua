@@ -1,0 +1,31 @@
+-- A shot passer-by falls as a ragdoll and stays down; one knocked down gets up again.
+run({ scene = "PopulationStreet" }, function()
+  wait_for(function() return count("HumanoidNPC") >= 3 end, 30)
+  local people = find_all("HumanoidStatusNPC")
+  local victim = people[1]
+  local where = victim.Position
+  victim:OnHit("Bullet", 500)
+  expect_equal(victim.Dead, true)
+  frames(2)
+  expect_equal(active(victim), false)
+  local marks = find_all("RagdollMark")
+  expect_equal(#marks, 1)
+  expect_near(distance(marks[1], where), 1, 1.5)
+  local camera = get("Eye")
+  camera.Position = where + vector(3, 2.5, -4)
+  camera.EulerAngles = vector(25, -35, 0)
+  wait(2)
+  shot("people_fall_dead.png")
+
+  local fallen = people[2]
+  fallen:ReplaceOnRagdoll(true)
+  frames(2)
+  expect_equal(active(fallen), false)
+  camera.Position = fallen.Position + vector(3, 2.5, -4)
+  wait(1)
+  shot("people_fall_down.png")
+  wait_for(function() return active(fallen) end, 12)
+  expect_equal(fallen.Dead, false)
+  wait(0.5)
+  shot("people_fall_up.png")
+end)

@@ -1,0 +1,10 @@
+-- Passers-by appear on the pavements of the active sectors, away from the viewer, and walk them.
+run({ scene = "PopulationStreet" }, function()
+  wait(9)
+  expect_equal(count("HumanoidNPC"), 0)
+  wait_for(function() return count("HumanoidNPC") >= 6 end, 20)
+  wait(25)
+  shot("population_street.png")
+  local traffic = get("TrafficManager")
+  print("pedestrians", traffic.currentPedestrianCount, count("HumanoidNPC"))
+end)
