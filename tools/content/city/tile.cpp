@@ -1,0 +1,283 @@
+#include "tools/content/city/tile.h"
+
+#include "tools/content/city/atlas.h"
+
+using namespace Platform;
+
+namespace Content::City {
+namespace {
+
+constexpr float parapetHeight = 0.9f;
+constexpr float parapetThickness = 0.35f;
+constexpr float shopHeight = 4.5f;
+constexpr float seaStep = 10; ///< metres between the vertices of the sea and its bed
+constexpr Color roofColor = Color::Hex(0x8e8a84);
+
+Vertex At(Vector3 position, Vector2 uv, Color color = Color::white)
+{
+    return {.position = position, .uv = uv, .color = color};
+}
+
+/// A wall from `a` to `b` (a on the left, seen from outside) between two heights, textured by `band`. `along` is
+/// where a starts in the texture, in metres.
+void Wall(Mesh& mesh, Vector3 a, Vector3 b, float from, float to, const Band& band, float along, Color color,
+          float textureFrom = 0)
+{
+    if (to - from < 0.01f)
+        return;
+    const float length = Distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+    const Vector3 up = Axis::up;
+    const float v0 = textureFrom, v1 = textureFrom + (to - from);
+    // A little darker towards the ground, as shade gathers there.
+    const Color low = from < 1 ? Palette::Shade(color, 0.8f) : color;
+    mesh.AddFace({At(a + up * from, band.At(along, v0), low), At(a + up * to, band.At(along, v1), color),
+                  At(b + up * to, band.At(along + length, v1), color),
+                  At(b + up * from, band.At(along + length, v0), low)});
+}
+
+/// A wall as high as it likes, its band repeated upwards.
+void TallWall(Mesh& mesh, Vector3 a, Vector3 b, float from, float to, const Band& band, float along, Color color)
+{
+    for (float y = from; y < to - 0.01f; y += band.across)
+        Wall(mesh, a, b, y, std::min(y + band.across, to), band, along, color);
+}
+
+/// A level face, seen from above when `up`.
+void Level(Mesh& mesh, Vector2 min, Vector2 max, float y, const Band& band, Color color, bool up = true)
+{
+    // Cut into strips as wide as the band, so that its texture repeats.
+    for (float z = min.y; z < max.y - 0.01f; z += band.across) {
+        const float z1 = std::min(z + band.across, max.y);
+        const auto corner = [&](float x, float zz, float v) { return At({x, y, zz}, band.At(x, v), color); };
+        std::vector<Vertex> face{corner(min.x, z, 0), corner(min.x, z1, z1 - z), corner(max.x, z1, z1 - z),
+                                 corner(max.x, z, 0)};
+        if (!up)
+            std::reverse(face.begin(), face.end());
+        mesh.AddFace(face);
+    }
+}
+
+} // namespace
+
+Rect TileArea(Vector2Int index)
+{
+    return {static_cast<float>(index.x) * tileSize - gridHalf, static_cast<float>(index.y) * tileSize - gridHalf,
+            tileSize, tileSize};
+}
+
+Mesh GroundMesh(const GroundPiece& piece)
+{
+    Mesh mesh;
+    const Band band = GroundBand(piece.surface);
+    std::vector<Vertex> top;
+    for (int i = 0; i < 4; ++i)
+        top.push_back(At(piece.corners[i], band.At(piece.uv[i].x, piece.uv[i].y)));
+    mesh.AddFace(top);
+    if (!piece.sides)
+        return mesh;
+    // Kerbs and walls: the edge from one corner to the next has the next on its left, seen from outside.
+    const Band sides = GroundBand(Surface::Pavement);
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 right = piece.corners[i], left = piece.corners[(i + 1) % 4];
+        const float length = Distance(right, left);
+        if (length < 0.01f)
+            continue;
+        const auto down = [&](Vector3 p) { return Vector3(p.x, piece.bottom, p.z); };
+        mesh.AddFace({At(down(left), sides.At(0, left.y - piece.bottom)), At(left, sides.At(0, 0)),
+                      At(right, sides.At(length, 0)), At(down(right), sides.At(length, right.y - piece.bottom))});
+    }
+    return mesh;
+}
+
+void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& colliders)
+{
+    const Vector3 min = building.min, max = building.max;
+    const float base = building.bridge > 0 ? min.y + building.bridge : min.y;
+    const std::array<Vector3, 4> corners{Vector3(min.x, 0, min.z), Vector3(max.x, 0, min.z), Vector3(max.x, 0, max.z),
+                                         Vector3(min.x, 0, max.z)};
+    const Band band = FacadeBand(building.facade);
+    const Band plain = FacadeBand(Facade::Plain);
+    const float top = max.y + (building.parapet ? parapetHeight : 0);
+    // Patterns start at different places, so that neighbours do not line up.
+    float along = std::fmod(std::abs(min.x * 0.37f + min.z * 0.61f), atlasRepeat);
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 a = corners[i], b = corners[(i + 1) % 4];
+        float from = base;
+        if (building.shops && building.bridge == 0) {
+            Wall(walls, a, b, base, base + shopHeight, ShopBand(), along, Color::white);
+            from = base + shopHeight;
+        }
+        TallWall(walls, a, b, from, top, band, along, building.color);
+        along += Distance(a, b);
+    }
+
+    if (building.bridge > 0)
+        Level(walls, {min.x, min.z}, {max.x, max.z}, base, plain, Palette::Shade(building.color, 0.7f), false);
+
+    if (building.roof == Roof::Gable) {
+        // A pitched roof over the longer side, with gables at its ends.
+        const bool alongX = max.x - min.x >= max.z - min.z;
+        const float rise = 0.45f * (alongX ? max.z - min.z : max.x - min.x);
+        const float overhang = 0.4f;
+        const Color tiles = Palette::Shade(Palette::red, 0.85f);
+        const Band roofBand = plain;
+        if (alongX) {
+            const float mid = (min.z + max.z) / 2, x0 = min.x - overhang, x1 = max.x + overhang;
+            const float z0 = min.z - overhang, z1 = max.z + overhang;
+            const float y0 = max.y - rise * overhang / ((max.z - min.z) / 2);
+            walls.AddFace({At({x0, y0, z0}, roofBand.At(0, 0), tiles),
+                           At({x0, max.y + rise, mid}, roofBand.At(0, 3), tiles),
+                           At({x1, max.y + rise, mid}, roofBand.At(x1 - x0, 3), tiles),
+                           At({x1, y0, z0}, roofBand.At(x1 - x0, 0), tiles)});
+            walls.AddFace({At({x1, y0, z1}, roofBand.At(0, 0), tiles),
+                           At({x1, max.y + rise, mid}, roofBand.At(0, 3), tiles),
+                           At({x0, max.y + rise, mid}, roofBand.At(x1 - x0, 3), tiles),
+                           At({x0, y0, z1}, roofBand.At(x1 - x0, 0), tiles)});
+            walls.AddFace({At({min.x, max.y, max.z}, band.At(0, 2.9f), building.color),
+                           At({min.x, max.y + rise, mid}, band.At(0.5f, 2.99f), building.color),
+                           At({min.x, max.y, min.z}, band.At(1, 2.9f), building.color)});
+            walls.AddFace({At({max.x, max.y, min.z}, band.At(0, 2.9f), building.color),
+                           At({max.x, max.y + rise, mid}, band.At(0.5f, 2.99f), building.color),
+                           At({max.x, max.y, max.z}, band.At(1, 2.9f), building.color)});
+        } else {
+            const float mid = (min.x + max.x) / 2, z0 = min.z - overhang, z1 = max.z + overhang;
+            const float x0 = min.x - overhang, x1 = max.x + overhang;
+            const float y0 = max.y - rise * overhang / ((max.x - min.x) / 2);
+            walls.AddFace({At({x0, y0, z1}, roofBand.At(0, 0), tiles),
+                           At({mid, max.y + rise, z1}, roofBand.At(0, 3), tiles),
+                           At({mid, max.y + rise, z0}, roofBand.At(z1 - z0, 3), tiles),
+                           At({x0, y0, z0}, roofBand.At(z1 - z0, 0), tiles)});
+            walls.AddFace({At({x1, y0, z0}, roofBand.At(0, 0), tiles),
+                           At({mid, max.y + rise, z0}, roofBand.At(0, 3), tiles),
+                           At({mid, max.y + rise, z1}, roofBand.At(z1 - z0, 3), tiles),
+                           At({x1, y0, z1}, roofBand.At(z1 - z0, 0), tiles)});
+            walls.AddFace({At({min.x, max.y, min.z}, band.At(0, 2.9f), building.color),
+                           At({mid, max.y + rise, min.z}, band.At(0.5f, 2.99f), building.color),
+                           At({max.x, max.y, min.z}, band.At(1, 2.9f), building.color)});
+            walls.AddFace({At({max.x, max.y, max.z}, band.At(0, 2.9f), building.color),
+                           At({mid, max.y + rise, max.z}, band.At(0.5f, 2.99f), building.color),
+                           At({min.x, max.y, max.z}, band.At(1, 2.9f), building.color)});
+        }
+        colliders.push_back(Bounds::FromMinMax({min.x, base, min.z}, max + Vector3(0, rise * 0.5f, 0)));
+        return;
+    }
+
+    Level(walls, {min.x, min.z}, {max.x, max.z}, max.y, plain, roofColor);
+    colliders.push_back(Bounds::FromMinMax({min.x, base, min.z}, max));
+    if (!building.parapet)
+        return;
+    // The parapet's inner faces and its coping.
+    const float t = parapetThickness;
+    const Vector3 in0{min.x + t, 0, min.z + t}, in1{max.x - t, 0, max.z - t};
+    const std::array<Vector3, 4> inner{Vector3(in0.x, 0, in1.z), Vector3(in1.x, 0, in1.z), Vector3(in1.x, 0, in0.z),
+                                       Vector3(in0.x, 0, in0.z)};
+    const Color coping = Palette::Shade(building.color, 1.08f);
+    for (int i = 0; i < 4; ++i)
+        Wall(walls, inner[i], inner[(i + 1) % 4], max.y, top, plain, 0, Palette::Shade(building.color, 0.85f));
+    const auto cap = [&](Vector2 a, Vector2 b) { Level(walls, a, b, top, plain, coping); };
+    cap({min.x, min.z}, {max.x, min.z + t});
+    cap({min.x, max.z - t}, {max.x, max.z});
+    cap({min.x, min.z + t}, {min.x + t, max.z - t});
+    cap({max.x - t, min.z + t}, {max.x, max.z - t});
+    const float h = parapetHeight;
+    colliders.push_back(Bounds::FromMinMax({min.x, max.y, min.z}, {max.x, max.y + h, min.z + t}));
+    colliders.push_back(Bounds::FromMinMax({min.x, max.y, max.z - t}, {max.x, max.y + h, max.z}));
+    colliders.push_back(Bounds::FromMinMax({min.x, max.y, min.z + t}, {min.x + t, max.y + h, max.z - t}));
+    colliders.push_back(Bounds::FromMinMax({max.x - t, max.y, min.z + t}, {max.x, max.y + h, max.z - t}));
+}
+
+std::vector<Bounds> RoofsOf(const Building& building)
+{
+    return {Bounds::FromMinMax(building.min, building.max)};
+}
+
+Mesh SeaBedMesh(Vector2Int index)
+{
+    Mesh mesh;
+    const Rect area = TileArea(index);
+    const Band band = GroundBand(Surface::Sand);
+    const auto inside = [](float x, float z) {
+        return std::abs(x) < islandHalf - 0.01f && std::abs(z) < islandHalf - 0.01f;
+    };
+    for (float x = area.x; x < area.Max().x - 0.01f; x += seaStep)
+        for (float z = area.y; z < area.Max().y - 0.01f; z += seaStep) {
+            if (inside(x + seaStep / 2, z + seaStep / 2))
+                continue;
+            const auto corner = [&](float cx, float cz) {
+                const float y = SeaBedHeight({cx, cz});
+                return At({cx, y, cz}, band.At(cx, std::fmod(std::abs(cz), band.across)),
+                          Palette::Shade(Palette::sand, 0.8f));
+            };
+            Vertex a = corner(x, z), b = corner(x, z + seaStep), c = corner(x + seaStep, z + seaStep),
+                   d = corner(x + seaStep, z);
+            // Keep the band's texture from wrapping back across a cell.
+            b.uv.y = c.uv.y = a.uv.y + (band.top - band.bottom) * std::min(seaStep / band.across, 1.0f);
+            mesh.AddFace({a, b, c, d});
+        }
+    return mesh;
+}
+
+namespace {
+
+/// The sea's colour and see-through by depth, with foam along the shore.
+Vertex WaterVertex(float x, float z)
+{
+    const float depth = std::max(seaLevel - SeaBedHeight({x, z}), 0.0f);
+    const float deep = std::clamp(depth / 12, 0.0f, 1.0f);
+    Color color = Lerp(Color::Hex(0x4fc4c0), Color::Hex(0x1d5f8a), deep);
+    color.a = std::clamp(0.35f + depth * 0.12f, 0.0f, 0.94f);
+    const float shore = std::max({std::abs(x), std::abs(z)}) - islandHalf;
+    const bool nearQuay = shore >= 0 && shore < seaStep * 0.5f;
+    Vertex vertex = At({x, seaLevel, z}, {}, color);
+    vertex.finish.glow = depth < 1.5f ? 1 - depth / 1.5f : (nearQuay ? 0.6f : 0);
+    return vertex;
+}
+
+Mesh WaterMesh(Vector2Int index)
+{
+    Mesh mesh;
+    const Rect area = TileArea(index);
+    for (float x = area.x; x < area.Max().x - 0.01f; x += seaStep)
+        for (float z = area.y; z < area.Max().y - 0.01f; z += seaStep) {
+            const float bed = std::max({SeaBedHeight({x, z}), SeaBedHeight({x + seaStep, z}),
+                                        SeaBedHeight({x, z + seaStep}), SeaBedHeight({x + seaStep, z + seaStep})});
+            const bool land = std::abs(x + seaStep / 2) < islandHalf && std::abs(z + seaStep / 2) < islandHalf &&
+                              !(z + seaStep / 2 < beachSlopeTop && x > beachWest && x < beachEast);
+            if (land || bed > seaLevel + 1.5f)
+                continue;
+            mesh.AddFace({WaterVertex(x, z), WaterVertex(x, z + seaStep), WaterVertex(x + seaStep, z + seaStep),
+                          WaterVertex(x + seaStep, z)});
+        }
+    return mesh;
+}
+
+bool InTile(Vector2Int index, Vector3 point)
+{
+    return TileOf({point.x, point.z}) == index;
+}
+
+Vector3 CentreOf(const GroundPiece& piece)
+{
+    return (piece.corners[0] + piece.corners[2]) / 2.0f;
+}
+
+} // namespace
+
+Tile BuildTile(const Plan& plan, Vector2Int index)
+{
+    Tile tile{.index = index};
+    for (const GroundPiece& piece : plan.ground)
+        if (InTile(index, CentreOf(piece)))
+            tile.ground += GroundMesh(piece);
+    tile.ground += SeaBedMesh(index);
+    for (const Building& building : plan.buildings)
+        if (InTile(index, (building.min + building.max) / 2.0f))
+            AddBuilding(building, tile.walls, tile.buildingBoxes);
+    for (const Prop& prop : plan.props)
+        if (InTile(index, prop.position))
+            AddProp(prop, tile.props, tile.walls, tile.propBoxes);
+    tile.water = WaterMesh(index);
+    return tile;
+}
+
+} // namespace Content::City
