@@ -1,0 +1,37 @@
+-- A stranger's first start, by touch alone: consent, the benchmark, the menu, the level list and into the city. The
+-- next start goes straight to the menu.
+
+run({ fresh = true }, function()
+  expect_equal(scene(), "Consent")
+  shot("first_run_consent.png")
+  tap("Accept")
+  expect_equal(saved("PrivacyPolicyAcceptedKey"), 1)
+
+  wait_for(function() return scene() == "PerformanceDetecting" end, 5)
+  wait_for(function() return scene() == "Menu" end, 20)
+  expect_equal(profile("PerformanceDetected"), true)
+  expect_equal(profile("QualityLevel"), 9) -- the simulated phone is quick
+  expect_equal(profile("FarClipPlane"), 650)
+
+  tap("Play", 2)
+  expect_equal(profile("LevelInfo_1_LevelInfo.isAvaiable"), true)
+  assert(not get("LevelButton(Clone)"):find("Lock").IsActive, "level 1 is open")
+  local buttons = find_all("LevelButtonController")
+  expect_equal(#buttons, 3)
+  tap(buttons[1])
+
+  -- The interstitial holds the game, and with it the load of the city.
+  wait_for(function() return reachable("CloseAdvert") end, 5)
+  wait(5)
+  expect_equal(scene(), "Menu")
+  tap("CloseAdvert")
+  wait_for(function() return scene() == "Game" end, 5)
+  expect_equal(time_scale(), 1)
+  wait_for(function() return reachable("PauseButton") end, 6)
+  shot("first_run_city.png")
+end)
+
+run(function()
+  wait_for(function() return scene() == "Menu" end, 2)
+  assert(wait_for(function() return reachable("Play") end, 2), "the menu opens on its main panel")
+end)
