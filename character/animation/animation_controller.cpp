@@ -1,9 +1,13 @@
 #include "character/animation/animation_controller.h"
 
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/layers.h"
 
 namespace Game {
 
@@ -125,115 +129,495 @@ void AnimationController::Describe(TypeInfo<AnimationController>& type)
         .Method("ExitAnimEnd", &AnimationController::ExitAnimEnd);
 }
 
+namespace {
+
+/// The animator's parameters, hashed once.
+namespace Parameter {
+const ParameterId Flying{"Flying"}, NearWall{"NearWall"}, Gliding{"Gliding"},
+    UseSuperheroLandings{"UseSuperheroLandings"}, Strafe{"Strafe"}, StrafeDir{"StrafeDir"}, Forward{"Forward"},
+    IsOnWater{"IsOnWater"}, Sprint{"Sprint"}, IsFlying{"IsFlying"}, GroundedSpeedMultiplier{"GroundedSpeedMultiplier"},
+    IsMoving{"IsMoving"}, Turn{"Turn"}, Crouch{"Crouch"}, Reset{"Reset"}, Die{"Die"}, OnGround{"OnGround"},
+    Jump{"Jump"}, ClimbLow{"ClimbLow"}, ClimbMedium{"ClimbMedium"}, ClimbHigh{"ClimbHigh"}, JumpLeg{"JumpLeg"},
+    ShootRopeFly{"ShootRopeFly"}, ShootRopeDrag{"ShootRopeDrag"}, RopeFail{"RopeFail"};
+} // namespace Parameter
+
+constexpr float DampTime = 0.1f;
+constexpr Vector3 Up{0, 1, 0};
+/// A snap to the ground looks this far ahead for a drop before it pulls the body down.
+constexpr float SnapProbeLength = 0.7f;
+
+bool IsZero(Vector3 v) { return LengthSquared(v) < std::numeric_limits<float>::min(); }
+
+Quaternion YawOnly(Quaternion rotation) { return Euler(0, ToEuler(rotation).y, 0); }
+
+} // namespace
+
 AnimationController::AnimationController() = default;
 AnimationController::~AnimationController() = default;
 
-// TODO: locomotion, jumping, obstacles, walls, flight, gliding, attacks, vehicles and the rope.
-
-void AnimationController::Move(const Input& move)
-{
-    input = move;
-}
-void AnimationController::Initialization() {}
-void AnimationController::InicializeWithoutDestroyChildAnimator() {}
-void AnimationController::Reset() {}
-void AnimationController::SetHasWall(bool on)
-{
-    hasWall = on;
-}
 void AnimationController::SetSpeedMults(Vector2 mults)
 {
     moveSpeedMultiplier = mults.x;
     animSpeedMultiplier = mults.y;
 }
-bool AnimationController::CanStartSuperFly() const
+
+void AnimationController::Initialization()
 {
-    return animState != AnimState::WallClimb && !ropeIsActive;
+    InicializeWithoutDestroyChildAnimator();
+    MainAnimator = GetComponent<Animator>();
+    if (MainAnimator) {
+        for (const Ref<Animator>& child : GetComponentsInChildren<Animator>(Inactive::Include)) {
+            if (child == MainAnimator || !child->Avatar())
+                continue;
+            MainAnimator->SetAvatar(child->Avatar());
+            Destroy(child);
+            break;
+        }
+    }
+    if (isPlayer)
+        UpdatePlayerStats();
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        cameraTransform = cameras->GetObject();
+    SimpleObjectsLH = Layers::Number("SimpleStaticObject");
+    ComplexObjectsLH = Layers::Number("ComplexStaticObject");
+    SmallDynamicLH = Layers::Number("SmallDynamic");
 }
+
+void AnimationController::InicializeWithoutDestroyChildAnimator()
+{
+    rbody = GetComponent<RigidBody>();
+    coll = GetComponent<Collider>();
+    weaponController = {}; // TODO: GetComponent<WeaponController>(), once weapons exist.
+    player = GetComponentInParent<Game::Player>();
+    if (!SurfaceSensor)
+        SurfaceSensor = GetComponentInChildren<Game::SurfaceSensor>(Inactive::Include);
+    isPlayer = static_cast<bool>(player);
+    if (!MainAnimator)
+        MainAnimator = GetComponentInChildren<Animator>(Inactive::Include);
+    capsule = coll ? coll.As<CapsuleCollider>() : Ref<CapsuleCollider>{};
+    // A form comes back to this set-up from every other form: what it records is its standing, walking self.
+    if (!componentsSetUp) {
+        if (rbody)
+            defaultDrag = rbody->drag;
+        if (capsule)
+            originalHeight = capsule->Height();
+        componentsSetUp = true;
+    }
+    if (capsule)
+        capsule->SetCenter(Up * originalHeight / 2.0f);
+    else
+        Log::Error("{} collider cannot be cast to CapsuleCollider", GetObject().Name());
+    climbingSensors = GetComponentInChildren<ClimbingSensors>(Inactive::Include);
+}
+
+void AnimationController::Move(const Input& move)
+{
+    if (!MainAnimator)
+        return;
+    input = move;
+    if (isPlayer)
+        ManageSuperFlying();
+    DecideState();
+    if (!IsSuperFlying)
+        CheckObstacle();
+    lookPos = input.lookPos;
+    velocity = rbody ? rbody->Velocity() : Vector3{};
+
+    ConvertMove();
+    TurnTowardsLookPoint();
+    ScaleCapsule();
+    CheckGround();
+    SetFriction();
+
+    const bool swimming = player && player->IsSwiming;
+    if (AnimOnGround || swimming) {
+        if (ShouldStickToGround() && !(isPlayer && IsSuperFlying))
+            HandleGroundedVelocities();
+    } else if (!(isPlayer && IsSuperFlying)) {
+        HandleAirborneVelocities();
+    }
+
+    if (isPlayer) {
+        if (EnableClimbWalls && !IsSuperFlying)
+            CheckWallClimb();
+        if ((useRope || (IsSuperFlying && UseRopeWhileFlying)) && !(animState == AnimState::Fly && input.sprint))
+            RopeStage();
+    }
+    WriteAnimatorParameters();
+    if (rbody && !rbody->IsKinematic())
+        rbody->SetVelocity(velocity);
+}
+
+void AnimationController::OnStep()
+{
+    ++FUCounts;
+    ApplyExtraTurn();
+    if (UseSuperFly && !FlyInputs.empty() && FlyInputs.front() && !FlyInputs.front()->IsActiveSelf())
+        FlyInputsCDstart = AutoResetButtonsState(FlyInputs, FlyInputsCDstart, FlyInputsCD);
+}
+
+void AnimationController::DecideState()
+{
+    if (defAnimState == AnimState::Fly && !IsSuperFlying)
+        defAnimState = AnimState::Move;
+    else if (defAnimState == AnimState::Move && IsSuperFlying)
+        defAnimState = AnimState::Fly;
+    const AnimState base = defAnimState;
+    const bool aim = input.AttackState && input.AttackState->Aim;
+    switch (animState) {
+    case AnimState::Move:
+    case AnimState::MoveAim:
+    case AnimState::Crouch:
+    case AnimState::Fly:
+    case AnimState::FlyAim: {
+        const bool inFlight = animState == AnimState::Fly || animState == AnimState::FlyAim;
+        if (input.die)
+            animState = AnimState::Death;
+        else if (input.crouch && !inFlight)
+            animState = AnimState::Crouch;
+        else if (aim)
+            animState = inFlight ? AnimState::FlyAim : AnimState::MoveAim;
+        else
+            animState = base;
+        break;
+    }
+    case AnimState::Death:
+        if (input.reset)
+            animState = base;
+        break;
+    case AnimState::Jump:
+        if (IsSuperFlying)
+            animState = AnimState::Fly;
+        break;
+    default:
+        break;
+    }
+}
+
+void AnimationController::ConvertMove()
+{
+    if (!input.sprint) {
+        input.camMove *= moveToSprintMultiplier;
+        input.inputMove *= moveToSprintMultiplier;
+    }
+    const Vector3 local = GetObject().InverseTransformDirection(input.camMove);
+    const bool aiming = input.AttackState && input.AttackState->Aim;
+    if (aiming || (IsSuperFlying && !input.sprint)) {
+        forwardAmount = input.inputMove.y;
+        strafeAmount = input.inputMove.x;
+        turnAmount = 0;
+    } else {
+        forwardAmount = local.z;
+        strafeAmount = local.x;
+        turnAmount = std::atan2(local.x, local.z);
+    }
+}
+
+void AnimationController::TurnTowardsLookPoint()
+{
+    if (std::abs(forwardAmount) >= 0.01f)
+        return;
+    const Vector3 look = GetObject().InverseTransformDirection(lookPos - Position());
+    const float angle = Degrees(std::atan2(look.x, look.z));
+    if (std::abs(angle) > advancedSettings.autoTurnThresholdAngle)
+        turnAmount += angle * advancedSettings.autoTurnSpeed * 0.001f;
+}
+
+void AnimationController::ApplyExtraTurn()
+{
+    if (isGetinOutState)
+        return;
+    float yaw = std::exchange(turnAmountAnimation, 0.0f);
+    if (animState == AnimState::Move || animState == AnimState::Crouch || animState == AnimState::Fly) {
+        const float rate = Lerp(advancedSettings.stationaryTurnSpeed, advancedSettings.movingTurnSpeed,
+                                Clamp01(forwardAmount));
+        yaw += Time::step * turnAmount * rate;
+    }
+    if (yaw == 0)
+        return;
+    const Quaternion turn = AngleAxis(yaw, Up);
+    if (rbody)
+        rbody->MoveRotation(rbody->Rotation() * turn);
+    else
+        GetObject().SetRotation(GetObject().Rotation() * turn);
+}
+
+void AnimationController::ScaleCapsule()
+{
+    if (!capsule)
+        return;
+    float factor = 1;
+    if (animState == AnimState::Fly || animState == AnimState::FlyAim)
+        factor = advancedSettings.FlyHeightFactor;
+    else if (animState == AnimState::Crouch && AnimOnGround)
+        factor = advancedSettings.crouchHeightFactor;
+    const float target = factor * originalHeight;
+    if (std::abs(capsule->Height() - target) > 0.01f)
+        capsule->SetHeight(MoveTowards(capsule->Height(), target, 4 * Time::step));
+    const Vector3 centre = Up * target / 2.0f;
+    if (Distance(capsule->Center(), centre) > 1e-5f)
+        capsule->SetCenter(MoveTowards(capsule->Center(), centre, 2 * Time::step));
+}
+
+bool AnimationController::ShouldStickToGround() const
+{
+    const bool swimming = player && player->IsSwiming;
+    return animState != AnimState::Jump && animState != AnimState::WallClimb && animState != AnimState::Fly &&
+           animState != AnimState::FlyAim && !ropeIsActive && !swimming;
+}
+
+void AnimationController::CheckGround()
+{
+    if (animState == AnimState::Obstacle)
+        return;
+    const bool swimming = player && player->IsSwiming;
+    if (swimming && !ropeIsActive) {
+        SetUseGravity(false);
+        animState = AnimState::Move;
+        SetGliding(false);
+    }
+    const bool before = AnimOnGround;
+    bool askSensor = true;
+    if (velocity.y < jumpPower * 0.5f) {
+        AnimOnGround = false;
+        if (!IsSuperFlying && !swimming)
+            SetUseGravity(true);
+    } else if (!IsSuperFlying) {
+        askSensor = false;
+    } else {
+        AnimOnGround = false;
+    }
+    if (askSensor) {
+        AnimOnGround = SurfaceSensor && SurfaceSensor->AboveGround();
+        if (AnimOnGround) {
+            if (ShouldStickToGround() && !IsSuperFlying)
+                SnapToGround();
+            SetGliding(false);
+            SetUseGravity(false);
+            if (animState == AnimState::Jump)
+                animState = defAnimState;
+        }
+    }
+    if (!AnimOnGround)
+        lastAirTime = Time::SinceSceneLoad();
+    else if (!before && !IsSuperFlying)
+        Land();
+    SampleFallVelocity();
+}
+
+void AnimationController::SnapToGround()
+{
+    if (!rbody || velocity.y > 0)
+        return;
+    const Vector3 at = rbody->Position();
+    const Vector3 forward = GetObject().Forward();
+    if (Physics::Raycast({at, forward}, SnapProbeLength, {advancedSettings.GroundLayerMask}))
+        return;
+    const float ground = SurfaceSensor->CurrGroundSurfaceHeight();
+    float speed = std::max(Dot(velocity, forward), 0.1f);
+    if (std::abs(ground - at.y) > 0.2f && speed < advancedSettings.groundStickyEffect)
+        speed = advancedSettings.groundStickyEffect;
+    const Vector3 target{at.x, ground, at.z};
+    rbody->MovePosition(MoveTowards(at, target, speed * Time::step * advancedSettings.groundStickyEffect));
+    rbody->MoveRotation(YawOnly(rbody->Rotation()));
+}
+
+void AnimationController::SetFriction()
+{
+    if (!coll)
+        return;
+    if (AnimOnGround && !IsSuperFlying && IsZero(input.camMove)) {
+        coll->material = advancedSettings.highFrictionMaterial;
+        return;
+    }
+    coll->material = advancedSettings.zeroFrictionMaterial;
+    if (rbody)
+        rbody->FreezeRotation(FrozenAxes::XZ);
+}
+
+void AnimationController::HandleGroundedVelocities()
+{
+    velocity.y = 0;
+    if (IsZero(input.camMove)) {
+        velocity.x = 0;
+        velocity.z = 0;
+    }
+    HandleJump();
+    if (CharacterModel)
+        CharacterModel->SetLocalRotation(noRotation);
+}
+
+void AnimationController::SetUseGravity(bool on) const
+{
+    if (rbody)
+        rbody->SetUseGravity(on);
+}
+
+void AnimationController::Reset()
+{
+    if (input.AttackState)
+        input.AttackState->Aim = false;
+    input.crouch = input.jump = input.die = input.shootRope = false;
+    AnimOnGround = true;
+    animState = defAnimState;
+    SetHasWall(false);
+    forwardAmount = strafeAmount = turnAmount = 0;
+    velocity = {};
+    prevFallVelocity = {};
+    if (SurfaceSensor)
+        SurfaceSensor->SetAboveGround(true);
+    // Flight starts again on the next step while the player still flies, but what it holds is let go now, or a death
+    // in the air would leave the hero immune for good.
+    if (IsSuperFlying)
+        ReleaseFlight();
+    Move(input);
+}
+
+bool AnimationController::CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
+
 bool AnimationController::CanShootInCurrentState() const
 {
-    return !ropeIsActive && animState != AnimState::WallClimb;
+    if (ropeIsActive || animState == AnimState::WallClimb)
+        return false;
+    return IsSuperFlying || (player && player->IsSwiming) || AnimOnGround;
 }
+
 bool AnimationController::NeedSpeedCheckInCurrentState() const
 {
-    return false;
+    return !UseSuperFly && !useSuperheroLandings && !useRope && AnimOnGround && isGetinOutState;
 }
+
 bool AnimationController::NeedCollisionCheckInCurrentState() const
 {
-    return !ropeIsActive && !gliding;
+    if (ropeIsActive || gliding)
+        return false;
+    if (IsSuperFlying)
+        return !RDCollInvulOnFly;
+    return true;
 }
+
 bool AnimationController::CanRotate() const
 {
     return animState == AnimState::Move || animState == AnimState::Crouch || animState == AnimState::Fly;
 }
-void AnimationController::PreventStandingInLowHeadroom() {}
-void AnimationController::ClimbStart() {}
-void AnimationController::ClimbEnd() {}
-bool AnimationController::CanClimb() const
+
+void AnimationController::PreventStandingInLowHeadroom()
 {
-    return false;
+    if (input.crouch || !capsule)
+        return;
+    const float radius = capsule->Radius() / 2;
+    if (Physics::SphereCast({Position() + Up * radius, Up}, radius, originalHeight - radius, {LayerMask::All()}))
+        animState = AnimState::Crouch;
 }
-void AnimationController::SetCollisionInvulStatus(bool status)
+
+void AnimationController::WriteAnimatorParameters()
 {
-    RDCollInvulOnFly = status;
+    Animator& animator = *MainAnimator;
+    if (!animator.IsInitialized())
+        return;
+    const bool swimming = player && player->IsSwiming;
+    const bool aiming = input.AttackState && input.AttackState->Aim;
+    animator.SetBool(Parameter::Flying, ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
+    animator.applyRootMotion = AnimOnGround || IsSuperFlying || swimming;
+    animator.SetBool(Parameter::NearWall, hasWall);
+    animator.SetBool(Parameter::Gliding, gliding);
+    animator.SetBool(Parameter::UseSuperheroLandings, useSuperheroLandings);
+    animator.SetBool(Parameter::Strafe, aiming);
+    animator.SetFloat(Parameter::StrafeDir, strafeAmount);
+    animator.SetFloat(Parameter::Forward, forwardAmount, DampTime, Time::step);
+    bool onWater = swimming;
+    if (player && player->IsTransformer) {
+        const bool drowning = player->IsDrowning;
+        animator.SetFloat(Parameter::GroundedSpeedMultiplier,
+                          drowning ? advancedSettings.UnderWaterSpeedMult : advancedSettings.DefaultSpeedMult);
+        if (drowning)
+            onWater = false;
+    }
+    animator.SetBool(Parameter::IsOnWater, onWater);
+    animator.SetBool(Parameter::Sprint, input.sprint);
+    animator.SetBool(Parameter::IsFlying, IsSuperFlying);
+    animator.SetBool(Parameter::IsMoving, strafeAmount != 0 || forwardAmount < -0.1f || forwardAmount > 0.1f);
+    if (!aiming) {
+        animator.SetFloat(Parameter::Turn, turnAmount * static_cast<float>(turnAnimMult), DampTime, Time::step);
+        animator.SetBool(Parameter::Crouch, animState == AnimState::Crouch);
+    }
+    if (input.reset) {
+        animator.SetTrigger(Parameter::Reset);
+        animator.ResetTrigger(Parameter::Die);
+    }
+    if (input.die) {
+        animator.SetTrigger(Parameter::Die);
+        animator.ResetTrigger(Parameter::Reset);
+    }
+    animator.SetBool(Parameter::OnGround, AnimOnGround);
+    if (!AnimOnGround && !swimming)
+        animator.SetFloat(Parameter::Jump, rbody ? rbody->Velocity().y : velocity.y);
+    if (climbTrigger) {
+        animator.SetTrigger(climbTriggerHash == 1 ? Parameter::ClimbLow : Parameter::ClimbMedium);
+        climbTrigger = false;
+    }
+    if (AnimOnGround) {
+        const StateInfo state = animator.CurrentState(BaseLayer);
+        const float phase = Clamp01(Repeat(state.normalizedTime + advancedSettings.runCycleLegOffset, 1));
+        animator.SetFloat(Parameter::JumpLeg, forwardAmount * (phase < 0.5f ? 1.0f : -1.0f));
+    }
+    if (animSpeedMultiplier >= 1 && !IsZero(input.camMove))
+        animator.speed = AnimOnGround && !IsSuperFlying ? animSpeedMultiplier : 1;
+    WriteAttackParameters();
 }
-void AnimationController::SetExplosionInvulStatus(bool status)
+
+void AnimationController::OnRootMotion(const RootMotion& motion)
 {
-    RDExpInvulOnFly = status;
+    if (isGetinOutState || !IsEnabled() || !rbody)
+        return;
+    const Vector3 look = GetObject().InverseTransformDirection(lookPos - Position());
+    if (animState == AnimState::WallClimb) {
+        ClimbMovement(motion);
+    } else if (animState == AnimState::Obstacle) {
+        ObstacleMovement();
+    } else {
+        if (animState == AnimState::MoveAim) {
+            turnAmountAnimation = Degrees(std::atan2(look.x, look.z));
+            if (input.smoothAimRotation)
+                turnAmountAnimation *= 10 * Time::Delta();
+        }
+        if (IsSuperFlying) {
+            FlightMovement(look);
+        } else {
+            rbody->MoveRotation(motion.rotation);
+            const bool swimming = player && player->IsSwiming;
+            const float dt = Time::Delta();
+            if ((AnimOnGround || swimming) && dt > 0) {
+                const Vector3 delta = motion.deltaPosition * moveSpeedMultiplier / dt;
+                rbody->SetVelocity({delta.x, 0, delta.z});
+            }
+        }
+    }
+    isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) && input.AttackState &&
+               input.AttackState->RangedAttackState != RangedAttackState::Recharge;
 }
-void AnimationController::SetGliding(bool on)
+
+void AnimationController::OnIk(IkGoals& goals)
 {
-    gliding = on;
+    if (!MainAnimator || !useIKLook || !input.AttackState)
+        return;
+    const AnimationController::LookAtWeights* weights = &advancedSettings.IdlelookAtWeights;
+    Vector2 offset{0, 0};
+    if (input.AttackState->Aim || input.AttackState->CanAttack) {
+        weights = IsSuperFlying ? &advancedSettings.FlyAimlookAtWeights : &advancedSettings.AimlookAtWeights;
+        // TODO: offset = the current player's current weapon's AimOffset, once weapons exist.
+    }
+    LookAtGoal& look = goals.lookAt;
+    look.weight = weights->weight;
+    look.bodyWeight = weights->bodyWeight;
+    look.headWeight = weights->headWeight;
+    look.eyesWeight = weights->eyesWeight;
+    look.clampWeight = weights->clampWeight;
+    if (lookTarget)
+        lookPos = lookTarget->Position();
+    const float distance = Distance(Position(), lookPos);
+    look.position = lookPos + GetObject().Right() * offset.x * distance + Up * offset.y * distance;
 }
-void AnimationController::StartSuperFlying() {}
-void AnimationController::StopSuperFlying() {}
-void AnimationController::ManageSuperFlying() {}
-void AnimationController::SetCapsuleToVertical() {}
-void AnimationController::SetCapsuleToHorizontal() {}
-void AnimationController::ResetDrag() {}
-void AnimationController::ResetCollisionNormal()
-{
-    collisionNormal = {};
-}
-void AnimationController::UpdatePlayerStats() {}
-void AnimationController::JumpOffTheWall() {}
-bool AnimationController::IsClimbAngle(Vector3 normal) const
-{
-    return std::abs(normal.y) < climbDotParameter;
-}
-bool AnimationController::EnoughHeightForGlide()
-{
-    return false;
-}
-float AnimationController::SwitchButtonsState(std::vector<Ref<Object>>&, float cdStart, float)
-{
-    return cdStart;
-}
-float AnimationController::AutoResetButtonsState(std::vector<Ref<Object>>&, float cdStart, float)
-{
-    return cdStart;
-}
-void AnimationController::GetInOutVehicle(VehicleInOutType, bool, bool, bool, bool, bool) {}
-void AnimationController::SetGetInTrigger(const Ref<DrivableVehicle>&) {}
-void AnimationController::StartInCar(VehicleType, bool, bool) {}
-void AnimationController::ExitAnimStart() {}
-void AnimationController::ExitAnimEnd() {}
-void AnimationController::ExitAnimEndDelay(float) {}
-void AnimationController::NotAnimatedGetInOutVehicle(bool on, Ref<Object> hidedObject)
-{
-    if (hidedObject)
-        hidedObject->SetActive(!on);
-}
-void AnimationController::Smash() {}
-bool AnimationController::HasRobotInFront() const
-{
-    return false;
-}
-void AnimationController::OnRootMotion(const RootMotion&) {}
-void AnimationController::OnIk(IkGoals&) {}
-void AnimationController::OnCollisionEnter(const Collision&) {}
-void AnimationController::OnCollisionStay(const Collision&) {}
-void AnimationController::OnCollisionExit(const Collision&) {}
-void AnimationController::OnStep() {}
+
 
 } // namespace Game

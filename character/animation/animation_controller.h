@@ -265,10 +265,19 @@ private:
     void SetFriction();
     void HandleGroundedVelocities();
     void HandleAirborneVelocities();
+    void SnapToGround();
     void HandleJump();
     bool CanJump() const;
+    void Land();
     void CheckObstacle();
+    void ObstacleMovement();
     void SampleFallVelocity();
+    void CheckWallClimb();
+    void CheckWallSensors();
+    void FlightMovement(Vector3 look);
+    /// Ends flight's hold on the body: immunity, capsule, the stop event; the buttons stay.
+    void ReleaseFlight();
+    void RopeStage();
     void WriteAnimatorParameters();
     void WriteAttackParameters();
     void ClimbMovement(const RootMotion& motion);

@@ -1,9 +1,21 @@
 #include "character/player/player.h"
 
+#include "camera/controls/controls.h"
+#include "camera/effects/effect_manager.h"
+#include "camera/input/input_manager.h"
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
 #include "character/animation/animation_controller.h"
 #include "character/effects/dont_go_through_things.h"
 #include "character/managers/player_interactions_manager.h"
+#include "character/managers/player_die_manager.h"
+#include "character/managers/player_manager.h"
 #include "character/sensors/water_sensor.h"
+#include "core/game_manager.h"
+#include "core/pools/pool_manager.h"
+#include "core/sound/sound_manager.h"
+#include "platform/render/effects/particle_system.h"
+#include "platform/scene/layers.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navmesh/navmesh_agent.h"
@@ -46,108 +58,703 @@ void Player::Describe(TypeInfo<Player>& type)
         .Method("AddHealth", &Player::AddHealth);
 }
 
+namespace {
+
+/// A fly toggle waits this long before the next one is taken.
+constexpr float FlyToggleDelay = 0.3f;
+/// The share of the stamina bar below which the warning sounds.
+constexpr float LowStaminaShare = 0.15f;
+/// The first seconds of a level land softly: the hero is being placed.
+constexpr float QuietLandingTime = 5;
+constexpr float QuietSuperLandingTime = 2;
+constexpr float LookDistance = 100;
+constexpr int SteeringSamples = 10;
+
+Ref<CameraMode> CurrentCameraMode()
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    return cameras ? cameras->GetCurrentCameraMode() : Ref<CameraMode>{};
+}
+
+template <class T>
+T ReadInput(InputManager* inputs, InputType type, T fallback)
+{
+    if (!inputs)
+        return fallback;
+    try {
+        return inputs->GetInput<T>(type, fallback);
+    } catch (const std::bad_any_cast&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
 Player::Player() = default;
 Player::~Player() = default;
 
-// TODO: the whole of the player's step, stamina, falls, water and vehicles.
-
 bool Player::ToHighToFly() const
 {
-    return false;
+    const Ref<RigidBody> body = rigidbody;
+    return IsFlying() && animController && body && body->Position().y > animController->MaxHigh;
 }
+
 Vector3 Player::LookVector() const
 {
-    return GetObject().Forward();
+    const Vector3 own = GetObject().Forward();
+    if (!cam)
+        return own;
+    const Vector3 view = cam->Forward();
+    if (Dot(view, own) >= 0)
+        return view;
+    return view - 2 * Dot(view, own) * own;
 }
+
 Ref<Game::WeaponController> Player::WeaponController()
 {
+    // TODO: GetComponent<Game::WeaponController>() once, when weapons exist.
     return weaponController;
 }
+
 void Player::Initialization(bool setUpHealth, bool reg)
 {
     Human::Initialization(setUpHealth, reg);
+    stats.Init();
+    UpdateStats(true);
+    // TODO: EntityManager::RegisterPlayer(this), once the entity registry exists.
+    velocityFilter.clear();
+    dontGoThroughThings = GetComponent<DontGoThroughThings>();
+    if (!collider)
+        collider = GetComponent<Collider>();
+    if (!CharacterSensor)
+        CharacterSensor = GetComponentInChildren<Game::CharacterSensor>(Inactive::Include);
+    if (!agent)
+        agent = GetComponent<NavMeshAgent>();
+    if (agent)
+        agent->SetEnabled(false);
+    else
+        Log::Error("Can't find agent");
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        cam = cameras->GetObject();
+    Aim(false);
+    UpdateOnFallImpact();
+    state = MoveState::Default;
+    // Every return to this form runs this again; the jump is paid for once.
+    if (animController && !jumpStaminaSubscribed) {
+        animController->JumpEvent.Add(this, &Player::ChangeStaminaForJump);
+        jumpStaminaSubscribed = true;
+    }
+    if (WaterEffect)
+        WaterEffect->Stop();
 }
-void Player::UpdateStats(bool /*resetCurrent*/) {}
-void Player::UpdateOnFallImpact() {}
+
+void Player::UpdateStats(bool resetCurrent)
+{
+    const float health = stats.GetPlayerStat(StatsList::Health);
+    if (health > 0)
+        Health.Setup(resetCurrent ? health : Health.Current, health);
+    Health.RegenPerSecond = stats.GetPlayerStat(StatsList::HealthRegeneration);
+    Health.UpdateRegenModifier();
+    StaminaPerFlySprint = stats.GetPlayerStat(StatsList::SuperFlySprintStaminaCost);
+    Defence.SetValue(DamageType::Bullet, stats.GetPlayerStat(StatsList::BulletsDefence));
+    Defence.SetValue(DamageType::Energy, stats.GetPlayerStat(StatsList::EnergyDefence));
+    Defence.SetValue(DamageType::Explosion, stats.GetPlayerStat(StatsList::ExplosionsDefence));
+    stats.UpdateStats(resetCurrent);
+    if (animController)
+        animController->UpdatePlayerStats();
+    // TODO: WeaponController()->UpdatePlayerStats(), once weapons exist.
+}
+
+void Player::UpdateOnFallImpact()
+{
+    if (!animController)
+        return;
+    const Ref<Player> self = this;
+    if (animController->useSuperheroLandings)
+        animController->OnFallImpactCallback = [self](Vector3 velocity) {
+            if (self)
+                self->OnFallImpactSuperhero(velocity);
+        };
+    else
+        animController->OnFallImpactCallback = [self](Vector3 velocity) {
+            if (self)
+                self->OnFallImpact(velocity);
+        };
+}
+
 void Player::AddHealth(float amount)
 {
     Health.Change(amount);
+    Health.Current = std::min(Health.Current, Health.Max);
+    // TODO: the same amount to the driver-seat box and to the current ragdoll's status, once they exist.
 }
-void Player::ChangeStaminaForJump() {}
+
+void Player::ChangeStaminaForJump()
+{
+    stats.stamina.SetAmount(-StaminaPerJump);
+    StaminaRefillDelay = StaminaRefillDelayTimeout;
+}
+
 void Player::ResetMoveState()
 {
     defMoveState = MoveState::Default;
+    if (animController)
+        animController->ResetDrag();
 }
+
 bool Player::CheckSwiming()
 {
-    return false;
+    if (IsFlying() || IsTransformer || !IsInWater || !animController || !animController->Sensor())
+        return false;
+    const Ref<RigidBody> body = MainRigidbody();
+    const float height = body ? body->Position().y : Position().y;
+    return animController->Sensor()->CurrWaterSurfaceHeight() - height > std::abs(SwimOffset);
 }
+
 bool Player::CheckDrowning()
 {
-    return false;
+    const Ref<SurfaceSensor> sensor = animController ? animController->Sensor() : Ref<SurfaceSensor>{};
+    if (!sensor || !sensor->InWater() || IsFlying())
+        return false;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const bool seated = interactions && interactions->inVehicle;
+    if (!IsTransformer && !seated && !(IsSwiming && stats.stamina.Current <= 0))
+        return false;
+    OnHit(DamageType::Water, {}, Health.Max / DamagePerDrow * Time::step, {}, {}, 0);
+    return true;
 }
-void Player::Swim() {}
+
+void Player::Swim()
+{
+    IsSwiming = CheckSwiming();
+    if (IsSwiming)
+        Human::Swim();
+}
+
+void Player::OnStart()
+{
+    playerInteractionsManager = PlayerInteractionsManager::Instance();
+}
+
+void Player::OnEnable()
+{
+    Human::OnEnable();
+    PlayerEnableEvent();
+    if (animController)
+        animController->SetCapsuleToVertical();
+}
+
+void Player::OnDisable() { PlayerDisableEvent(); }
+
+void Player::OnStep()
+{
+    Human::OnStep();
+    if (ToHighToFly() && animController) {
+        OnHit(DamageType::Instant, {}, animController->OverHighDamagePerTic * Time::step, {}, {}, 0);
+        // TODO: show the danger indicator of the HUD.
+    } else {
+        // TODO: hide the danger indicator of the HUD.
+    }
+    IsSwiming = CheckSwiming();
+    if (IsSwiming)
+        Human::Swim();
+    IsDrowning = CheckDrowning();
+    ProceedWaterEffect();
+    if (Remote)
+        return;
+    ReadInputs();
+    ProceedStamina();
+    Health.DoFixedUpdate();
+    ProceedMove();
+    Footsteps();
+    move = ClampLength(move, 1);
+    InputManager* table = InputManager::Instance().Get();
+    const bool walk = ReadInput(table, InputType::Walk, false);
+    move *= walk != WalkByDefault ? 0.5f : 1.0f;
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (Dead && cameras)
+        cameras->SetMode(Modes::Type::Dead);
+    if (inputs.reset) {
+        if (cameras)
+            cameras->ResetCameraMode();
+        Resurrect(true);
+    }
+    const bool canShoot = animController && animController->CanShootInCurrentState();
+    const bool attack = ReadInput(table, InputType::Fire, false) && !Dead && canShoot;
+    // TODO: the aim flag needs a current firearm, once weapons exist.
+    const bool aimFlag = false;
+    // TODO: TargetManager's MoveCrosshair and ColorCrosshair while auto-aim is on, once the crosshair exists.
+    AttackState& attackRecord = UpdateAttackState(attack);
+    if (attackRecord.CanAttack)
+        Attack();
+
+    const MoveState previous = state;
+    DecideMoveState();
+    (void)aimFlag;
+    if (state == MoveState::Fly && previous != MoveState::Fly)
+        Controls::SetControlsSubPanel(ControlsType::Character, 1);
+    if (state == MoveState::Default && previous != MoveState::Default)
+        Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    if (animController) {
+        if (animController->FlyNearWalls() && !nearWalls) {
+            SetCameraConfigMode("SuperFlyNearWalls");
+            nearWalls = true;
+        } else if (!animController->FlyNearWalls() && nearWalls) {
+            SetCameraConfigMode(state == MoveState::FlySprint ? "SuperFlySprint" : "SuperFly");
+            nearWalls = false;
+        }
+    }
+    if (state != previous)
+        ApplyMoveStateCamera(previous);
+    attackRecord.Aim = state == MoveState::Aim || state == MoveState::FlyAim;
+    Aim(attackRecord.Aim);
+    const Ref<RigidBody> body = MainRigidbody();
+    lookPos = (body ? body->Position() : Position()) + LookVector() * LookDistance;
+    const bool seated = playerInteractionsManager && playerInteractionsManager->inVehicle;
+    if (MoveToCar || seated || IsSwiming) {
+        attackRecord.Aim = false;
+        attackRecord.CanAttack = false;
+        attackRecord.MeleeAttackState = MeleeAttackState::None;
+        attackRecord.RangedAttackState = RangedAttackState::None;
+    }
+    if (!animController)
+        return;
+    AnimationController::Input request;
+    request.camMove = move;
+    request.inputMove = {inputs.moveInput.x, inputs.moveInput.y, 0};
+    request.lookPos = lookPos;
+    request.crouch = state == MoveState::Crouch;
+    request.jump = inputs.jump && !MoveToCar;
+    request.die = Dead;
+    request.reset = inputs.reset;
+    request.sprint = inputs.sprint && !MoveToCar;
+    request.shootRope = inputs.shootRope;
+    request.fly = defMoveState == MoveState::Fly;
+    request.AttackState = &attackRecord;
+    animController->Move(request);
+}
+
+void Player::ReadInputs()
+{
+    InputManager* table = InputManager::Instance().Get();
+    inputs.crouch = ReadInput(table, InputType::Crouch, false);
+    inputs.moveInput = ReadInput(table, InputType::Move, Vector2{0, 0});
+    inputs.sprint = ReadInput(table, InputType::Sprint, false);
+    inputs.reset = ReadInput(table, InputType::Reset, false);
+    inputs.jump = ReadInput(table, InputType::Jump, false);
+    inputs.shootRope = ReadInput(table, InputType::ShootRope, false);
+    inputs.fly = ReadInput(table, InputType::Fly, false);
+}
+
+void Player::ProceedStamina()
+{
+    CharacterStat& stamina = stats.stamina;
+    const float cost = IsFlying() ? StaminaPerFlySprint : StaminaPerSprint;
+    const float forward = animController ? animController->GetForwardAmount() : 0;
+    StaminaRefillDelay -= Time::step;
+    if (StaminaRefillDelay <= 0 && !inputs.sprint && !inputs.jump && forward < 0.5f && !IsSwiming)
+        stamina.DoFixedUpdate();
+    if (IsSwiming)
+        stamina.SetAmount(-StaminaPerSwim * Time::step);
+    if (inputs.sprint && stamina.Current < cost) {
+        inputs.sprint = false;
+        if (stamina.StatDisplay)
+            stamina.StatDisplay->OnChanged(cost);
+    }
+    if (inputs.sprint && forward > 0) {
+        stamina.SetAmount(-cost * Time::step);
+        StaminaRefillDelay = StaminaRefillDelayTimeout;
+    }
+    if (inputs.sprint)
+        inputs.moveInput.y = 1;
+    if (stamina.Current < std::max(StaminaPerJump, stamina.RegenPerSecond * needStaminaKoef)) {
+        // TODO: HelpfulAdsManager's OfferAssistance(Stamina), once the help offers exist.
+    }
+    if (stamina.Current < LowStaminaShare * stamina.Max) {
+        if (StaminaAduioSource && !StaminaAduioSource->IsPlaying())
+            StaminaAduioSource->Play();
+        if (stamina.StatDisplay)
+            stamina.StatDisplay->OnChanged(0);
+    } else if (StaminaAduioSource && StaminaAduioSource->IsPlaying()) {
+        StaminaAduioSource->Stop();
+    }
+    // TODO: an energy firearm refreshes its ammunition text, once weapons exist.
+}
+
+void Player::ProceedMove()
+{
+    if (MoveToCar) {
+        WalkToVehicle();
+        return;
+    }
+    if (cam) {
+        camForward = cam->Forward();
+        if (!IsFlying())
+            camForward = Normalized(Horizontal(camForward));
+        move = inputs.moveInput.y * camForward + inputs.moveInput.x * cam->Right();
+    } else {
+        move = {inputs.moveInput.x, 0, inputs.moveInput.y};
+    }
+    MoveToCarTimer = 0;
+    if (agent)
+        agent->SetEnabled(false);
+}
+
+void Player::WalkToVehicle()
+{
+    // TODO: the walk to a vehicle's door, with the vehicles.
+    MoveToCar = false;
+    move = {};
+}
+
+Vector3 Player::GetCarToMovePosition() { return CarToMove ? CarToMove->Position() : Position(); }
+
+Vector3 Player::SmoothVelocityVector(Vector3 v)
+{
+    velocityFilter.push_back({v.x, v.z});
+    if (static_cast<int>(velocityFilter.size()) > SteeringSamples)
+        velocityFilter.pop_front();
+    Vector2 sum{0, 0};
+    for (Vector2 sample : velocityFilter)
+        sum += sample;
+    sum /= static_cast<float>(velocityFilter.size());
+    return Normalized(Vector3{sum.x, 0, sum.y});
+}
+
+void Player::DecideMoveState()
+{
+    const bool aim = attackState.Aim;
+    if (inputs.sprint && !inputs.fly && !needToSwitchDefMoveState) {
+        if (defMoveState == MoveState::Fly)
+            state = MoveState::FlySprint;
+        else if (animController && animController->AnimOnGround)
+            state = MoveState::Sprint;
+        else
+            state = MoveState::Default;
+        return;
+    }
+    if (aim && !needToSwitchDefMoveState) {
+        state = IsFlying() ? MoveState::FlyAim : MoveState::Aim;
+        return;
+    }
+    if (inputs.crouch && !needToSwitchDefMoveState) {
+        state = MoveState::Crouch;
+        return;
+    }
+    if (animController && animController->UseSuperFly && inputs.fly && animController->CanStartSuperFly()) {
+        const float now = Time::SinceSceneLoad();
+        if (now - moveStateSwitchTime > FlyToggleDelay) {
+            if (defMoveState == MoveState::Fly)
+                ResetMoveState();
+            else
+                defMoveState = MoveState::Fly;
+            needToSwitchDefMoveState = true;
+            moveStateSwitchTime = now;
+        }
+        return;
+    }
+    needToSwitchDefMoveState = false;
+    state = defMoveState;
+}
+
+void Player::ApplyMoveStateCamera(MoveState previous)
+{
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    switch (state) {
+    case MoveState::Default:
+        SetCameraConfigMode("Default");
+        break;
+    case MoveState::Crouch:
+        SetCameraConfigMode("Crouch");
+        break;
+    case MoveState::Sprint:
+        SetCameraConfigMode("Sprint");
+        if (effects)
+            if (const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake)) {
+                shake->Loop = true;
+                shake->Play();
+            }
+        break;
+    case MoveState::Fly:
+        SetCameraConfigMode("SuperFly");
+        break;
+    case MoveState::FlySprint:
+        SetCameraConfigMode("SuperFlySprint");
+        break;
+    case MoveState::Aim:
+    case MoveState::FlyAim:
+        SetCameraConfigMode(attackState.RangedAttackState != RangedAttackState::None ? "Aim" : "MeleeAim");
+        break;
+    }
+    if (previous == MoveState::Sprint && effects)
+        if (const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake))
+            shake->Stop();
+}
+
+void Player::SetCameraConfigMode(std::string_view name) const
+{
+    if (const Ref<CameraMode> mode = CurrentCameraMode())
+        mode->SetCameraConfigMode(std::string(name));
+}
+
+void Player::ProceedWaterEffect()
+{
+    if (!WaterEffect)
+        return;
+    const Ref<SurfaceSensor> sensor = animController ? animController->Sensor() : Ref<SurfaceSensor>{};
+    const bool wet = IsInWater || (IsFlying() && sensor && sensor->AboveWater());
+    if (!wet || !sensor) {
+        WaterEffect->Stop();
+        return;
+    }
+    const Ref<RigidBody> body = MainRigidbody();
+    const Vector3 at = body ? body->Position() : Position();
+    WaterEffect->GetObject().SetPosition({at.x, sensor->CurrWaterSurfaceHeight(), at.z});
+    WaterEffect->Play();
+}
+
+void Player::OnFallImpact(Vector3 velocity)
+{
+    const float speed = std::abs(velocity.y);
+    if (speed > FallVelocityTreshhold && !IsInWater) {
+        const Ref<RigidBody> body = MainRigidbody();
+        const float mass = body ? body->Mass() : 75;
+        const float excess = speed - FallVelocityTreshhold;
+        OnHit(DamageType::Collision, {}, excess * excess * mass / 75, body ? body->Position() : Position(),
+              GetObject().Up(), 0);
+        // A lethal fall has already made its own ragdoll: only a survivor is knocked down.
+        if (!Dead && !RDCollInvul())
+            Human::ReplaceOnRagdoll(true, false);
+    }
+    if (Time::SinceSceneLoad() > QuietLandingTime)
+        PlayFallEffect(speed);
+}
+
+void Player::OnFallImpactSuperhero(Vector3 velocity)
+{
+    if (Time::SinceSceneLoad() < QuietSuperLandingTime)
+        return;
+    const float speed = Length(velocity * TriggerSpeedMults);
+    if (speed < TriggerSpeed || IsInWater)
+        return;
+    PlayFallEffect(speed);
+    LandingExplosion();
+}
+
+void Player::PlayFallEffect(float impactVelocity) const
+{
+    const Ref<EffectManager> effects = EffectManager::Instance();
+    if (!effects)
+        return;
+    if (const Ref<Fall> fall = effects->Create<Fall>()) {
+        fall->ImpactVelocity = impactVelocity;
+        fall->Play();
+    }
+}
+
+void Player::LandingExplosion()
+{
+    if (!LandingExplosionPrefab || !UseSuperLandingExplosion || !PoolManager::HasInstance())
+        return;
+    const Ref<RigidBody> body = MainRigidbody();
+    const Vector3 at = body ? body->Position() : Position();
+    const float ground = animController && animController->Sensor() ? animController->Sensor()->CurrGroundSurfaceHeight()
+                                                                    : at.y;
+    const Vector3 place{at.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
+                        at.z + LandingExplosionOffset.z};
+    PoolManager::Instance()->GetFromPool(LandingExplosionPrefab, place);
+    // TODO: Explosion::Init(this, {own object}) on the pooled copy, once explosions exist.
+}
+
+void Player::Footsteps()
+{
+    if (!AudioSource)
+        return;
+    if (IsFlying()) {
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const Ref<Player> original = players ? players->DefaulPlayer() : Ref<Player>{};
+        const std::vector<Ref<AudioClip>>& sounds = original ? original->FlySounds : FlySounds;
+        if (!AudioSource->IsPlaying() && !sounds.empty()) {
+            AudioSource->SetClip(sounds[Random::Range(0, static_cast<int>(sounds.size()))]);
+            AudioSource->Play();
+            FlyingSound = true;
+        }
+        const float pace = animController ? std::max(std::abs(animController->GetForwardAmount()),
+                                                     std::abs(animController->GetStrafeAmount()))
+                                          : 0;
+        const float top = animController ? animController->MaxHigh : 100;
+        const float height = 1 - (top - (rigidbody ? rigidbody->Position().y : Position().y)) / top;
+        AudioSource->pitch = pace + 0.75f * height * height;
+        AudioSource->volume = (pace + height * height) * SoundManager::Instance().GetSoundValue();
+        return;
+    }
+    if (FlyingSound) {
+        AudioSource->Stop();
+        AudioSource->pitch = 1;
+        AudioSource->volume = SoundManager::Instance().GetSoundValue();
+        FlyingSound = false;
+    }
+    Human::Footsteps();
+}
+
+void Player::ReplaceOnRagdoll(bool canWakeUp, Ref<Object>& initRagdoll, bool isDrowning)
+{
+    if (const Ref<EffectManager> effects = EffectManager::Instance())
+        if (const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake))
+            shake->Stop();
+    if (!animController || !animController->KeepFlyingAfterRagdoll)
+        ResetMoveState();
+    Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
+}
+
+void Player::OnCollisionEnter(const Collision& collision)
+{
+    const int layer = collision.OtherObject().Layer();
+    static const int smallDynamic = Layers::Number("SmallDynamic");
+    if (layer == smallDynamic || IsSwiming)
+        return;
+    if (animController && animController->useSuperheroLandings && layer != bigDynamicLayerNumber)
+        return;
+    Human::OnCollisionEnter(collision);
+}
+
+void Player::OnCollisionSpecific(const Collision& /*col*/)
+{
+    if (IsTransformer || !animController || !animController->NeedCollisionCheckInCurrentState())
+        return;
+    if (!Dead && !RDCollInvul())
+        Human::ReplaceOnRagdoll(true, false);
+}
+
+void Player::VelocityCheck()
+{
+    if (animController && animController->NeedSpeedCheckInCurrentState())
+        Human::VelocityCheck();
+}
+
 void Player::OnDie()
 {
-    Human::OnDie();
+    if (!Dead)
+        OnDieAction(false);
 }
-void Player::OnDieAction(bool /*notDie*/) {}
-void Player::OnDieSpecific() {}
-void Player::ResetRagdoll() {}
+
+void Player::OnDieAction(bool notDie)
+{
+    if (notDie)
+        return;
+    Dead = true;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle) {
+        interactions->DieInCar();
+    } else {
+        Human::OnDie();
+        if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance())
+            deaths->OnPlayerDie();
+    }
+    // TODO: a transformer's Transformer::DeInit(), once transformers exist.
+}
+
+void Player::OnDieSpecific()
+{
+    if (!currentRagdoll) {
+        Human::ReplaceOnRagdoll(false, IsSwiming);
+        return;
+    }
+    // TODO: the knocked-down ragdoll's RagdollWakeUper::DeInitRagdoll(true, false, false), once ragdolls exist.
+}
+
+void Player::ResetRagdoll()
+{
+    // TODO: with a current ragdoll that carries a wake-up component, DeInitRagdoll(Dead, false, true).
+}
+
 void Player::Resurrect(bool reg)
 {
-    Human::Resurrect(reg);
+    HitEntity::Resurrect(reg);
+    ClearCurrentRagdoll();
+    StopAllRoutines();
+    MoveToCar = false;
+    GetObject().SetActive(true);
+    GetObject().SetParent({});
+    if (collider)
+        collider->SetEnabled(true);
+    if (const Ref<RigidBody> body = MainRigidbody()) {
+        body->SetKinematic(false);
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    if (CharacterSensor)
+        CharacterSensor->GetObject().SetActive(true);
+    SetEnabled(true);
+    Dead = false;
+    Health.Setup();
+    stats.stamina.Setup();
+    CheckReloadOnWakeUp();
+    if (const Ref<Animator> animator = GetComponent<Animator>()) {
+        animator->SetEnabled(true);
+        animator->Rebind();
+    }
+    if (animController) {
+        animController->SetEnabled(true);
+        // TODO: the rope drawer is disabled, with the rope.
+        animController->Reset();
+        animController->ClimbEnd();
+    }
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        cameras->SetCameraTarget(GetObject());
+        cameras->ResetCameraMode();
+        if (cameras->ActivateModeOnStart)
+            cameras->ActivateModeOnStart->SetCameraConfigMode("Default");
+        if (const Ref<CameraMode> mode = cameras->GetCurrentCameraMode())
+            mode->Reset();
+    }
+    // TODO: the mini-map follows the player and traffic's transformer spawn time is reset.
+    ResetMoveState();
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    if (animController) {
+        if (animController->Sensor())
+            animController->Sensor()->Reset();
+        animController->ResetCollisionNormal();
+    }
+    // TODO: a transformer re-initialises its Transformer in robot form and ends the exit animation.
 }
-void Player::AddAmmoForCurrentWeapon() {}
+
+void Player::AddAmmoForCurrentWeapon()
+{
+    // TODO: AmmoManager::AddAmmo(the current weapon's AmmoType), once weapons exist.
+}
+
 bool Player::CheckIsPlayerWeapon(const Ref<Weapon>& /*weapon*/)
 {
+    // TODO: WeaponController()->CheckIsThisWeaponControllerWeapon(weapon), once weapons exist.
     return false;
 }
-void Player::ShowWeapon() {}
-void Player::LostCurrentWeapon() {}
+
+void Player::ShowWeapon()
+{
+    // TODO: WeaponController()->ShowWeapon(), once weapons exist.
+}
+
+void Player::LostCurrentWeapon()
+{
+    if (GameManager::ShowDebugs)
+        Log::Info("Need implement this function in weapon controlle");
+}
+
 void Player::BakeRootModelOnPose(Object& newPose)
 {
     if (rootModel)
         CopyTransformRecurse(newPose, *rootModel);
 }
-void Player::VelocityCheck() {}
-void Player::Footsteps()
-{
-    Human::Footsteps();
-}
-void Player::ReplaceOnRagdoll(bool canWakeUp, Ref<Object>& initRagdoll, bool isDrowning)
-{
-    Human::ReplaceOnRagdoll(canWakeUp, initRagdoll, isDrowning);
-}
-void Player::OnCollisionEnter(const Collision& collision)
-{
-    Human::OnCollisionEnter(collision);
-}
-void Player::OnCollisionSpecific(const Collision& col)
-{
-    Human::OnCollisionSpecific(col);
-}
-void Player::OnFallImpact(Vector3 /*velocity*/) {}
-void Player::OnFallImpactSuperhero(Vector3 /*velocity*/) {}
+
+void Player::ResetRotation() { GetObject().SetEulerAngles({0, GetObject().EulerAngles().y, 0}); }
+
+// TODO: the player's side of getting into and out of vehicles.
 void Player::GetInOutVehicle(bool, bool, Ref<DrivableVehicle>, bool) {}
 void Player::EnterToVehicleInstantly(Ref<DrivableVehicle>) {}
 void Player::ForcedOutOfTheVehicle(Vector3, Ref<DrivableVehicle>) {}
 void Player::JumpOutFromVehicle(bool, float, bool, bool, bool, bool, Ref<DrivableVehicle>) {}
-void Player::ResetRotation()
-{
-    GetObject().SetEulerAngles({0, GetObject().EulerAngles().y, 0});
-}
 void Player::ProceedDriverStatus(Ref<DrivableVehicle>, bool, float) {}
 void Player::DelayedDriverStatusActivator() {}
-void Player::OnStart() {}
-void Player::OnEnable()
-{
-    Human::OnEnable();
-}
-void Player::OnDisable() {}
-void Player::OnStep()
-{
-    Human::OnStep();
-}
 
 } // namespace Game

@@ -152,6 +152,7 @@ private:
     void ApplyMoveStateCamera(MoveState previous);
     void ProceedWaterEffect();
     void LandingExplosion();
+    void PlayFallEffect(float impactVelocity) const;
     void SetCameraConfigMode(std::string_view name) const;
     Routine JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
                     bool revertYRotateOnFinish);
