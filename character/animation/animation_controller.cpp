@@ -146,9 +146,15 @@ constexpr Vector3 Up{0, 1, 0};
 /// A snap to the ground looks this far ahead for a drop before it pulls the body down.
 constexpr float SnapProbeLength = 0.7f;
 
-bool IsZero(Vector3 v) { return LengthSquared(v) < std::numeric_limits<float>::min(); }
+bool IsZero(Vector3 v)
+{
+    return LengthSquared(v) < std::numeric_limits<float>::min();
+}
 
-Quaternion YawOnly(Quaternion rotation) { return Euler(0, ToEuler(rotation).y, 0); }
+Quaternion YawOnly(Quaternion rotation)
+{
+    return Euler(0, ToEuler(rotation).y, 0);
+}
 
 } // namespace
 
@@ -329,8 +335,8 @@ void AnimationController::ApplyExtraTurn()
         return;
     float yaw = std::exchange(turnAmountAnimation, 0.0f);
     if (animState == AnimState::Move || animState == AnimState::Crouch || animState == AnimState::Fly) {
-        const float rate = Lerp(advancedSettings.stationaryTurnSpeed, advancedSettings.movingTurnSpeed,
-                                Clamp01(forwardAmount));
+        const float rate =
+            Lerp(advancedSettings.stationaryTurnSpeed, advancedSettings.movingTurnSpeed, Clamp01(forwardAmount));
         yaw += Time::step * turnAmount * rate;
     }
     if (yaw == 0)
@@ -473,7 +479,10 @@ void AnimationController::Reset()
     Move(input);
 }
 
-bool AnimationController::CanStartSuperFly() const { return animState != AnimState::WallClimb && !ropeIsActive; }
+bool AnimationController::CanStartSuperFly() const
+{
+    return animState != AnimState::WallClimb && !ropeIsActive;
+}
 
 bool AnimationController::CanShootInCurrentState() const
 {
@@ -517,7 +526,8 @@ void AnimationController::WriteAnimatorParameters()
         return;
     const bool swimming = player && player->IsSwiming;
     const bool aiming = input.AttackState && input.AttackState->Aim;
-    animator.SetBool(Parameter::Flying, ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
+    animator.SetBool(Parameter::Flying,
+                     ropeState == RopeShootState::FlyStarting || ropeState == RopeShootState::Flying);
     animator.applyRootMotion = AnimOnGround || IsSuperFlying || swimming;
     animator.SetBool(Parameter::NearWall, hasWall);
     animator.SetBool(Parameter::Gliding, gliding);
@@ -618,6 +628,5 @@ void AnimationController::OnIk(IkGoals& goals)
     const float distance = Distance(Position(), lookPos);
     look.position = lookPos + GetObject().Right() * offset.x * distance + Up * offset.y * distance;
 }
-
 
 } // namespace Game

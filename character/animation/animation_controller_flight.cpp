@@ -22,7 +22,10 @@ constexpr float CornerAgreement = 0.8f;
 const Vector3 VerticalCapsuleCentre{0, 1, 0};
 const Vector3 HorizontalCapsuleCentre{0, 0.55f, 0};
 
-bool IsZero(Vector3 v) { return LengthSquared(v) < std::numeric_limits<float>::min(); }
+bool IsZero(Vector3 v)
+{
+    return LengthSquared(v) < std::numeric_limits<float>::min();
+}
 
 void SetCameraConfig(std::string_view name)
 {
@@ -100,7 +103,10 @@ void AnimationController::JumpOffTheWall()
         rbody->AddForce(WallNormal * JumpOffTheWallForce, ForceMode::Impulse);
 }
 
-bool AnimationController::IsClimbAngle(Vector3 normal) const { return std::abs(Dot(normal, Up)) < climbDotParameter; }
+bool AnimationController::IsClimbAngle(Vector3 normal) const
+{
+    return std::abs(Dot(normal, Up)) < climbDotParameter;
+}
 
 void AnimationController::ClimbMovement(const RootMotion& motion)
 {
@@ -290,7 +296,8 @@ void AnimationController::FlightMovement(Vector3 look)
         yaw = AngleAxis(Degrees(std::atan2(look.x, look.z)) * smooth, Up);
     const Vector3 target = ToEuler(rbody->Rotation() * yaw * pitch);
     float targetPitch = target.x;
-    const bool nearSurface = AnimOnGround || (SurfaceSensor && (SurfaceSensor->AboveWater() || SurfaceSensor->InWater()));
+    const bool nearSurface =
+        AnimOnGround || (SurfaceSensor && (SurfaceSensor->AboveWater() || SurfaceSensor->InWater()));
     if (nearSurface) {
         // Euler angles read back in 0..360: a nose-up pitch is above 180 and is flattened too.
         targetPitch = std::min(targetPitch, MaxAngleNearTheGround);
@@ -342,7 +349,8 @@ void AnimationController::SetGliding(bool on)
             gliding = true;
         }
         const Vector3 flat = Normalized(Horizontal(GetObject().Forward()));
-        const Vector3 glide = flat * superheroAirSpeed + Vector3{input.camMove.x, 0, input.camMove.z} * superheroFastAirSpeed;
+        const Vector3 glide =
+            flat * superheroAirSpeed + Vector3{input.camMove.x, 0, input.camMove.z} * superheroFastAirSpeed;
         velocity.x = glide.x;
         velocity.z = glide.z;
         return;

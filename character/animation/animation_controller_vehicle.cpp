@@ -72,8 +72,8 @@ void AnimationController::Smash()
     if (!SmashPrefab || !PoolManager::HasInstance())
         return;
     const Object& self = GetObject();
-    const Vector3 at = Position() + self.Right() * SmashOffset.x + self.Up() * SmashOffset.y +
-                       self.Forward() * SmashOffset.z;
+    const Vector3 at =
+        Position() + self.Right() * SmashOffset.x + self.Up() * SmashOffset.y + self.Forward() * SmashOffset.z;
     PoolManager::Instance()->GetFromPool(SmashPrefab, at);
     // TODO: Explosion::Init(this human, {its own object}) on the pooled copy, once explosions exist.
 }

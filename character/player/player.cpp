@@ -7,19 +7,19 @@
 #include "camera/rig/camera_manager.h"
 #include "character/animation/animation_controller.h"
 #include "character/effects/dont_go_through_things.h"
-#include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_die_manager.h"
+#include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/sensors/water_sensor.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
-#include "platform/render/effects/particle_system.h"
-#include "platform/scene/layers.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/effects/particle_system.h"
+#include "platform/scene/layers.h"
 
 namespace Game {
 
@@ -244,7 +244,10 @@ void Player::OnEnable()
         animController->SetCapsuleToVertical();
 }
 
-void Player::OnDisable() { PlayerDisableEvent(); }
+void Player::OnDisable()
+{
+    PlayerDisableEvent();
+}
 
 void Player::OnStep()
 {
@@ -407,7 +410,10 @@ void Player::WalkToVehicle()
     move = {};
 }
 
-Vector3 Player::GetCarToMovePosition() { return CarToMove ? CarToMove->Position() : Position(); }
+Vector3 Player::GetCarToMovePosition()
+{
+    return CarToMove ? CarToMove->Position() : Position();
+}
 
 Vector3 Player::SmoothVelocityVector(Vector3 v)
 {
@@ -558,8 +564,8 @@ void Player::LandingExplosion()
         return;
     const Ref<RigidBody> body = MainRigidbody();
     const Vector3 at = body ? body->Position() : Position();
-    const float ground = animController && animController->Sensor() ? animController->Sensor()->CurrGroundSurfaceHeight()
-                                                                    : at.y;
+    const float ground =
+        animController && animController->Sensor() ? animController->Sensor()->CurrGroundSurfaceHeight() : at.y;
     const Vector3 place{at.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
                         at.z + LandingExplosionOffset.z};
     PoolManager::Instance()->GetFromPool(LandingExplosionPrefab, place);
@@ -747,7 +753,10 @@ void Player::BakeRootModelOnPose(Object& newPose)
         CopyTransformRecurse(newPose, *rootModel);
 }
 
-void Player::ResetRotation() { GetObject().SetEulerAngles({0, GetObject().EulerAngles().y, 0}); }
+void Player::ResetRotation()
+{
+    GetObject().SetEulerAngles({0, GetObject().EulerAngles().y, 0});
+}
 
 // TODO: the player's side of getting into and out of vehicles.
 void Player::GetInOutVehicle(bool, bool, Ref<DrivableVehicle>, bool) {}
