@@ -265,12 +265,13 @@ void VehicleStatus::OnDieAction(bool notDie)
     const Object& body = *rootObject;
     destroyedObject = pool->GetFromPool(DestroyReplace, body.Position() + DestroyOffset, body.Rotation());
     if (destroyedObject) {
+        // Forces for one step: a hop and a tumble, which the shed wheels make the most of.
         if (const Ref<RigidBody> wreck = destroyedObject->GetComponent<RigidBody>()) {
-            wreck->AddForce(Vector3{0, 1, 0} * DeadVelocity, ForceMode::Impulse);
-            wreck->AddForce(LastHitVector * LastDamage, ForceMode::Impulse);
+            wreck->AddForce(Vector3{0, 1, 0} * DeadVelocity, ForceMode::Force);
+            wreck->AddForce(LastHitVector * LastDamage, ForceMode::Force);
             wreck->AddTorque({Random::Range(-DeadVelocity, DeadVelocity), Random::Range(-DeadVelocity, DeadVelocity),
                               Random::Range(-DeadVelocity, DeadVelocity)},
-                             ForceMode::Impulse);
+                             ForceMode::Force);
         }
         if (const Ref<DestroyedCar> wreck = destroyedObject->GetComponent<DestroyedCar>()) {
             wreck->Init();

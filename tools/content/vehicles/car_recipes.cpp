@@ -32,6 +32,7 @@ struct CarStyle {
     float doorRear = -0.25f;
     float doorBottom = 0.42f;
     float doorTop = 0.96f;
+    Vector3 hips{-0.42f, 0.52f, -0.05f}; ///< the driver's, seated
     Color bodyColour = Palette::white;
     Finish bodyFinish = Finish::bodywork;
     bool spoiler = false;
@@ -76,7 +77,6 @@ Mesh Shell(const CarStyle& style)
 {
     const float w = style.width;
     Mesh shell = ExtrudeSideView(style.body, w, 0.06f).Paint(style.bodyColour, style.bodyFinish);
-    shell += ExtrudeSideView(style.cabin, style.cabinWidth, 0.03f).Paint(Shade(Palette::navy, 0.75f), Finish::glass);
     shell += ExtrudeSideView(style.roof, style.cabinWidth + 0.04f, 0.03f).Paint(style.bodyColour, style.bodyFinish);
 
     // Pillars down the glasshouse's corners.
@@ -167,6 +167,15 @@ Mesh Shell(const CarStyle& style)
     return shell;
 }
 
+/// Tinted, so that the driver shows through it.
+Mesh Glass(const CarStyle& style)
+{
+    return ExtrudeSideView(style.cabin, style.cabinWidth, 0.03f)
+        .Paint(Shade(Palette::navy, 0.75f).WithAlpha(0.6f), Finish::glass);
+}
+
+const Material glass{.name = "glass", .transparent = true};
+
 /// The left door about its hinge, which is its origin.
 Mesh Door(const CarStyle& style, bool left)
 {
@@ -206,7 +215,8 @@ Model Street(const CarStyle& style)
     Mesh body = Shell(style);
     body += Door(style, true).Move(Hinge(style, true));
     body += Door(style, false).Move(Hinge(style, false));
-    model.Add("Body", body);
+    Node& node = model.Add("Body", body);
+    node.surfaces.push_back({Glass(style), glass});
     return model;
 }
 
@@ -215,11 +225,19 @@ Model Cabin(const CarStyle& style)
 {
     Model model;
     Node& shell = model.Add("Shell", Shell(style));
-    // A seat and a wheel show through an open door.
-    Mesh seats = Block({-0.7f, 0.45f, -0.2f}, {-0.15f, 0.62f, 0.35f}, 0.04f).Paint(Palette::charcoal);
-    seats += Block({-0.7f, 0.6f, -0.3f}, {-0.15f, 1.1f, -0.15f}, 0.04f).Paint(Palette::charcoal);
-    seats += Torus(0.17f, 0.022f, 12, 4).Turn({70, 0, 0}).Move({-0.42f, 0.98f, 0.6f}).Paint(Palette::ink);
-    shell.Add("Seats", seats.Mirror());
+    shell.surfaces.push_back({Glass(style), glass});
+    // Seats under the driver's hips, a wheel at his hands and a dashboard before him.
+    const Vector3 hips = style.hips;
+    Mesh seats = Block({-0.24f, -0.28f, -0.25f}, {0.24f, -0.13f, 0.25f}, 0.04f).Paint(Palette::charcoal);
+    seats += Block({-0.24f, -0.16f, -0.37f}, {0.24f, 0.46f, -0.21f}, 0.04f).Paint(Palette::charcoal);
+    seats.Move(hips).Mirror();
+    const Vector3 hands = hips + Vector3{0, 0.32f, 0.45f};
+    seats += Torus(0.17f, 0.022f, 12, 4).Turn({70, 0, 0}).Move(hands).Paint(Palette::ink);
+    seats += Rod(hands, hands + Vector3{0, -0.12f, 0.35f}, 0.03f).Paint(Palette::ink);
+    seats += Block({-style.cabinWidth / 2 + 0.05f, hands.y - 0.14f, hands.z + 0.3f},
+                   {style.cabinWidth / 2 - 0.05f, hands.y + 0.1f, hands.z + 0.55f}, 0.03f)
+                 .Paint(Palette::charcoal);
+    shell.Add("Seats", seats);
     Node& doors = model.Add("Doors");
     doors.Add("LeftDoor", Door(style, true), Hinge(style, true));
     doors.Add("RightDoor", Door(style, false), Hinge(style, false));
@@ -275,7 +293,8 @@ CarStyle Sports()
                    .doorFront = 0.85f,
                    .doorRear = -0.45f,
                    .doorBottom = 0.38f,
-                   .doorTop = 0.84f};
+                   .doorTop = 0.84f,
+                   .hips = {-0.42f, 0.46f, -0.15f}};
     style.body =
         WithArches({{-2.15f, 0.86f}, {-1.6f, 0.9f}, {-0.9f, 0.86f}, {1.0f, 0.84f}, {2.1f, 0.68f}, {2.32f, 0.56f}},
                    style.frontAxle, style.rearAxle, style.wheelRadius, 0.24f, 2.3f, -2.15f);
@@ -300,7 +319,8 @@ CarStyle Van()
                    .doorFront = 1.35f,
                    .doorRear = 0.45f,
                    .doorBottom = 0.48f,
-                   .doorTop = 1.15f};
+                   .doorTop = 1.15f,
+                   .hips = {-0.45f, 0.86f, 0.85f}};
     style.body =
         WithArches({{-2.45f, 2.1f}, {-2.35f, 2.2f}, {0.8f, 2.2f}, {0.95f, 1.15f}, {2.3f, 1.05f}, {2.47f, 0.8f}},
                    style.frontAxle, style.rearAxle, style.wheelRadius, 0.3f, 2.45f, -2.45f);
