@@ -107,6 +107,12 @@ public:
 
     /// Builds the class's defaults, overlays its file and activates "Default" with no blend pending.
     virtual void LoadDefault();
+    /// Loads the tables now if the component has not been created yet.
+    void EnsureLoaded()
+    {
+        if (Params.empty())
+            LoadDefault();
+    }
     /// The name of its file, without ".json".
     virtual std::string ConfigName() const = 0;
     std::string DefaultConfigPath() const;

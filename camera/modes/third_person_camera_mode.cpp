@@ -1,6 +1,11 @@
 #include "camera/modes/third_person_camera_mode.h"
 
+#include "camera/collision/camera_collision.h"
 #include "camera/config/config.h"
+#include "camera/controls/touch_widgets.h"
+#include "camera/input/input_manager.h"
+#include "camera/rig/multi_camera.h"
+#include "camera/utils/interpolation.h"
 
 namespace Game {
 
@@ -39,30 +44,302 @@ Ref<Config> ThirdPersonCameraMode::FindOwnConfig() const
     return GetObject().GetComponent<ThirdPersonConfig>();
 }
 
-// TODO: the orbit, the dead orbit and the shop viewpoint.
+namespace {
+
+/// The horizontal distance the pivot may cover in a frame before it counts as a jump, not a walk.
+constexpr float maxFollowStep = 5;
+/// How strongly walking sideways swings the view.
+constexpr float followScale = 0.2f;
+constexpr float resetArrivedRadians = 0.1f;
+constexpr float autoResetRate = 10;
+
+float YawOf(Vector3 direction)
+{
+    return std::atan2(direction.x, direction.z);
+}
+
+float PitchOf(Vector3 direction)
+{
+    return std::atan2(direction.y, std::sqrt(direction.x * direction.x + direction.z * direction.z));
+}
+
+Vector3 Turned(Vector3 dir, Vector3 goal, float fraction)
+{
+    return SlerpUnclamped(noRotation, FromToRotation(dir, goal), fraction) * dir;
+}
+
+} // namespace
+
 void ThirdPersonOrbit::Init()
 {
     CameraMode::Init();
+    if (LerpFromLastPos && Target)
+        targetPos = Target->Position();
+    if (ViewCamera)
+        CameraObject().SetForward(cameraTarget - CameraObject().Position());
     config = FindOwnConfig();
+    if (!config)
+        Fail("{} has no configuration of its own", GetObject().Path());
+    config->EnsureLoaded();
+    lastTargetPos = Target ? Target->Position() : targetPos;
+    targetVelocity = 0;
+    targetFilter = PositionFilter(10, 1);
+    targetFilter.Reset(lastTargetPos);
+    lastSample = lastTargetPos;
+    resetTimeout = 0;
+    if (targetDistance <= 0)
+        targetDistance = config->GetFloat("Distance");
 }
-void ThirdPersonOrbit::OnActivate() {}
-void ThirdPersonOrbit::GameUpdate() {}
-void ThirdPersonOrbit::FixedStepUpdate() {}
-void ThirdPersonOrbit::PostUpdate() {}
+
+void ThirdPersonOrbit::OnActivate()
+{
+    config->SetCameraMode(DefaultConfiguration);
+    targetVelocity = 0;
+    activateTimeout = 1;
+}
+
+void ThirdPersonOrbit::GameUpdate()
+{
+    CameraMode::GameUpdate();
+    if (config->GetFloat("Spring") <= 0 && config->GetVector2("DeadZone") == Vector2(0)) {
+        // The filter takes the target once a physics step; between steps the pivot moves on with the target's
+        // smoothed pose, so that the view glides at any frame rate.
+        const Vector3 sinceStep = Target ? Target->Position() - lastSample : Vector3(0);
+        targetPos = targetFilter.GetValue() + sinceStep;
+    }
+}
+
+void ThirdPersonOrbit::FixedStepUpdate()
+{
+    if (!Target)
+        return;
+    lastSample = Target->Position();
+    targetFilter.AddSample(lastSample);
+    CollisionStep();
+    DeadZoneSpring();
+}
+
+void ThirdPersonOrbit::CollisionStep()
+{
+    if (!collision || !ViewCamera)
+        return;
+    const float distance = config->GetFloat("Distance");
+    float factor = 1;
+    float allowed = distance;
+    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance, factor,
+                                allowed);
+    collisionDistance = allowed;
+    collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
+    const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
+    targetDistance += (allowed - targetDistance) * speed;
+    const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
+                                                                          : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                               smoothing, infinity, Time::Delta());
+}
+
+void ThirdPersonOrbit::DeadZoneSpring()
+{
+    const Vector2 deadZone = config->GetVector2("DeadZone");
+    const Vector3 filtered = targetFilter.GetValue();
+    Vector3 goal = filtered;
+    if (deadZone != Vector2(0)) {
+        const Vector3 diff = filtered - targetPos;
+        const float b = Length(diff);
+        if (b <= deadZone.x && b <= deadZone.y)
+            return;
+        const Vector3 local = Inverse(CameraObject().Rotation()) * (diff / b);
+        const float theta = std::atan2(local.x, local.z);
+        const float r = std::sqrt(Math::Sqr(deadZone.y * std::cos(theta)) + Math::Sqr(deadZone.x * std::sin(theta)));
+        if (b <= r)
+            return;
+        goal = targetPos + diff / b * (b - r);
+    }
+    targetPos = Math::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), infinity, Time::Delta());
+}
+
+void ThirdPersonOrbit::PostUpdate()
+{
+    if (disableInput || !inputManager || !ViewCamera)
+        return;
+    if (inputManager->GetInput(InputType::Reset, false))
+        activateTimeout = 0.1f;
+    ViewCamera->SetFieldOfView(config->GetFloat("FOV"));
+    const Input& rotate = inputManager->GetInput(InputType::Rotate);
+    if (rotate.Valid)
+        Rotate(std::any_cast<Vector2>(rotate.Value));
+    FollowStep();
+    DistanceStep();
+    PitchStep();
+    DirectionStep();
+    AutoAimStep();
+}
+
+void ThirdPersonOrbit::Rotate(Vector2 input)
+{
+    rotationInput = LengthSquared(input) > 0;
+    rotationInputTimeout += Time::Delta();
+    if (rotationInput) {
+        rotationInputTimeout = 0;
+        hasRotated = true;
+    }
+    Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
+    const float sensitivity = CameraSensitivitySlider::GetSensitivityValue();
+    rotY += input.y * config->GetFloat("RotationSpeedY") * sensitivity;
+    rotX += input.x * config->GetFloat("RotationSpeedX") * sensitivity;
+    const float down = std::clamp(-Degrees(rotY), config->GetFloat("RotationYMin"), config->GetFloat("RotationYMax"));
+    rotY = -Radians(down);
+}
+
+void ThirdPersonOrbit::FollowStep()
+{
+    const float deltaTime = Time::Delta();
+    const Vector3 moved = targetPos - lastTargetPos;
+    const float horizontal = std::min(std::sqrt(moved.x * moved.x + moved.z * moved.z), maxFollowStep);
+    targetVelocity = deltaTime > 0 ? horizontal / deltaTime : 0;
+    const Input& move = inputManager->GetInput(InputType::Move);
+    if (!move.Valid)
+        return;
+    const float side = Normalized(std::any_cast<Vector2>(move.Value)).x;
+    rotX += Clamp01(rotationInputTimeout) * targetVelocity * config->GetFloat("FollowCoef") * side * deltaTime *
+            followScale;
+}
+
+void ThirdPersonOrbit::DistanceStep()
+{
+    const Vector3 p = targetPos + TargetOffset();
+    const Vector3 head = GetTargetHeadPos();
+    cameraTarget = p + (head - p) * Clamp01(1 - currCollisionTargetDist);
+}
+
+void ThirdPersonOrbit::PitchStep()
+{
+    if (rotationInput || targetVelocity <= 0.1f)
+        return;
+    const float e = -Degrees(rotY);
+    const float t = Clamp01(rotationInputTimeout) *
+                    Clamp01(targetVelocity * config->GetFloat("AutoYRotation") * Time::Delta());
+    rotY = -Radians(e + (config->GetFloat("DefaultYRotation") - e) * t);
+}
+
+void ThirdPersonOrbit::DirectionStep()
+{
+    activateTimeout -= Time::Delta();
+    if (activateTimeout > 0) {
+        rotY = -Radians(config->GetFloat("DefaultYRotation"));
+        if (Target)
+            rotX = YawOf(Target->Forward());
+    }
+    const Vector3 dir = AutoResetStep(Math::Direction(rotX, rotY));
+    Object& camera = CameraObject();
+    camera.SetForward(dir);
+    camera.SetPosition(cameraTarget - dir * targetDistance);
+    lastTargetPos = targetPos;
+}
+
+Vector3 ThirdPersonOrbit::AutoResetStep(Vector3 dir)
+{
+    if (!AutoReset || !Target)
+        return dir;
+    const float deltaTime = Time::Delta();
+    resetTimeout -= deltaTime;
+    if (rotationInputTimeout < 0.1f)
+        resetTimeout = AutoResetTimeout;
+    if (resetTimeout >= 0 || !hasRotated)
+        return dir;
+    const float goalYaw = YawOf(Target->Forward());
+    const float goalPitch = -Radians(config->GetFloat("DefaultYRotation"));
+    float yawDifference = goalYaw - YawOf(dir);
+    Math::ToPIRange(yawDifference);
+    if (std::abs(yawDifference) < resetArrivedRadians && std::abs(goalPitch - PitchOf(dir)) < resetArrivedRadians)
+        hasRotated = false;
+    return Turned(dir, Math::Direction(goalYaw, goalPitch), deltaTime * AutoResetSpeed * autoResetRate);
+}
+
+void ThirdPersonOrbit::AutoAimStep()
+{
+    // TODO: swing toward the targeting service's auto-aim target for `AutoAimDuration` after Aim is pressed, once
+    // the combat area's TargetManager is on main.
+    const bool aiming = inputManager->GetInput(InputType::Aim, false);
+    if (!aiming) {
+        currentAutoAimPerformed = false;
+        currentAutoAimDuration = 0;
+    }
+}
+
 void DeadCameraMode::Init()
 {
     CameraMode::Init();
+    if (ViewCamera)
+        CameraObject().SetForward(cameraTarget - CameraObject().Position());
+    config = GetObject().GetComponent<DeadConfig>();
+    if (!config)
+        Fail("{} has no DeadConfig", GetObject().Path());
+    config->EnsureLoaded();
 }
-void DeadCameraMode::OnActivate() {}
-void DeadCameraMode::PostUpdate() {}
+
+void DeadCameraMode::OnActivate()
+{
+    if (ViewCamera)
+        targetDistance = Distance(CameraObject().Position(), cameraTarget);
+}
+
+void DeadCameraMode::PostUpdate()
+{
+    if (!ViewCamera)
+        return;
+    ViewCamera->SetFieldOfView(config->GetFloat("FOV"));
+    Object& camera = CameraObject();
+    Math::ToSpherical(camera.Forward(), rotX, rotY);
+    angle = config->GetFloat("RotationSpeed") * Time::Delta();
+    rotX += angle;
+    rotY = -Radians(config->GetFloat("Angle"));
+    if (config->GetBool("Collision") && collision) {
+        float factor = 1;
+        float allowed = config->GetFloat("Distance");
+        collision->ProcessCollision(cameraTarget, GetTargetHeadPos(), camera.Forward(), allowed, factor, allowed);
+        const float s = targetDistance > allowed ? collision->GetClipSpeed() : collision->GetReturnSpeed();
+        targetDistance = allowed * s + targetDistance * (1 - s);
+    }
+    const Vector3 forward = Math::Direction(rotX, rotY);
+    camera.SetForward(forward);
+    cameraTarget = (Target ? Target->Position() : cameraTarget) + TargetOffset();
+    camera.SetPosition(cameraTarget - forward * targetDistance);
+}
+
 void ShopCameraMode::Init()
 {
     CameraMode::Init();
+    PlaceViewpoint();
 }
+
 void ShopCameraMode::SetCameraTarget(Ref<Object> target)
 {
     Target = target;
+    PlaceViewpoint();
 }
-void ShopCameraMode::GameUpdate() {}
+
+void ShopCameraMode::PlaceViewpoint()
+{
+    if (!Target)
+        return;
+    if (!positionFinder)
+        positionFinder = Object::Create("Position Finder");
+    positionFinder->SetParent(Target->Parent());
+    positionFinder->SetLocalRotation(Target->LocalRotation());
+    const Vector3 local = Target->LocalPosition();
+    positionFinder->SetLocalPosition({-2, local.y, local.z});
+    positionFinder->SetForward(Target->Position() - positionFinder->Position());
+}
+
+void ShopCameraMode::GameUpdate()
+{
+    if (!positionFinder || !ViewCamera)
+        return;
+    Object& camera = CameraObject();
+    const float share = Clamp01(CameraSpeed);
+    camera.SetPosition(Lerp(camera.Position(), positionFinder->Position(), share));
+    camera.SetRotation(Slerp(camera.Rotation(), positionFinder->Rotation(), CameraSpeed));
+}
 
 } // namespace Game

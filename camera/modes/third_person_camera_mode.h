@@ -58,6 +58,7 @@ private:
     float activateTimeout = 0;
     float resetTimeout = 0;
     PositionFilter targetFilter;
+    Vector3 lastSample{0}; ///< the target where the filter last took it
     float currentAutoAimDuration = 0;
     bool currentAutoAimPerformed = false;
 };

@@ -72,8 +72,8 @@ public:
     bool IsInCameraFrustrum(Vector3 point) const;
     void SetMultiCamerasConfig(Ref<MultiCamerasConfig> config);
     void SetMultiCamerasConfig(bool enableTwoCameras);
-    void RegisterTransitionCallback(Object* owner, OnTransitionFinished callback);
-    void UnregisterTransitionCallback(Object* owner);
+    void RegisterTransitionCallback(Tracked* owner, OnTransitionFinished callback);
+    void UnregisterTransitionCallback(const Tracked* owner);
     float TransitionSpeed() const { return FastTranslation ? FastTransitionSpeed : NormalTransitionSpeed; }
     float TransitionTimeMax() const { return FastTranslation ? FastTransitionTimeMax : NormalTransitionTimeMax; }
     void RegisterMode(Ref<CameraMode> mode);
