@@ -25,6 +25,9 @@ void CameraManager::Describe(TypeInfo<CameraManager>& type)
         .Property("FastTranslation", &CameraManager::FastTranslation)
         .Property("InTransition", &CameraManager::IsInTransition)
         .Method("ResetCameraMode", &CameraManager::ResetCameraMode)
+        .Method("SetCameraTarget", &CameraManager::SetCameraTarget)
+        .Method("SetModeByType", [](CameraManager& manager, Modes::Type type, bool fast) { manager.SetMode(type, fast); })
+        .Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum)
         .Method("SetCameraStatus", &CameraManager::SetCameraStatus);
 }
 

@@ -1,5 +1,7 @@
 #include "camera/rig/multi_camera.h"
 
+#include "platform/render/texture.h"
+
 namespace Game {
 
 REGISTER_CLASS(MultiCamerasConfig, Asset);
@@ -190,7 +192,13 @@ void MultiCamera::OnCreate()
     mainCamera = viewCameras[0];
     const Vector2 pixels = mainCamera->PixelSize();
     aspectRatio = pixels.x / std::max(pixels.y, 1.0f);
-    // Each further band is drawn at a quarter of the size of the one before; its texture is authored with the camera.
+    // Each further band is drawn at a quarter of the size of the one before.
+    Vector2Int size(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    for (size_t k = 1; k < viewCameras.size(); ++k) {
+        size /= 4;
+        if (const Ref<RenderTexture> texture = viewCameras[k]->targetTexture)
+            texture->Resize(std::max(size.x, 1), std::max(size.y, 1));
+    }
     SetDefaultCamera();
 }
 
