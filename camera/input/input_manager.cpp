@@ -142,7 +142,9 @@ void InputManager::Describe(TypeInfo<InputManager>& type)
         .Property("IsValid", &InputManager::IsValid)
         .Method("GetBool", [](InputManager& manager, InputType input) { return manager.GetInput(input, false); })
         .Method("GetVector2",
-                [](InputManager& manager, InputType input) { return manager.GetInput(input, Vector2(0)); });
+                [](InputManager& manager, InputType input) { return manager.GetInput(input, Vector2(0)); })
+        .Method("Axis", [](InputManager&, const std::string& name) { return Controls::GetAxis(name); })
+        .Method("Button", [](InputManager&, const std::string& name) { return Controls::GetButton(name); });
 }
 
 Ref<InputManager> InputManager::Instance()

@@ -1,5 +1,7 @@
 #include "core/quality/quality_manager.h"
 
+#include "camera/controls/touch_widgets.h"
+
 #include "core/profile/base_profile.h"
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
@@ -52,7 +54,7 @@ void QualityManager::OnCreate()
 void QualityManager::OnStart()
 {
     SetQuality(QualityLevel(), FarClipPlane(), true);
-    // TODO: hand `CameraSensitivity()` to the look controls' sensitivity once the touch pad lands.
+    CameraSensitivitySlider::SetSensitivityValue(CameraSensitivity());
 }
 
 QualityLvls QualityManager::QualityLvl()
