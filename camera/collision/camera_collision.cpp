@@ -2,10 +2,10 @@
 
 #include "camera/config/config.h"
 #include "camera/modes/camera_mode.h"
-#include "camera/utils/interpolation.h"
-#include "platform/render/mesh_renderer.h"
 #include "camera/rig/camera_instance.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/utils/interpolation.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace Game {
 
@@ -126,9 +126,10 @@ float SphericalCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, float
     Ray ray{cameraTarget + cameraDir * radius, -cameraDir};
     const std::string ignoreTag = TextOf(*config, "IgnoreCollisionTag");
     const std::string transparentTag = TextOf(*config, "TransparentCollisionTag");
-    const bool startsInside = std::ranges::any_of(Physics::OverlapSphere(ray.origin, radius), [&](const Ref<Collider>& c) {
-        return c && GetCollisionClass(*c, ignoreTag, transparentTag) == CollisionClass::Collision;
-    });
+    const bool startsInside =
+        std::ranges::any_of(Physics::OverlapSphere(ray.origin, radius), [&](const Ref<Collider>& c) {
+            return c && GetCollisionClass(*c, ignoreTag, transparentTag) == CollisionClass::Collision;
+        });
     if (startsInside) {
         ray.origin += cameraDir * radius;
         Physics::RaycastAll(ray, tolerance + distance - radius, {}, hits);
@@ -185,9 +186,8 @@ float TargetCollision::CalculateTarget(Vector3 targetHead, Vector3 cameraTarget)
         hits.resize(10);
     SortByDistance(hits);
     for (const RaycastHit& hit : hits) {
-        if (!hit.collider ||
-            ViewCollision::GetCollisionClass(*hit.collider, ignoreTag, transparentTag) !=
-                ViewCollision::CollisionClass::Collision)
+        if (!hit.collider || ViewCollision::GetCollisionClass(*hit.collider, ignoreTag, transparentTag) !=
+                                 ViewCollision::CollisionClass::Collision)
             continue;
         const float span = Distance(targetHead, cameraTarget);
         return span > 0 ? std::clamp((hit.distance - radius) / span, 0.0f, 1.0f) : 1;

@@ -110,7 +110,8 @@ Vector3 PadDelta(ControlStyle style, Vector3& onDown, Vector3 previous, Vector3 
         onDown = previous;
         return UnitTowards(onDown, point);
     case ControlStyle::Absolute:
-    case ControlStyle::Relative: break;
+    case ControlStyle::Relative:
+        break;
     }
     return UnitTowards(onDown, point);
 }

@@ -101,7 +101,8 @@ Vector3 CameraMode::TargetOffset() const
         return Vector3(0);
     const Vector3 offset = config->GetVector3("TargetOffset");
     const Object& camera = CameraObject();
-    return offset.z * Math::VectorXZ(camera.Forward()) + offset.x * Math::VectorXZ(camera.Right()) + offset.y * Axis::up;
+    return offset.z * Math::VectorXZ(camera.Forward()) + offset.x * Math::VectorXZ(camera.Right()) +
+           offset.y * Axis::up;
 }
 
 } // namespace Game

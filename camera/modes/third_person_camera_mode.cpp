@@ -126,8 +126,8 @@ void ThirdPersonOrbit::CollisionStep()
     const float distance = config->GetFloat("Distance");
     float factor = 1;
     float allowed = distance;
-    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance, factor,
-                                allowed);
+    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance,
+                                factor, allowed);
     collisionDistance = allowed;
     collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
     const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
@@ -217,8 +217,8 @@ void ThirdPersonOrbit::PitchStep()
     if (rotationInput || targetVelocity <= 0.1f)
         return;
     const float e = -Degrees(rotY);
-    const float t = Clamp01(rotationInputTimeout) *
-                    Clamp01(targetVelocity * config->GetFloat("AutoYRotation") * Time::Delta());
+    const float t =
+        Clamp01(rotationInputTimeout) * Clamp01(targetVelocity * config->GetFloat("AutoYRotation") * Time::Delta());
     rotY = -Radians(e + (config->GetFloat("DefaultYRotation") - e) * t);
 }
 

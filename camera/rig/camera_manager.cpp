@@ -26,7 +26,8 @@ void CameraManager::Describe(TypeInfo<CameraManager>& type)
         .Property("InTransition", &CameraManager::IsInTransition)
         .Method("ResetCameraMode", &CameraManager::ResetCameraMode)
         .Method("SetCameraTarget", &CameraManager::SetCameraTarget)
-        .Method("SetModeByType", [](CameraManager& manager, Modes::Type type, bool fast) { manager.SetMode(type, fast); })
+        .Method("SetModeByType",
+                [](CameraManager& manager, Modes::Type type, bool fast) { manager.SetMode(type, fast); })
         .Method("IsInCameraFrustrum", &CameraManager::IsInCameraFrustrum)
         .Method("SetCameraStatus", &CameraManager::SetCameraStatus);
 }
@@ -64,8 +65,8 @@ bool CameraManager::CameraTransform::Interpolate(MultiCamera& camera, float spee
         float difference = Repeat(target[axis] - current[axis], 360);
         if (difference > 180)
             difference -= 360;
-        blended[axis] = Math::SmoothDamp(current[axis], current[axis] + difference, rotVel[axis], smoothTime, infinity,
-                                         deltaTime);
+        blended[axis] =
+            Math::SmoothDamp(current[axis], current[axis] + difference, rotVel[axis], smoothTime, infinity, deltaTime);
     }
     if (!std::isnan(blended.x) && !std::isnan(blended.y) && !std::isnan(blended.z))
         rot = Euler(blended);

@@ -7,8 +7,7 @@ local function yaw()
 end
 
 run({ scene = "Game", fresh = true }, function()
-  if not find("QualityManager") then spawn({ name = "Quality", QualityManager = { enabled = true } }) end
-  wait(1.5)
+  wait_for(function() return reachable("MoveStick") end, 5)
   local input = get("InputManager")
 
   local stick = hold("MoveStick")
