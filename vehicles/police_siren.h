@@ -23,6 +23,7 @@ public:
     /// Everything off; also when the driver has left or been thrown out.
     void DeInit() override;
     void InitDummyDriver();
+    bool IsWorking() const { return working; }
 
     Ref<Object> BlueLight;
     Ref<Object> RedLight;

@@ -42,6 +42,8 @@ public:
     void HitByCollision(Ref<DriverStatus> owner, float damage, Vector3 hitPos, Vector3 hitVector);
     void UpdateSmokeState();
     SmokeState CalculateSmokeState(float currentHpProcent) const;
+    SmokeState CurrentSmokeState() const { return currentSmokeState; }
+    bool IsBurning() const { return burned; }
     Ref<Object> GetCurrentSmoke(SmokeState newSmokeState) const;
     Ref<DriverStatus> GetVehicleDriver() const;
     void IgniteCar();
