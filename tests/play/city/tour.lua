@@ -1,21 +1,30 @@
--- The city seen from its streets, its roofs and the air, within the budget of a frame.
+-- The city seen from each district's streets, from a roof and from the air, each view within the budget of a frame.
 
 local views = {
-  { "street_old_town", { -150, 1.7, 10 }, { 2, 80, 0 } },
-  { "street_downtown", { 4, 1.7, -60 }, { -4, 10, 0 } },
+  { "old_town", { -150, 1.7, 10 }, { 2, 80, 0 } },
+  { "downtown", { 4, 1.7, -60 }, { -4, 10, 0 } },
+  { "houses", { -292, 1.7, 305 }, { 3, 95, 0 } },
+  { "docks", { 352, 1.7, -290 }, { 0, 15, 0 } },
+  { "park", { -30, 1.7, -205 }, { 4, 60, 0 } },
+  { "beach", { -60, 1.8, -313 }, { 6, 215, 0 } },
+  { "army", { 60, 1.7, 306 }, { 3, 70, 0 } },
+  { "roof", { -150, 30, 22 }, { 12, 70, 0 } },
   { "air_100", { -120, 100, -260 }, { 25, 40, 0 } },
 }
 
 run({ scene = "CityTour", draw = true }, function()
   local eye = get("Eye")
   for _, view in ipairs(views) do
-    eye.Position = vector(view[2][1], view[2][2], view[2][3])
-    eye.EulerAngles = vector(view[3][1], view[3][2], view[3][3])
-    frames(3)
+    local name, at, angles = view[1], view[2], view[3]
+    eye.Position = vector(at[1], at[2], at[3])
+    eye.EulerAngles = vector(angles[1], angles[2], angles[3])
+    frames(2)
     stats()
-    frames(3)
-    local s = stats()
-    print(view[1], "draw calls", s.draw_calls, "triangles", s.triangles)
-    shot("city/" .. view[1] .. ".png")
+    frames(2)
+    local seen = stats()
+    print(name, "draw calls", seen.draw_calls, "triangles", seen.triangles)
+    assert(seen.draw_calls <= 250, name .. " draws " .. seen.draw_calls .. " times")
+    assert(seen.triangles <= 120000, name .. " shows " .. seen.triangles .. " triangles")
+    shot("city/" .. name .. ".png")
   end
 end)

@@ -131,9 +131,13 @@ std::string RoadMapJson(const Graph& graph)
         for (const auto& [index, spacer] : point.links)
             fmt::format_to(std::back_inserter(links), R"({}{{"index": {}, "SpacerLineWidth": {}}})",
                            links.empty() ? "" : ", ", index, spacer);
+        // Without a limit the field is left at its default, the largest float.
+        const std::string limit = point.speedLimit < std::numeric_limits<float>::max()
+                                      ? fmt::format(R"(, "SpeedLimit": {})", point.speedLimit)
+                                      : "";
         fmt::format_to(std::back_inserter(points), R"({}
-    {{"Point": {}, "links": [{}], "LineCount": {}, "SpeedLimit": {}}})",
-                       points.empty() ? "" : ",", Json(point.position), links, point.lines, point.speedLimit);
+    {{"Point": {}, "links": [{}], "LineCount": {}{}}})",
+                       points.empty() ? "" : ",", Json(point.position), links, point.lines, limit);
     }
     return fmt::format(R"({{"type": "RoadMap", "m_Details": [{}
 ]}}

@@ -61,13 +61,69 @@ Building Box(Vector2 min, Vector2 max, float height, Facade facade, Color color,
             .district = district};
 }
 
-/// A broad surface, cut into strips as wide as its texture band.
-void Lay(Plan& plan, const Rect& area, Surface surface, float height = groundTop)
+/// A broad surface, cut into strips as wide as its texture band, around a hole if it has one. The ground beside a
+/// hole reaches down to the hole's floor, and so makes its walls.
+void Lay(Plan& plan, const Rect& area, Surface surface, const std::optional<Rect>& hole = std::nullopt)
 {
+    constexpr float pitBottom = -4.5f;
     for (float z = area.y; z < area.Max().y - 0.01f; z += bandAcross) {
         const float top = std::min(z + bandAcross, area.Max().y);
-        plan.ground.push_back(Flat(Rect::FromMinMax({area.x, z}, {area.Max().x, top}), height, surface, false));
+        const Rect strip = Rect::FromMinMax({area.x, z}, {area.Max().x, top});
+        if (!hole || !strip.Overlaps(*hole)) {
+            plan.ground.push_back(Flat(strip, groundTop, surface, false));
+            continue;
+        }
+        // Beside the hole, and above and below it within this strip.
+        const auto add = [&](Vector2 min, Vector2 max) {
+            if (max.x - min.x < 0.01f || max.y - min.y < 0.01f)
+                return;
+            GroundPiece piece = Flat(Rect::FromMinMax(min, max), groundTop, surface, false);
+            piece.bottom = pitBottom;
+            plan.ground.push_back(piece);
+        };
+        add({strip.x, z}, {hole->x, top});
+        add({hole->Max().x, z}, {strip.Max().x, top});
+        add({hole->x, z}, {hole->Max().x, std::max(z, hole->y)});
+        add({hole->x, std::min(top, hole->Max().y)}, {hole->Max().x, top});
     }
+}
+
+/// Stairs down to a metro station under the street, in a pit running north from `area`'s south edge.
+void MetroStairs(Plan& plan, const Rect& pit)
+{
+    constexpr int steps = 16;
+    constexpr float rise = 0.2f, tread = 0.5f;
+    for (int k = 0; k < steps; ++k) {
+        GroundPiece step = Flat(Rect::FromMinMax({pit.x, pit.y + tread * static_cast<float>(k)},
+                                                 {pit.Max().x, pit.y + tread * static_cast<float>(k + 1)}),
+                                groundTop - rise * static_cast<float>(k + 1), Surface::Concrete, false);
+        step.bottom = -4.5f;
+        plan.ground.push_back(step);
+    }
+    const float landing = groundTop - rise * steps;
+    GroundPiece floor =
+        Flat(Rect::FromMinMax({pit.x, pit.y + tread * steps}, pit.Max()), landing, Surface::Plaza, false);
+    floor.bottom = -4.5f;
+    plan.ground.push_back(floor);
+    // A sign over the way down, and rails along it.
+    plan.props.push_back(
+        {PropKind::Sign, {pit.Center().x, groundTop + 2.6f, pit.y - 0.2f}, 180, Vector3(0.8f), Palette::green});
+    plan.props.push_back({PropKind::Fence, {pit.x - 0.15f, groundTop, pit.Center().y}, 90, Vector3(pit.height, 1, 1)});
+    plan.props.push_back(
+        {PropKind::Fence, {pit.Max().x + 0.15f, groundTop, pit.Center().y}, 90, Vector3(pit.height, 1, 1)});
+}
+
+/// A metro station's way down, named for where it begins.
+void Metro(Plan& plan, const std::string& name, Vector2 entrance)
+{
+    const Rect pit = Rect::FromMinMax(entrance - Vector2(1.6f, 0), entrance + Vector2(1.6f, 11));
+    MetroStairs(plan, pit);
+    plan.places[name] = {{entrance.x, groundTop, entrance.y - 1.5f}, 0};
+}
+
+Rect MetroPit(Vector2 entrance)
+{
+    return Rect::FromMinMax(entrance - Vector2(1.6f, 0), entrance + Vector2(1.6f, 11));
 }
 
 class Filler {
@@ -232,9 +288,13 @@ private:
     void OldTown()
     {
         const Rect& r = inner();
-        Lay(plan, r, Surface::Plaza);
+        const bool metro = Is(-350, -150);
+        const Vector2 entrance{r.x + 14, r.y + 20};
+        Lay(plan, r, Surface::Plaza, metro ? std::optional(MetroPit(entrance)) : std::nullopt);
         StreetTrees();
         if (site.whole.x < -300) {
+            if (metro)
+                Metro(plan, "Metro 1", entrance);
             Waterfront();
             return;
         }
@@ -306,10 +366,7 @@ private:
         }
         if (Is(250, 150))
             Place("Property 2", {r.Center().x, r.y - 2}, 180);
-        if (Is(-150, 150))
-            Place("Metro 1", {site.block.x + 2, site.block.y + 2}, 0);
-        if (Is(250, 50))
-            Place("Metro 3", {site.block.x + 2, site.block.y + 2}, 0);
+
         for (int k = 0; k < 3; ++k)
             Prop(PropKind::Tree, {random.Range(yard.x, yard.Max().x), groundTop, random.Range(yard.y, yard.Max().y)},
                  random.Range(0.0f, 360.0f));
@@ -498,8 +555,12 @@ private:
     void Park()
     {
         const Rect& r = inner();
-        Lay(plan, r, Surface::Grass);
         const Vector2 m = r.Center();
+        const bool metro = Is(-50, -150);
+        const Vector2 entrance = m + Vector2(12, 6);
+        Lay(plan, r, Surface::Grass, metro ? std::optional(MetroPit(entrance)) : std::nullopt);
+        if (metro)
+            Metro(plan, "Metro 2", entrance);
         // Paths a little above the lawn, through the middle and round a fountain.
         const float top = groundTop + 0.03f;
         plan.ground.push_back(
@@ -515,7 +576,8 @@ private:
         }
         for (int k = 0; k < 26; ++k) {
             const Vector2 at{random.Range(r.x + 3, r.Max().x - 3), random.Range(r.y + 3, r.Max().y - 3)};
-            if (std::abs(at.x - m.x) < 5 || std::abs(at.y - m.y) < 5 || Distance(at, m) < 14)
+            if (std::abs(at.x - m.x) < 5 || std::abs(at.y - m.y) < 5 || Distance(at, m) < 14 ||
+                (metro && Distance(at, entrance + Vector2(0, 5)) < 9))
                 continue;
             Prop(random.Chance(0.3f) ? PropKind::Pine : PropKind::Tree, {at.x, groundTop, at.y},
                  random.Range(0.0f, 360.0f), Vector3(random.Range(0.9f, 1.4f)));
@@ -527,8 +589,6 @@ private:
         const int middle = plan.walkers.At({m.x, top, m.y}, 3);
         plan.walkers.Link(west, middle, 0);
         plan.walkers.Link(middle, east, 0);
-        if (Is(-50, -150))
-            Place("Metro 2", {m.x + 8, m.y - 8}, 0);
         if (Is(50, -250))
             Place("Boss Start", {m.x, m.y + 10}, 0);
     }
@@ -539,8 +599,13 @@ private:
     {
         const Rect& r = inner();
         // Promenade, dry sand, then the slope into the sea.
-        plan.ground.push_back(Flat(Rect::FromMinMax({r.x, r.Max().y - 8}, r.Max()), groundTop, Surface::Plaza, false));
-        Lay(plan, Rect::FromMinMax({r.x, beachSlopeTop}, {r.Max().x, r.Max().y - 8}), Surface::Sand);
+        const bool metro = Is(-50, -350);
+        const Vector2 entrance{r.Center().x + 20, beachSlopeTop + 2};
+        const std::optional<Rect> hole = metro ? std::optional(MetroPit(entrance)) : std::nullopt;
+        Lay(plan, Rect::FromMinMax({r.x, r.Max().y - 8}, r.Max()), Surface::Plaza, hole);
+        Lay(plan, Rect::FromMinMax({r.x, beachSlopeTop}, {r.Max().x, r.Max().y - 8}), Surface::Sand, hole);
+        if (metro)
+            Metro(plan, "Metro 3", entrance);
         const float steps = 4;
         for (int k = 0; k < steps; ++k) {
             const float z1 = beachSlopeTop - (beachSlopeTop + islandHalf) * static_cast<float>(k) / steps;

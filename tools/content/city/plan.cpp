@@ -58,6 +58,48 @@ void Graph::Link(int a, int b, float spacer)
     points[b].links.emplace_back(previous, spacer);
 }
 
+void Graph::JoinParts(float spacer)
+{
+    for (;;) {
+        // Label every point with the part it belongs to.
+        std::vector<int> part(points.size(), -1);
+        int parts = 0;
+        for (std::size_t start = 0; start < points.size(); ++start) {
+            if (part[start] >= 0)
+                continue;
+            std::vector<int> open{static_cast<int>(start)};
+            part[start] = parts;
+            while (!open.empty()) {
+                const int point = open.back();
+                open.pop_back();
+                for (const auto& [next, width] : points[point].links)
+                    if (part[next] < 0) {
+                        part[next] = parts;
+                        open.push_back(next);
+                    }
+            }
+            ++parts;
+        }
+        if (parts <= 1)
+            return;
+        // Join the first part to whichever point of another lies nearest.
+        std::pair<int, int> best{-1, -1};
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t a = 0; a < points.size(); ++a) {
+            if (part[a] != 0)
+                continue;
+            for (std::size_t b = 0; b < points.size(); ++b) {
+                const float distance = Distance(points[a].position, points[b].position);
+                if (part[b] != 0 && distance < nearest) {
+                    nearest = distance;
+                    best = {static_cast<int>(a), static_cast<int>(b)};
+                }
+            }
+        }
+        Link(best.first, best.second, spacer);
+    }
+}
+
 Vector2Int TileOf(Vector2 point)
 {
     const auto index = [](float coordinate) {
@@ -92,6 +134,8 @@ public:
         LaySpurs();
         LayWater();
         NamePlaces();
+        plan.cars.JoinParts(0.5f);
+        plan.walkers.JoinParts(0);
     }
 
 private:
@@ -397,6 +441,15 @@ private:
 
     void NamePlaces()
     {
+        // The junctions with traffic lights, and where the kinds of passer-by gather.
+        const std::array<Vector2, 4> lights{Vector2(0, 0), Vector2(0, 100), Vector2(0, -100), Vector2(-100, 0)};
+        for (std::size_t i = 0; i < lights.size(); ++i)
+            plan.places[fmt::format("Lights {}", i + 1)] = {{lights[i].x, 0, lights[i].y}, 0};
+        plan.places["Crowd Downtown"] = {{100, 0, 50}, 0};
+        plan.places["Crowd Old Town"] = {{-200, 0, -100}, 0};
+        plan.places["Crowd Houses"] = {{-200, 0, 300}, 0};
+        plan.places["Crowd Docks"] = {{300, 0, -200}, 0};
+        plan.places["Fast Spawn"] = {{100, 0, 100}, 0};
         // Away from the city, for scenes of their own.
         plan.places["Show Room"] = {{0, 0, -3000}, 0, false};
         plan.places["Boss Arena 1"] = {{3000, 0, 0}, 270, false};

@@ -106,6 +106,8 @@ struct Graph {
     int Add(Vector3 position, int lines = 1, float speedLimit = std::numeric_limits<float>::max());
     /// Links two points both ways, with points in between where they are far apart.
     void Link(int a, int b, float spacer);
+    /// Links the nearest points of separate parts until every point can be reached from every other.
+    void JoinParts(float spacer);
     /// The point at `position`, made if there is none within 0.5 m.
     int At(Vector3 position, int lines = 1, float speedLimit = std::numeric_limits<float>::max());
 };

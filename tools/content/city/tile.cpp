@@ -229,7 +229,7 @@ Vertex WaterVertex(float x, float z)
     const float shore = std::max({std::abs(x), std::abs(z)}) - islandHalf;
     const bool nearQuay = shore >= 0 && shore < seaStep * 0.5f;
     Vertex vertex = At({x, seaLevel, z}, {}, color);
-    vertex.finish.glow = depth < 1.5f ? 1 - depth / 1.5f : (nearQuay ? 0.6f : 0);
+    vertex.finish.glow = depth < 0.5f ? 1 - depth / 0.5f : (nearQuay ? 0.5f : 0);
     return vertex;
 }
 
