@@ -7,10 +7,12 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "city/traffic/traffic_driver.h"
 #include "core/pools/pool_manager.h"
+#include "core/quality/quality_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/queries.h"
+#include "platform/ui/controls/slider.h"
 #include "vehicles/autopilot.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/dummy_driver.h"
@@ -533,7 +535,7 @@ void TrafficSlider::Describe(TypeInfo<TrafficSlider>& type)
 
 void TrafficSlider::OnCreate()
 {
-    // TODO: the slider on this object, once the shell's stepped slider lands.
+    DensitySlider = GetComponent<Slider>();
 }
 
 void TrafficSlider::OnEnable()
@@ -544,15 +546,17 @@ void TrafficSlider::OnEnable()
 
 void TrafficSlider::UpdteValue()
 {
-    // TODO: the slider's value := QualityManager::CountPedestrians(), once the quality settings land.
+    if (DensitySlider)
+        DensitySlider->SetValueSilently(static_cast<float>(QualityManager::CountPedestrians()));
     updateOnStart = false;
 }
 
 void TrafficSlider::ChangeDensity(float density)
 {
-    // TODO: through the quality settings (custom, then both counts), once they land; until then straight to traffic.
-    if (TrafficManager::HasInstance())
-        TrafficManager::Instance()->ChangeTrafficDensity(density);
+    if (!updateOnStart)
+        QualityManager::SetCustomQualitySettings(true);
+    QualityManager::SetCountPedestrians(static_cast<int>(density));
+    QualityManager::SetCountVehicles(static_cast<int>(density));
 }
 
 } // namespace Game

@@ -6,13 +6,16 @@
 #include "core/timing/slow_update_proc.h"
 #include "platform/physics/contact.h"
 
+namespace Platform {
+class Slider;
+}
+
 namespace Game {
 
 class Autopilot;
 class BaseNPC;
 class DrivableVehicle;
 class TrafficDriver;
-class TransformerAutopilot;
 using Traffic::RoadMap;
 using Traffic::RoadMapPoint;
 
@@ -146,7 +149,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    static inline Ref<Component> DensitySlider; // TODO: the stepped slider, once the shell has it
+    static inline Ref<Slider> DensitySlider;
     static inline bool updateOnStart = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/quality/quality_manager.h"
 
 #include "camera/controls/touch_widgets.h"
+#include "city/traffic/traffic_manager.h"
 
 #include "core/profile/base_profile.h"
 #include "platform/device/screen.h"
@@ -131,13 +132,17 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel)
 void QualityManager::SetCountVehicles(int value)
 {
     BaseProfile::StoreValue(std::clamp(value, MinCountVehicles, MaxCountVehicles), VehiclesKey);
-    // TODO: refresh the traffic density slider, and set the live traffic manager's `MaxCountVehicles` to `value`.
+    if (TrafficManager::HasInstance())
+        TrafficManager::Instance()->MaxCountVehicles = value;
+    TrafficSlider::UpdteValue();
 }
 
 void QualityManager::SetCountPedestrians(int value)
 {
     BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), PedestriansKey);
-    // TODO: likewise for `MaxCountPedestrians`.
+    if (TrafficManager::HasInstance())
+        TrafficManager::Instance()->MaxCountPedestrians = value;
+    TrafficSlider::UpdteValue();
 }
 
 void QualityManager::ApplyShaderLOD()

@@ -1,5 +1,6 @@
 #include "shell/views/current_relations_view.h"
 
+#include "city/factions/relation_manager.h"
 #include "platform/ui/image.h"
 
 namespace Game {
@@ -15,8 +16,8 @@ void CurrentRelationsView::RelationImage::Describe(TypeInfo<RelationImage>& type
 
 void CurrentRelationsView::Describe(TypeInfo<CurrentRelationsView>& type)
 {
-    // TODO: describe `m_RelationManager` once the relation tables land.
-    type.Field("m_ObservedFaction", &CurrentRelationsView::m_ObservedFaction)
+    type.Field("m_RelationManager", &CurrentRelationsView::m_RelationManager)
+        .Field("m_ObservedFaction", &CurrentRelationsView::m_ObservedFaction)
         .Field("m_NormalColor", &CurrentRelationsView::m_NormalColor)
         .Field("m_RelationViews", &CurrentRelationsView::m_RelationViews)
         .Method("UpdateValues", &CurrentRelationsView::UpdateValues);
@@ -24,9 +25,10 @@ void CurrentRelationsView::Describe(TypeInfo<CurrentRelationsView>& type)
 
 void CurrentRelationsView::UpdateValues()
 {
-    // TODO: `m_RelationManager->GetPlayerRelations(m_ObservedFaction)` once the factions land; a neutral standing
-    // lights nothing until then.
-    const float value = 0;
+    // TODO: the `Faction` enumeration as the field, once the shell takes it.
+    const std::optional<Faction> faction = ParseEnum<Faction>(m_ObservedFaction);
+    const float value =
+        m_RelationManager && faction ? m_RelationManager->GetPlayerRelations(*faction).RelationValue : 0;
     for (const RelationImage& mark : m_RelationViews)
         if (mark.image)
             mark.image->color = mark.relation > value ? mark.color : m_NormalColor;
