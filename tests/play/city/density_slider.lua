@@ -1,6 +1,6 @@
 -- The density slider of the settings sets how many cars and passers-by the city keeps, and makes the settings custom.
-run({ scene = "Menu", fresh = true, profile = { PerformanceDetected = true } }, function()
-  expect_error("LanguageView") -- TODO: the language row of the settings fails on its own, apart from this
+run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true } }, function()
+  wait_for(function() return scene() == "Menu" end)
   tap("Settings", 5)
   local slider = get("DensitySlider:Slider")
   local before = slider.value
