@@ -5,7 +5,7 @@
 
 namespace Game {
 
-class CharacterStat;
+class Player;
 class GameItemAmmo;
 
 /// The player's reserve of one ammunition item, outside the weapons' cartridges. Its count is the item's amount in the
@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<CharacterStat> stamina;
+    Ref<Player> staminaOwner; ///< whose stamina it reads
 };
 
 /// Holds the ammunition containers as child objects and finds the one of a kind.

@@ -1,5 +1,7 @@
 #include "combat/explosions/explosion.h"
 
+#include "character/health/hit_entity.h"
+#include "character/human/human.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/point_sound_manager.h"
 #include "platform/physics/queries.h"
@@ -36,13 +38,13 @@ void Explosion::Describe(TypeInfo<Explosion>& type)
         .Field("ExplosionFxPrefab", &Explosion::ExplosionFxPrefab)
         .Field("ExplosionRange", &Explosion::ExplosionRange)
         .Field("MaxDamage", &Explosion::MaxDamage)
-        // TODO: "DamageType" once `DamageType` is declared by the character's health.
+        .Field("DamageType", &Explosion::DamageType)
         .Field("ChangeHumanOnRagdoll", &Explosion::ChangeHumanOnRagdoll)
         .Field("MaxForce", &Explosion::MaxForce)
         .Field("ForceMultipliers", &Explosion::ForceMultipliers);
 }
 
-Explosion::Explosion() : DamageType(static_cast<Game::DamageType>(3)) {}
+Explosion::Explosion() : DamageType(Game::DamageType::Explosion) {}
 
 void Explosion::Init(Ref<HitEntity> initiator, const std::vector<Ref<Object>>& ignoredGameObjects)
 {
@@ -99,10 +101,29 @@ void Explosion::Process(const std::vector<Ref<Object>>& ignored)
         currentForce = MaxForce * share;
         currentDamage = currentMaxDamage * share;
         // TODO: props (`PseudoDynamicObject::ReplaceOnDynamic` with direction × force × `PDO` unless blocked), body
-        // parts, ragdoll receivers, hit entities and ragdoll bones once the character and the population declare them.
+        // parts, ragdoll receivers and ragdoll bones, once the city and the population declare them.
+        if (const Ref<HitEntity> entity = object.GetComponent<HitEntity>())
+            StrikeEntity(entity);
     }
     explodedEntities.clear();
     explodedRagdollStatus.clear();
+}
+
+void Explosion::StrikeEntity(const Ref<HitEntity>& entity)
+{
+    if (!entity->IsEnabled() || std::ranges::find(explodedEntities, entity) != explodedEntities.end() || IsBlocked())
+        return;
+    entity->OnHit(DamageType, explosionInitiator, currentDamage, currentTargetPos, currentDirection, 0);
+    explodedEntities.push_back(entity);
+    if (!ChangeHumanOnRagdoll)
+        return;
+    if (const auto human = entity.As<Human>()) {
+        if (!human->Dead && !human->RDExpInvul())
+            human->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + Vector3(0, 1, 0),
+                                    false);
+        return;
+    }
+    // TODO: an NPC's status is ragdolled the same way, a ragdoll's status and a vehicle's body are pushed.
 }
 
 void Explosion::ExplodeRigidbody(const Ref<RigidBody>& body, float multiplier)
@@ -110,6 +131,15 @@ void Explosion::ExplodeRigidbody(const Ref<RigidBody>& body, float multiplier)
     if (!body || body->Mass() < MinMassToBeExploded || IsBlocked())
         return;
     body->AddForce(currentDirection * currentForce * multiplier, ForceMode::Impulse);
+}
+
+void Explosion::Push(const Ref<RigidBody>& body, Vector3 force, Vector3 torque) const
+{
+    if (!body || body->Mass() < MinMassToBeExploded || IsBlocked())
+        return;
+    body->AddForce(force, ForceMode::Impulse);
+    if (LengthSquared(torque) >= negligibleTorque)
+        body->AddTorque(torque, ForceMode::Impulse);
 }
 
 void ExplosionSFX::Describe(TypeInfo<ExplosionSFX>& type)

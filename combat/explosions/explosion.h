@@ -67,6 +67,8 @@ private:
     void Explode(Ref<HitEntity> initiator, const std::vector<Ref<Object>>& ignored);
     void Process(const std::vector<Ref<Object>>& ignored);
     bool IsBlocked() const;
+    void StrikeEntity(const Ref<HitEntity>& entity);
+    void Push(const Ref<RigidBody>& body, Vector3 force, Vector3 torque) const;
 
     Ref<HitEntity> explosionInitiator;
     float currentMaxDamage = 0;

@@ -1,12 +1,20 @@
 #include "combat/targeting/target_manager.h"
 
+#include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
+#include "character/health/hit_entity.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
+#include "city/factions/factions_manager.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/profile/base_profile.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/layers.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -26,6 +34,7 @@ void TargetManager::Describe(TypeInfo<TargetManager>& type)
         .Field("MoveCrosshair", &TargetManager::MoveCrosshair)
         .Field("ColorCrosshair", &TargetManager::ColorCrosshair)
         .Field("HumanoidWeaponHoldPosition", &TargetManager::HumanoidWeaponHoldPosition)
+        .Field("Camera", &TargetManager::Camera)
         .Property("UseAutoAim", &TargetManager::UseAutoAim)
         .Property("AutoAimTarget", &TargetManager::AutoAimTarget)
         .Property("CurrCrosshairPosition", &TargetManager::CurrCrosshairPosition)
@@ -40,7 +49,11 @@ void TargetManager::OnCreate()
 
 void TargetManager::OnStart()
 {
-    // TODO: `player` = `PlayerInteractionsManager::Instance()->Player`; `Camera` = the camera rig's when unset.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        player = interactions->Player();
+    if (!Camera)
+        if (const Ref<CameraManager> rig = CameraManager::Instance())
+            Camera = rig->ViewCamera;
     if (!CrosshairImage)
         Log::Warning("Crosshair Image is not set!");
     if (CrosshairImage && CrosshairStart) {
@@ -52,22 +65,38 @@ void TargetManager::OnStart()
         UseAutoAim = false;
 }
 
+// A scene without the camera rig, such as a test stage, aims through its main camera.
+
 float TargetManager::FarClip() const
 {
+    if (Camera)
+        return Camera->farClipPlane();
     const Ref<Platform::Camera> camera = Platform::Camera::Main();
     return camera ? camera->farClipPlane : Lens{}.farClipPlane;
 }
 
 Ray TargetManager::ScreenRay(Vector2 point) const
 {
+    if (Camera)
+        return Camera->ScreenPointToRay(point);
     const Ref<Platform::Camera> camera = Platform::Camera::Main();
     return camera ? camera->ScreenPointToRay(point) : Ray{};
 }
 
 Vector2 TargetManager::WorldToScreen(Vector3 point) const
 {
+    if (Camera)
+        return Vector2(Camera->WorldToScreenPoint(point));
     const Ref<Platform::Camera> camera = Platform::Camera::Main();
     return camera ? Vector2(camera->WorldToScreenPoint(point)) : Vector2{};
+}
+
+Vector3 TargetManager::CameraForward() const
+{
+    if (Camera && Camera->MainCamera())
+        return Camera->MainCamera()->GetObject().Forward();
+    const Ref<Platform::Camera> camera = Platform::Camera::Main();
+    return camera ? camera->GetObject().Forward() : Vector3(0, 0, 1);
 }
 
 Vector2 TargetManager::RestingPoint() const
@@ -102,7 +131,11 @@ void TargetManager::AutoAimSearch()
         Physics::Raycast(GetCameraScreenPointToRay(), FarClip(), Physics::Filter(AimingLayerMask));
     if (!hit)
         return;
-    // TODO: a living `HitEntity` on the body that was hit becomes the target, with its `NPCShootVectorOffset`.
+    const Ref<HitEntity> entity = hit->BodyObject().GetComponent<HitEntity>();
+    if (!entity || entity->Dead)
+        return;
+    AutoAimTarget = &entity->GetObject();
+    autoAimOffset = entity->NPCShootVectorOffset();
 }
 
 void TargetManager::OnFrame()
@@ -137,20 +170,23 @@ const CastResult& TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vector3 s
 {
     if (maxShotDistance <= 0)
         maxShotDistance = FarClip();
-    // TODO: without a weapon, the current player's ranged weapon.
+    if (!customWeapon && player)
+        if (const Ref<WeaponController> weapons = player->WeaponController())
+            customWeapon = weapons->CurrentWeapon().As<RangedWeapon>();
     const Ref<Object> muzzle = customWeapon ? customWeapon->Muzzle : nullptr;
     const Ray aimRay = ScreenRay(CurrCrosshairPosition());
     const float far = FarClip();
     const std::optional<RaycastHit> aimHit = Physics::Raycast(aimRay, far, Physics::Filter(ShootingLayerMask));
     const Vector3 aimPoint = aimHit ? aimHit->point : aimRay.PointAt(far);
     Vector3 origin = muzzle ? muzzle->Position() : aimRay.origin;
-    // TODO: with `humanoidShoot`, the owner's hold point beside the muzzle.
-    (void)humanoidShoot;
-    Vector3 direction = Normalized(aimPoint - origin);
-    if (muzzle && !customWeapon->IgnoreMuzzleDirection && Dot(direction, muzzle->Forward()) < 0) {
-        const Ref<Platform::Camera> camera = Platform::Camera::Main();
-        direction = camera ? camera->GetObject().Forward() : direction;
+    if (humanoidShoot && owner && muzzle) {
+        const Object& body = owner->GetObject();
+        const float sideways = body.InverseTransformPoint(muzzle->Position()).x;
+        origin = body.TransformPoint({sideways, HumanoidWeaponHoldPosition.y, 0});
     }
+    Vector3 direction = Normalized(aimPoint - origin);
+    if (muzzle && !customWeapon->IgnoreMuzzleDirection && Dot(direction, muzzle->Forward()) < 0)
+        direction = CameraForward();
     direction = Normalized(direction + scatterVector);
     shotDirVector = direction;
     return CastWithRay(std::move(owner), Ray{origin, direction}, maxShotDistance);
@@ -172,11 +208,11 @@ const CastResult& TargetManager::ShootFromAt(Ref<HitEntity> owner, Vector3 fromP
 
 const CastResult& TargetManager::ShootAt(Ref<HitEntity> owner, Vector3 direction, float maxShootDistance)
 {
-    // TODO: from the owner's position + `HumanoidWeaponHoldPosition`.
-    return CastWithRay(std::move(owner), Ray{HumanoidWeaponHoldPosition, Normalized(direction)}, maxShootDistance);
+    const Vector3 from = (owner ? owner->Position() : Vector3{}) + HumanoidWeaponHoldPosition;
+    return CastWithRay(std::move(owner), Ray{from, Normalized(direction)}, maxShootDistance);
 }
 
-const CastResult& TargetManager::CastWithRay(Ref<HitEntity> /*owner*/, const Ray& ray, float maxDistance)
+const CastResult& TargetManager::CastWithRay(Ref<HitEntity> owner, const Ray& ray, float maxDistance)
 {
     if (maxDistance <= 0)
         maxDistance = FarClip();
@@ -191,9 +227,30 @@ const CastResult& TargetManager::CastWithRay(Ref<HitEntity> /*owner*/, const Ray
     castResult.TargetType = TargetType::Default;
     castResult.HitPosition = hit->point;
     castResult.RayLength = Length(hit->point - ray.origin);
-    // TODO: the `HitEntity` met; an enemy of the owner that is alive is `Enemy`, and a ray into an enemy vehicle goes
-    // on `VehiclePierceRange` to its occupant.
+    const Ref<Game::HitEntity> met = castResult.TargetObject->GetComponent<Game::HitEntity>();
+    if (met && met == owner)
+        return castResult;
+    castResult.HitEntity = met;
+    if (!met || met->Dead || (owner && AreFriendly(*owner, *met)))
+        return castResult;
+    castResult.TargetType = TargetType::Enemy;
+    if (!met.As<VehicleStatus>())
+        return castResult;
+    const Ray pierce{hit->point, ray.direction};
+    const LayerMask characters = LayerMask::OfLayer(characterLayer);
+    if (const std::optional<RaycastHit> inside =
+            Physics::Raycast(pierce, VehiclePierceRange, Physics::Filter(characters)))
+        if (const Ref<Game::HitEntity> occupant = inside->GetObject().GetComponent<Game::HitEntity>()) {
+            castResult.HitPosition = inside->point;
+            castResult.HitEntity = occupant;
+        }
     return castResult;
+}
+
+bool TargetManager::AreFriendly(const Game::HitEntity& owner, const Game::HitEntity& other)
+{
+    return FactionsManager::HasInstance() &&
+           FactionsManager::Instance()->GetRelations(owner.Faction, other.Faction) == Relations::Friendly;
 }
 
 void TargetManager::LoadAutoAim()

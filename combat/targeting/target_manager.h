@@ -84,6 +84,8 @@ private:
     Ray ScreenRay(Vector2 point) const;
     Vector2 WorldToScreen(Vector3 point) const;
     Vector2 RestingPoint() const;
+    Vector3 CameraForward() const;
+    static bool AreFriendly(const Game::HitEntity& owner, const Game::HitEntity& other);
 
     Vector2 crosshairImagePosition;
     Vector2 ropeAimPosition;

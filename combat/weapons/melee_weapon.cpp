@@ -1,6 +1,12 @@
 #include "combat/weapons/melee_weapon.h"
 
+#include "character/health/hit_entity.h"
+#include "character/human/attack_state.h"
+#include "character/player/player.h"
+#include "city/entities/entity_manager.h"
+#include "city/factions/factions_manager.h"
 #include "combat/weapons/weapon_controller.h"
+#include "core/game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 
@@ -11,9 +17,8 @@ REGISTER_CLASS(MeleeDamageTrigger, Component);
 REGISTER_CLASS(MeleeHitAssistant, StateBehaviour);
 
 namespace {
-// TODO: the values of the character's `MeleeAttackState` once it is declared there.
-constexpr auto attackNone = static_cast<MeleeAttackState>(-2);
-constexpr auto attackIdle = static_cast<MeleeAttackState>(-1);
+constexpr auto attackNone = MeleeAttackState::None;
+constexpr auto attackIdle = MeleeAttackState::Idle;
 
 /// The share of an attack's animation before its volume opens.
 constexpr float windUpShare = 0.2f;
@@ -21,8 +26,9 @@ constexpr float windUpShare = 0.2f;
 
 void MeleeWeapon::MeleeAnim::Describe(TypeInfo<MeleeAnim>& type)
 {
-    // TODO: "AnimationState" by name once `MeleeAttackState` is declared by the character.
-    type.Field("DamageTrigger", &MeleeAnim::DamageTrigger).Field("AnimationLength", &MeleeAnim::AnimationLength);
+    type.Field("AnimationState", &MeleeAnim::AnimationState)
+        .Field("DamageTrigger", &MeleeAnim::DamageTrigger)
+        .Field("AnimationLength", &MeleeAnim::AnimationLength);
 }
 
 void MeleeWeapon::Describe(TypeInfo<MeleeWeapon>& type)
@@ -38,7 +44,7 @@ void MeleeWeapon::OnCreate()
 {
     Weapon::OnCreate();
     Archetype = WeaponArchetype::Melee;
-    // TODO: `player` = the owner when it is a `Player`.
+    player = GetObject().GetComponentInParent<Player>();
     InitUpgrades();
 }
 
@@ -56,7 +62,11 @@ void MeleeWeapon::InitUpgrades()
         animationsLength[index] = attack.AnimationLength;
     }
     upgradesReady = true;
-    // TODO: for a player, the `MeleeWeaponAttackSpeed` stat through `UpdateDelay`.
+    if (!player)
+        return;
+    const float speed = player->stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    meleeWeaponPlayerAttackSpeed = speed;
+    UpdateDelay(speed);
 }
 
 void MeleeWeapon::UpdateDelay(float attackSpeed)
@@ -68,9 +78,15 @@ void MeleeWeapon::UpdateDelay(float attackSpeed)
         MeleeAnimations[index].AnimationLength = animationsLength[index] / attackSpeed;
 }
 
-void MeleeWeapon::UpdateStats(Ref<Player> /*wielder*/)
+void MeleeWeapon::UpdateStats(Ref<Player> wielder)
 {
-    // TODO: the wielder's `MeleeWeaponAttackSpeed` stat; only a faster one is taken.
+    if (!wielder)
+        return;
+    const float speed = wielder->stats.GetPlayerStat(StatsList::MeleeWeaponAttackSpeed);
+    if (speed <= meleeWeaponPlayerAttackSpeed)
+        return;
+    UpdateDelay(speed);
+    meleeWeaponPlayerAttackSpeed = speed;
 }
 
 void MeleeWeapon::Init()
@@ -145,9 +161,8 @@ Routine MeleeWeapon::TriggerController(Ref<MeleeDamageTrigger> trigger, float ti
 
 void MeleeWeapon::HitAlarm()
 {
-    if (!player)
-        return;
-    // TODO: `EntityManager::OverallAlarm(player, none, Position(), AlarmRange)`.
+    if (player)
+        EntityManager::Instance().OverallAlarm(player, nullptr, Position(), AlarmRange);
 }
 
 // The damage volume.
@@ -163,7 +178,7 @@ void MeleeDamageTrigger::Init(Ref<MeleeWeapon> weapon)
 {
     if (!DamageTrigger)
         DamageTrigger = GetObject().GetComponent<Collider>();
-    // TODO: `owner` = the first `HitEntity` at or above the volume.
+    owner = GetObject().GetComponentInParent<HitEntity>();
     parentWeapon = std::move(weapon);
 }
 
@@ -175,10 +190,25 @@ void MeleeDamageTrigger::SetAttackStatus(bool status)
         hitedObjectsList.clear();
 }
 
-void MeleeDamageTrigger::OnTriggerEnter(Collider& /*other*/)
+void MeleeDamageTrigger::OnTriggerEnter(Collider& other)
 {
-    // TODO: hit the entity on `other` once `HitEntity` is in the game: body parts and ragdoll bones stand for their
-    // entity; never the owner, twice in a swing, or a friend of the owner.
+    if (!DamageTrigger || !DamageTrigger->IsEnabled() || !parentWeapon)
+        return;
+    // TODO: a body part stands for its `RerouteEntity`, a ragdoll bone for its ragdoll's `RdStatus`, once the
+    // population declares their receivers.
+    const Ref<HitEntity> victim = other.GetObject().GetComponent<HitEntity>();
+    if (!victim || victim == owner || std::ranges::find(hitedObjectsList, victim) != hitedObjectsList.end())
+        return;
+    if (DebugLog && GameManager::ShowDebugs)
+        Log::Info("Boom");
+    if (owner && FactionsManager::HasInstance() &&
+        FactionsManager::Instance()->GetRelations(owner->Faction, victim->Faction) == Relations::Friendly)
+        return;
+    const Vector3 at = Position();
+    parentWeapon->InflictDamageEvent(parentWeapon, owner, victim, at,
+                                     Normalized(victim->Position() + victim->NPCShootVectorOffset() - at), 0);
+    parentWeapon->PlayHitSound(at);
+    hitedObjectsList.push_back(victim);
 }
 
 // The attack state.
@@ -191,6 +221,8 @@ void MeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*stat
     meleeAttackState = animator.GetInteger("Melee");
     if (!weaponController)
         weaponController = animator.GetObject().GetComponent<WeaponController>();
+    if (!weaponController && GameManager::ShowDebugs)
+        Log::Error("Can't find WeaponController");
 }
 
 void MeleeHitAssistant::OnStateUpdate(Animator& animator, const StateInfo& /*state*/)

@@ -1,5 +1,11 @@
 #include "combat/weapons/ranged_weapon.h"
 
+#include "character/health/hit_entity.h"
+#include "character/human/attack_state.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
+#include "city/entities/entity_manager.h"
+#include "city/factions/factions_manager.h"
 #include "combat/ammo/ammo_manager.h"
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/weapon_controller.h"
@@ -7,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/queries.h"
+#include "platform/render/camera.h"
 
 namespace Game {
 
@@ -15,12 +22,24 @@ REGISTER_CLASS(MinigunRangedWeapon, RangedWeapon);
 REGISTER_CLASS(EnergyAmmoRangedWeapon, RangedWeapon);
 REGISTER_CLASS(ShootingAssistant, StateBehaviour);
 
-// TODO: the values of the character's `RangedAttackState` once it is declared there.
 namespace {
-constexpr auto stateIdle = static_cast<RangedAttackState>(0);
-constexpr auto stateShoot = static_cast<RangedAttackState>(1);
-constexpr auto stateRecharge = static_cast<RangedAttackState>(2);
-constexpr auto stateShootInFriendly = static_cast<RangedAttackState>(3);
+constexpr auto stateIdle = RangedAttackState::Idle;
+constexpr auto stateShoot = RangedAttackState::Shoot;
+constexpr auto stateRecharge = RangedAttackState::Recharge;
+constexpr auto stateShootInFriendly = RangedAttackState::ShootInFriendly;
+
+/// The layer the friendly-fire test meets, looked up once.
+LayerMask CharacterLayer()
+{
+    static const LayerMask mask = LayerMask::OfLayer(Layers::Number("Character"));
+    return mask;
+}
+
+bool AreFriends(const HitEntity& entity, const HitEntity& owner)
+{
+    return FactionsManager::HasInstance() &&
+           FactionsManager::Instance()->GetRelations(entity.Faction, owner.Faction) == Relations::Friendly;
+}
 
 /// The share of a shooting state's loop after which the next frame may fire again.
 constexpr float refireFraction = 0.9f;
@@ -82,7 +101,7 @@ void RangedWeapon::OnCreate()
 void RangedWeapon::Init()
 {
     Weapon::Init();
-    // TODO: `player` = the owner when it is a `Player`, once the character is in the game.
+    player = WeaponOwner().As<Player>();
     if (player)
         AmmoContainer = AmmoManager::Instance() ? AmmoManager::Instance()->GetContainer(AmmoType) : nullptr;
     if (AmmoInCartridgeCount() <= 0)
@@ -145,22 +164,31 @@ std::string RangedWeapon::AmmoCountText() const
 
 float RangedWeapon::PlayerStamina() const
 {
-    // TODO: `player->stats.stamina.Current` once the player's stats are in the game.
-    return 0;
+    return player ? player->stats.stamina.Current : 0;
 }
 
-void RangedWeapon::SpendPlayerStamina(float /*amount*/) const
+void RangedWeapon::SpendPlayerStamina(float amount) const
 {
-    // TODO: `player->stats.stamina.Change(-amount)`.
+    if (player)
+        player->stats.stamina.Change(-amount);
 }
 
-bool RangedWeapon::AimsAtFriend(bool /*humanOnly*/) const
+bool RangedWeapon::AimsAtFriend(bool humanOnly) const
 {
-    if (!WeaponOwner())
+    const Ref<HitEntity> owner = WeaponOwner();
+    if (!owner)
         return false;
-    // TODO: cast from the camera through the crosshair's resting point for the player, else from the muzzle along
-    // the owner's forward, on the "Character" layer, and ask `FactionsManager::GetRelations` about what it meets.
-    return false;
+    Ray ray;
+    if (player && TargetManager::Instance())
+        ray = TargetManager::Instance()->GetCameraScreenPointToRay();
+    else
+        ray = Ray{Muzzle ? Muzzle->Position() : Position(), owner->GetObject().Forward()};
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray, AttackDistance, Physics::Filter(CharacterLayer()));
+    if (!hit)
+        return false;
+    const Ref<HitEntity> met =
+        humanOnly ? Ref<HitEntity>(hit->GetObject().GetComponent<Human>()) : hit->GetObject().GetComponent<HitEntity>();
+    return met && AreFriends(*met, *owner);
 }
 
 RangedAttackState RangedWeapon::GetRangedAttackState()
@@ -223,9 +251,16 @@ void RangedWeapon::RechargeFinish()
         ammoInCartridgeCount = AmmoCartridgeCapacity;
     AmmoChangedEvent(this);
     RechargeSuccessfullEvent(this);
-    // TODO: only for the default form (`PlayerManager::DefaulPlayer`).
-    if (player && EnergyCost <= 0 && AmmoContainer)
+    if (HeldByDefaultPlayer() && EnergyCost <= 0 && AmmoContainer)
         AmmoContainer->SaveAmmo();
+}
+
+bool RangedWeapon::HeldByDefaultPlayer() const
+{
+    if (!player)
+        return false;
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players && players->DefaulPlayer() == player;
 }
 
 void RangedWeapon::Discharge()
@@ -235,7 +270,7 @@ void RangedWeapon::Discharge()
             AmmoContainer->SetAmmoCount(AmmoContainer->ammoCount + ammoInCartridgeCount);
         else
             AmmoOutOfCartridgeCount += ammoInCartridgeCount;
-        if (player && EnergyCost <= 0 && AmmoContainer)
+        if (HeldByDefaultPlayer() && EnergyCost <= 0 && AmmoContainer)
             AmmoContainer->SaveAmmo();
     }
     ammoInCartridgeCount = 0;
@@ -277,10 +312,9 @@ Vector3 RangedWeapon::GetScatterVector() const
     const float u = Random::Value();
     const float angle = Radians(Random::Range(0.0f, 360.0f));
     float radius = u * u * maxScatterRadius;
-    // TODO: for the player's weapon, times the `ScatterBullets` stat.
-    const Object* basis = Muzzle ? Muzzle.Get() : (WeaponOwner() ? nullptr : &GetObject());
-    if (!basis)
-        basis = &GetObject(); // TODO: the owner's axes when there is no muzzle.
+    if (player)
+        radius *= player->stats.GetPlayerStat(StatsList::ScatterBullets);
+    const Object* basis = Muzzle ? Muzzle.Get() : WeaponOwner() ? &WeaponOwner()->GetObject() : &GetObject();
     return radius * std::cos(angle) * basis->Right() + radius * std::sin(angle) * basis->Up();
 }
 
@@ -306,8 +340,12 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Ref<HitEntity> victim)
 {
     if (!victim)
         return;
-    // TODO: aim at the victim's position + `NPCShootVectorOffset`, from the muzzle or the owner.
-    (void)owner;
+    if (!Muzzle) {
+        const Vector3 from = owner ? owner->Position() : Position();
+        Attack(owner, victim->Position() - from);
+        return;
+    }
+    Attack(owner, Normalized(victim->Position() + victim->NPCShootVectorOffset() - Muzzle->Position()));
 }
 
 void RangedWeapon::ShootRay(Ref<HitEntity> owner, bool fromCamera, Vector3 direction)
@@ -343,11 +381,12 @@ void RangedWeapon::MakeShootTrace(Vector3 directionVector, float traceLength)
         WeaponManager::Instance()->StartTraceSfx(Muzzle, Tracer, directionVector, traceLength);
 }
 
-void RangedWeapon::OnShootAlarm(Ref<HitEntity> /*owner*/, Ref<HitEntity> /*victim*/)
+void RangedWeapon::OnShootAlarm(Ref<HitEntity> /*owner*/, Ref<HitEntity> victim)
 {
     if (!player || ShootAlarmRange <= 0 || !WeaponOwner())
         return;
-    // TODO: `EntityManager::OverallAlarm(WeaponOwner(), victim, muzzle position, ShootAlarmRange)`.
+    EntityManager::Instance().OverallAlarm(WeaponOwner(), victim, Muzzle ? Muzzle->Position() : Position(),
+                                           ShootAlarmRange);
 }
 
 // The minigun.
@@ -401,7 +440,8 @@ void EnergyAmmoRangedWeapon::Describe(TypeInfo<EnergyAmmoRangedWeapon>& type)
 
 int EnergyAmmoRangedWeapon::AmmoInCartridgeCount() const
 {
-    // TODO: for a `Player` owner, the stamina over `EnergyPerShot`.
+    if (const auto owner = WeaponOwner().As<Player>())
+        return static_cast<int>(owner->stats.stamina.Current / EnergyPerShot);
     return ammoInCartridgeCount;
 }
 
@@ -424,8 +464,10 @@ RangedAttackState EnergyAmmoRangedWeapon::GetRangedAttackState()
 
 void EnergyAmmoRangedWeapon::ChangeAmmo(int amount)
 {
-    // TODO: below 0 with a `Player` owner, the stamina pays `EnergyPerShot`.
-    ammoInCartridgeCount += amount;
+    if (const auto owner = WeaponOwner().As<Player>(); owner && amount < 0)
+        owner->stats.stamina.Change(-EnergyPerShot);
+    else
+        ammoInCartridgeCount += amount;
     AmmoChangedEvent(this);
 }
 

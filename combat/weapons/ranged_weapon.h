@@ -102,6 +102,8 @@ protected:
     /// The stamina the player's weapon runs on, or none.
     float PlayerStamina() const;
     void SpendPlayerStamina(float amount) const;
+    /// Only the default form's reserve reaches the store.
+    bool HeldByDefaultPlayer() const;
 
     int ammoInCartridgeCount = 0;
     Ref<Player> player;

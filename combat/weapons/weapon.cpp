@@ -1,5 +1,9 @@
 #include "combat/weapons/weapon.h"
 
+#include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
+#include "character/health/damage_type.h"
+#include "character/health/hit_entity.h"
 #include "core/sound/point_sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -10,7 +14,7 @@ namespace Game {
 
 REGISTER_CLASS(Weapon, Component);
 
-const DamageType Weapon::defaultDamageType = static_cast<DamageType>(2);
+const DamageType Weapon::defaultDamageType = DamageType::Bullet;
 
 namespace {
 
@@ -19,7 +23,8 @@ constexpr float unsetMeleeReach = 1; ///< units
 /// The reach of a ranged weapon left unset: as far as the game camera sees.
 float CameraReach()
 {
-    // TODO: the far clip of `CameraManager::Instance()->ViewCamera` once the camera rig is in the game.
+    if (const Ref<CameraManager> rig = CameraManager::Instance(); rig && rig->ViewCamera)
+        return rig->ViewCamera->farClipPlane();
     const Ref<Camera> camera = Camera::Main();
     return camera ? camera->farClipPlane : Lens{}.farClipPlane;
 }
@@ -36,7 +41,7 @@ void Weapon::Describe(TypeInfo<Weapon>& type)
         .Field("Name", &Weapon::Name)
         .Field("AttackDistance", &Weapon::AttackDistance)
         .Field("Damage", &Weapon::Damage)
-        // TODO: "WeaponDamageType" once `DamageType` is declared by the character's health.
+        .Field("WeaponDamageType", &Weapon::WeaponDamageType)
         .Field("DefenceIgnorence", &Weapon::DefenceIgnorence)
         .Field("AttackDelay", &Weapon::AttackDelay)
         .Field("SoundAttack", &Weapon::SoundAttack)
@@ -63,7 +68,8 @@ void Weapon::OnCreate()
 
 void Weapon::Init()
 {
-    // TODO: the nearest `HitEntity` at or above the weapon, and for a `BodyPartDamageReciever` its `RerouteEntity`.
+    weaponOwner = GetObject().GetComponentInParent<HitEntity>();
+    // TODO: a `BodyPartDamageReciever` stands for its `RerouteEntity` once the population declares it.
 }
 
 bool Weapon::IsOnCooldown() const

@@ -1,12 +1,22 @@
 #include "combat/weapons/weapon_controller.h"
 
+#include "camera/effects/camera_effect.h"
+#include "camera/effects/effect_manager.h"
+#include "character/health/hit_entity.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/sound/sound_controllers.h"
+#include "items/catalogue/item_kinds.h"
+#include "items/loadout/loadout.h"
+#include "items/shop/shop_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/hud/ui_game.h"
 
 namespace Game {
 
@@ -21,14 +31,13 @@ void WeaponSlot::Describe(TypeInfo<WeaponSlot>& type)
     type.Field("WeaponSlotType", &WeaponSlot::WeaponSlotType)
         .Field("WeaponPrefab", &WeaponSlot::WeaponPrefab)
         .Field("WeaponInstance", &WeaponSlot::WeaponInstance)
-        .Field("Placeholder", &WeaponSlot::Placeholder);
-    // TODO: "BuyToUnlock" once the item catalogue declares `GameItem`.
+        .Field("Placeholder", &WeaponSlot::Placeholder)
+        .Field("BuyToUnlock", &WeaponSlot::BuyToUnlock);
 }
 
 bool WeaponSlot::Available() const
 {
-    // TODO: `ShopManager::BoughtAlredy(BuyToUnlock)` once the shop is in the game.
-    return !BuyToUnlock;
+    return !BuyToUnlock || ShopManager::BoughtAlredy(*BuyToUnlock);
 }
 
 void WeaponSet::Describe(TypeInfo<WeaponSet>& type)
@@ -95,26 +104,35 @@ WeaponController::~WeaponController() = default;
 
 void WeaponController::Initialization()
 {
-    // TODO: `playerProfile` and `player` from this object once the loadout and the player are in the game.
+    playerProfile = GetObject().GetComponent<PlayerStoreProfile>();
+    player = GetObject().GetComponent<Player>();
     ActivateFists();
-    // TODO: `Owner` = the `HitEntity` on this object, logging "Can't find owner!" without one, and "AmmoText is not
-    // set" for a player without a counter; mark a `BaseSoundController` here as in-game sound.
+    Owner = GetObject().GetComponent<HitEntity>();
+    if (!Owner)
+        Log::Error("Can't find owner!");
+    else if (Owner.As<Player>() && !AmmoText)
+        Log::Error("AmmoText is not set");
+    if (const Ref<BaseSoundController> sound = GetObject().GetComponent<BaseSoundController>())
+        sound->IsInGameSound = true;
     attackTargetParameters.AttackMethod = AttackMethod::None;
-    if (!subscribed) {
+    if (!subscribed && UIGame::Instance()) {
+        // Listeners are dropped with their owner, so a destroyed form never hears a later exit.
         subscribed = true;
-        // TODO: listen to `UIGame::OnExitInMenu` with `OnExitInMenu`, and stop in `OnDestroy`.
+        UIGame::Instance()->OnExitInMenu.Add(this, &WeaponController::OnExitInMenu);
     }
 }
 
 void WeaponController::OnDestroy()
 {
-    // TODO: remove the exit-to-menu listener.
+    if (subscribed && UIGame::Instance())
+        UIGame::Instance()->OnExitInMenu.Remove(this, &WeaponController::OnExitInMenu);
 }
 
 void WeaponController::OnExitInMenu()
 {
-    // TODO: only for the default form's controller (`PlayerManager::DefaultWeaponController`).
-    Deinitialization();
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && players->DefaultWeaponController() == this)
+        Deinitialization();
 }
 
 void WeaponController::Deinitialization()
@@ -207,15 +225,13 @@ void WeaponController::MeleeWeaponAttack(int attackState)
         melee->MeleeAttack(attackState);
 }
 
-void WeaponController::OnDamage(Ref<Weapon> weapon, Ref<HitEntity> /*owner*/, Ref<HitEntity> victim, Vector3 /*hitPos*/,
-                                Vector3 /*hitVector*/, float /*defenceReduction*/)
+void WeaponController::OnDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim, Vector3 hitPos,
+                                Vector3 hitVector, float defenceReduction)
 {
     if (!weapon || !victim)
         return;
     const float multiplier = player && weapon->Archetype == WeaponArchetype::Melee ? meleeWeaponDamageMultipler : 1;
-    (void)multiplier;
-    // TODO: `victim->OnHit(weapon->WeaponDamageType, owner, multiplier * weapon->Damage, hitPos, hitVector,
-    // defenceReduction)` once `HitEntity` is in the game.
+    victim->OnHit(weapon->WeaponDamageType, owner, multiplier * weapon->Damage, hitPos, hitVector, defenceReduction);
 }
 
 void WeaponController::OnAttack(Ref<Weapon> weapon)
@@ -228,7 +244,12 @@ void WeaponController::OnAttack(Ref<Weapon> weapon)
         return;
     if (WeaponManager::Instance() && ranged->Muzzle)
         WeaponManager::Instance()->StartShootSFX(ranged->Muzzle, ranged->ShotSfx);
-    // TODO: for a `Player` owner, a `FireKick` camera effect of `FireKickPower` through `EffectManager::Create`.
+    if (!Owner.As<Player>() || !EffectManager::Instance())
+        return;
+    if (const auto kick = EffectManager::Instance()->Create(CameraEffects::Type::FireKick).As<FireKick>()) {
+        kick->KickAngle = ranged->FireKickPower;
+        kick->Play();
+    }
 }
 
 void WeaponController::OnRechargeStarted(Ref<Weapon> weapon)
@@ -245,8 +266,7 @@ void WeaponController::OnAmmoChanged(Ref<Weapon> weapon)
 
 void WeaponController::UpdateAmmoText(const Ref<RangedWeapon>& rangedWeapon)
 {
-    // TODO: only when `Owner` is a `Player`.
-    if (AmmoText && rangedWeapon)
+    if (AmmoText && rangedWeapon && Owner.As<Player>())
         AmmoText->SetText(rangedWeapon->AmmoCountText());
 }
 
@@ -279,17 +299,31 @@ void WeaponController::ChooseSlot(int slotIndex)
     currentSlotIndex = slotIndex;
 }
 
-int WeaponController::EquipWeapon(Ref<GameItemWeapon> /*weaponItem*/, int slotIndex, bool /*temporary*/)
+int WeaponController::EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex, bool temporary)
 {
-    if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size()))
+    if (WeaponSet.Locked || slotIndex < 0 || slotIndex >= static_cast<int>(WeaponSet.Slots.size()) || !weaponItem)
         return -1;
+    const std::string key = Loadout::KeyFromWeaponSlot(slotIndex);
     if (slotIndex == currentSlotIndex)
         ActivateFists();
-    // TODO: the loadout entry "WeaponSlot" + slotIndex becomes the item's ID (remembering the player's own under a
-    // temporary weapon), the slot takes the item's weapon, a firearm's ammunition is endless when temporary, a melee
-    // weapon refreshes the stats, and a lasting equip saves the loadout.
+    OrderedMap<std::string, int>& loadout = PlayerStoreProfile::CurrentLoadout.Weapons;
+    const int previous = loadout.Contains(key) ? loadout[key] : 0;
+    // While a lent weapon holds the slot, saves keep the player's own weapon there.
+    if (temporary)
+        PlayerStoreProfile::MarkTemporaryWeapon(key, previous);
+    else
+        PlayerStoreProfile::ClearTemporaryWeapon(key);
+    loadout[key] = weaponItem->ID;
+    WeaponSlot& slot = WeaponSet.Slots[slotIndex];
+    slot.WeaponPrefab = weaponItem->Weapon;
     UpdateWeaponSlotPlaceholder(slotIndex);
-    return 0;
+    if (const auto ranged = slot.WeaponInstance.As<RangedWeapon>())
+        ranged->IsFiniteAmmo = !temporary;
+    if (slot.WeaponInstance.As<MeleeWeapon>())
+        UpdatePlayerStats();
+    if (!temporary)
+        PlayerStoreProfile::SaveLoadout();
+    return previous;
 }
 
 void WeaponController::UnEquipWeapon(int slotIndex)
@@ -303,7 +337,10 @@ void WeaponController::UnEquipWeapon(int slotIndex)
     if (slot.WeaponInstance && PoolManager::HasInstance())
         PoolManager::Instance()->ReturnToPool(slot.WeaponInstance);
     slot.WeaponInstance = nullptr;
-    // TODO: the loadout entry becomes 0 and the loadout is saved.
+    const std::string key = Loadout::KeyFromWeaponSlot(slotIndex);
+    PlayerStoreProfile::ClearTemporaryWeapon(key);
+    PlayerStoreProfile::CurrentLoadout.Weapons[key] = 0;
+    PlayerStoreProfile::SaveLoadout();
 }
 
 void WeaponController::UpdateWeaponSlotPlaceholder(int slotIndex)
@@ -348,8 +385,9 @@ WeaponSlotTypes WeaponController::GetTargetSlot(const Ref<Weapon>& incWeapon) co
 
 void WeaponController::UpdatePlayerStats()
 {
-    // TODO: for a player that is not a transformer, the `MeleeWeaponDamage` stat, and the melee slot's weapon's
-    // `UpdateStats(player)`.
+    if (!player || player->IsTransformer)
+        return;
+    meleeWeaponDamageMultipler = player->stats.GetPlayerStat(StatsList::MeleeWeaponDamage);
     if (meleeSlotIndex < static_cast<int>(WeaponSet.Slots.size()))
         if (const auto melee = WeaponSet.Slots[meleeSlotIndex].WeaponInstance.As<MeleeWeapon>())
             melee->UpdateStats(player);

@@ -1,23 +1,31 @@
 #include "combat/weapons/weapon_manager.h"
 
+#include "character/effects/animation_effects.h"
+#include "shell/hud/ui_game.h"
+
 namespace Game {
 
 REGISTER_CLASS(WeaponManager, Component);
 
 void WeaponManager::Describe(TypeInfo<WeaponManager>& type)
 {
-    // TODO: the three flashes once the character declares `GunSFX`.
-    type.Field("chooseWeaponPanel", &WeaponManager::chooseWeaponPanel)
+    type.Field("GunShotSfx", &WeaponManager::GunShotSfx)
+        .Field("LaserShotSfx", &WeaponManager::LaserShotSfx)
+        .Field("AlternativeLaserShotSfx", &WeaponManager::AlternativeLaserShotSfx)
+        .Field("chooseWeaponPanel", &WeaponManager::chooseWeaponPanel)
         .Method("CloseWeaponPanel", &WeaponManager::CloseWeaponPanel)
         .Method("ResetShootSFX", &WeaponManager::ResetShootSFX);
 }
 
-void WeaponManager::StartShootSFX(const Ref<Object>& parent, ShotSFXType /*type*/)
+void WeaponManager::StartShootSFX(const Ref<Object>& parent, ShotSFXType type)
 {
     if (!parent)
         return;
-    // TODO: `GunSFX::Emit(parent position, parent forward)` on the flash of the type (`AlternativeLaser`, `Laser`,
-    // else the gun's) once the muzzle flash is in the game.
+    const Ref<GunSFX>& flash = type == ShotSFXType::AlternativeLaser ? AlternativeLaserShotSfx
+                               : type == ShotSFXType::Laser          ? LaserShotSfx
+                                                                     : GunShotSfx;
+    if (flash)
+        flash->Emit(parent->Position(), parent->Forward());
 }
 
 void WeaponManager::StartTraceSfx(const Ref<Object>& parent, const Ref<Object>& /*traceSfx*/,
@@ -25,19 +33,22 @@ void WeaponManager::StartTraceSfx(const Ref<Object>& parent, const Ref<Object>& 
 {
     if (!parent)
         return;
-    // TODO: `TraceSFX::Instance()->Emit(parent position, shootDirection)`.
+    // TODO: `TraceSFX::Instance()->Emit(parent position, shootDirection)` with the tracers of heat vision.
 }
 
 void WeaponManager::CloseWeaponPanel()
 {
     if (chooseWeaponPanel)
         chooseWeaponPanel->SetActive(false);
-    // TODO: `UIGame::Instance()->Resume()`.
+    if (UIGame::Instance())
+        UIGame::Instance()->Resume();
 }
 
 void WeaponManager::ResetShootSFX()
 {
-    // TODO: parent the three flashes back under this object.
+    for (const Ref<GunSFX>& flash : {GunShotSfx, LaserShotSfx, AlternativeLaserShotSfx})
+        if (flash)
+            flash->GetObject().SetParent(&GetObject());
 }
 
 } // namespace Game

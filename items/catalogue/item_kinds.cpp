@@ -1,5 +1,7 @@
 #include "items/catalogue/item_kinds.h"
 
+#include "combat/ammo/ammo_manager.h"
+
 #include "items/counters/player_info_manager.h"
 #include "platform/model/mesh.h"
 #include "platform/render/material.h"
@@ -68,7 +70,8 @@ void GameItemAmmo::Describe(TypeInfo<GameItemAmmo>& type)
 
 void GameItemAmmo::Init()
 {
-    // TODO: AmmoManager::CreateContainer(*this), once the ammunition containers are in.
+    if (const Ref<AmmoManager> ammo = AmmoManager::Instance())
+        ammo->CreateContainer(this);
 }
 
 bool GameItemAmmo::SameParametrWithOther(const std::vector<std::any>& parametrs) const
