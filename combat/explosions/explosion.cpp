@@ -2,9 +2,12 @@
 
 #include "character/health/hit_entity.h"
 #include "character/human/human.h"
+#include "city/npc/ragdolls/ragdoll_wake_uper.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/point_sound_manager.h"
 #include "platform/physics/queries.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 
 namespace Game {
@@ -100,13 +103,38 @@ void Explosion::Process(const std::vector<Ref<Object>>& ignored)
         const float share = 1 - currentDistance / ExplosionRange;
         currentForce = MaxForce * share;
         currentDamage = currentMaxDamage * share;
-        // TODO: props (`PseudoDynamicObject::ReplaceOnDynamic` with direction × force × `PDO` unless blocked), body
-        // parts, ragdoll receivers and ragdoll bones, once the city and the population declare them.
-        if (const Ref<HitEntity> entity = object.GetComponent<HitEntity>())
-            StrikeEntity(entity);
+        Classify(object);
     }
     explodedEntities.clear();
     explodedRagdollStatus.clear();
+}
+
+void Explosion::Classify(Object& object)
+{
+    // TODO: props first (`PseudoDynamicObject::ReplaceOnDynamic` with direction × force × `PDO` unless blocked), once
+    // the stashed props can be knocked loose.
+    if (const Ref<BodyPartDamageReciever> part = object.GetComponent<BodyPartDamageReciever>()) {
+        if (part->RerouteEntity)
+            StrikeEntity(part->RerouteEntity);
+        return;
+    }
+    if (const Ref<RagdollDamageReciever> bone = object.GetComponent<RagdollDamageReciever>()) {
+        const Ref<HitEntity> status = bone->RdStatus;
+        if (!status || std::ranges::find(explodedRagdollStatus, status) != explodedRagdollStatus.end())
+            return;
+        explodedRagdollStatus.push_back(status);
+        StrikeEntity(status);
+        return;
+    }
+    if (const Ref<HitEntity> entity = object.GetComponent<HitEntity>()) {
+        StrikeEntity(entity);
+        return;
+    }
+    if (object.GetComponent<RagdollMark>()) {
+        if (const Ref<RagdollWakeUper> wakeUper = object.GetComponentInChildren<RagdollWakeUper>(Inactive::Include))
+            wakeUper->SetRagdollWakeUpStatus(false);
+        Push(object.GetComponent<RigidBody>(), currentDirection * currentForce * ForceMultipliers.ragdoll, {});
+    }
 }
 
 void Explosion::StrikeEntity(const Ref<HitEntity>& entity)
@@ -123,14 +151,22 @@ void Explosion::StrikeEntity(const Ref<HitEntity>& entity)
                                     false);
         return;
     }
-    // TODO: an NPC's status is ragdolled the same way, a ragdoll's status and a vehicle's body are pushed.
+    if (const auto npc = entity.As<HumanoidStatusNPC>()) {
+        if (!npc->Dead && npc->Ragdollable)
+            npc->ReplaceOnRagdoll(true, currentDirection * currentForce * ForceMultipliers.human + Vector3(0, 1, 0));
+        return;
+    }
+    if (const auto ragdoll = entity.As<RagdollStatus>()) {
+        Push(ragdoll->GetObject().GetComponent<RigidBody>(), currentDirection * currentForce * ForceMultipliers.ragdoll,
+             {});
+        return;
+    }
+    // TODO: a vehicle's body is thrown up and spun once its status is a `HitEntity`.
 }
 
 void Explosion::ExplodeRigidbody(const Ref<RigidBody>& body, float multiplier)
 {
-    if (!body || body->Mass() < MinMassToBeExploded || IsBlocked())
-        return;
-    body->AddForce(currentDirection * currentForce * multiplier, ForceMode::Impulse);
+    Push(body, currentDirection * currentForce * multiplier, {});
 }
 
 void Explosion::Push(const Ref<RigidBody>& body, Vector3 force, Vector3 torque) const

@@ -67,6 +67,7 @@ private:
     void Explode(Ref<HitEntity> initiator, const std::vector<Ref<Object>>& ignored);
     void Process(const std::vector<Ref<Object>>& ignored);
     bool IsBlocked() const;
+    void Classify(Object& object);
     void StrikeEntity(const Ref<HitEntity>& entity);
     void Push(const Ref<RigidBody>& body, Vector3 force, Vector3 torque) const;
 

@@ -5,6 +5,7 @@
 #include "character/player/player.h"
 #include "city/entities/entity_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/struck_entity.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/game_manager.h"
 #include "platform/animation/animator.h"
@@ -194,9 +195,7 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other)
 {
     if (!DamageTrigger || !DamageTrigger->IsEnabled() || !parentWeapon)
         return;
-    // TODO: a body part stands for its `RerouteEntity`, a ragdoll bone for its ragdoll's `RdStatus`, once the
-    // population declares their receivers.
-    const Ref<HitEntity> victim = other.GetObject().GetComponent<HitEntity>();
+    const Ref<HitEntity> victim = StruckEntity(other.GetObject().GetComponent<HitEntity>());
     if (!victim || victim == owner || std::ranges::find(hitedObjectsList, victim) != hitedObjectsList.end())
         return;
     if (DebugLog && GameManager::ShowDebugs)

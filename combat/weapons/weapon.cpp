@@ -4,6 +4,7 @@
 #include "camera/rig/multi_camera.h"
 #include "character/health/damage_type.h"
 #include "character/health/hit_entity.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "core/sound/point_sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -69,7 +70,8 @@ void Weapon::OnCreate()
 void Weapon::Init()
 {
     weaponOwner = GetObject().GetComponentInParent<HitEntity>();
-    // TODO: a `BodyPartDamageReciever` stands for its `RerouteEntity` once the population declares it.
+    if (const auto part = weaponOwner.As<BodyPartDamageReciever>())
+        weaponOwner = part->RerouteEntity;
 }
 
 bool Weapon::IsOnCooldown() const

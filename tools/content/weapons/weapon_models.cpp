@@ -1,0 +1,205 @@
+// The hand-held weapons. A firearm has its grip at the origin and its barrel along +Z about 0.07 above, with a node
+// "Muzzle" at the barrel's mouth; a blade or a club rises along +Y with its edge toward +Z.
+#include "tools/content/modelling/model.h"
+#include "tools/content/modelling/shapes.h"
+
+namespace Content {
+namespace {
+
+constexpr Finish gunmetal{.gloss = 0.5f};
+
+Model Firearm(std::string name, Mesh mesh, Vector3 muzzle)
+{
+    Model model;
+    model.Add(std::move(name), std::move(mesh.Shade()));
+    model.Add("Muzzle", {}, muzzle);
+    return model;
+}
+
+/// A grip that leans back a little, from the hand up to the frame.
+Mesh Grip(float height, Color color)
+{
+    return Box({0.032f, height, 0.05f}, 0.008f).Turn({-12, 0, 0}).Move({0, 0.01f, -0.01f}).Paint(color);
+}
+
+Mesh Barrel(float radius, float from, float to, Color color, float height = 0.07f)
+{
+    return Cylinder(radius, to - from, 10).Turn({90, 0, 0}).Move({0, height, from}).Paint(color, gunmetal);
+}
+
+Model Pistol()
+{
+    Mesh gun = Box({0.036f, 0.04f, 0.2f}, 0.006f).Move({0, 0.07f, 0.06f}).Paint(Palette::charcoal, gunmetal);
+    gun += Grip(0.1f, Palette::ink).Move({0, -0.02f, 0});
+    gun += Box({0.012f, 0.012f, 0.035f}).Move({0, 0.022f, 0.04f}).Paint(Palette::ink);
+    gun += Box({0.01f, 0.01f, 0.012f}).Move({0, 0.094f, 0.15f}).Paint(Palette::orange, Finish::lamp);
+    return Firearm("Pistol", gun, {0, 0.07f, 0.17f});
+}
+
+Model Revolver()
+{
+    Mesh gun = Barrel(0.013f, 0.05f, 0.25f, Palette::steel);
+    gun += Box({0.016f, 0.012f, 0.2f}).Move({0, 0.086f, 0.15f}).Paint(Palette::steel, gunmetal);
+    gun += Cylinder(0.03f, 0.055f, 8, 0.004f).Turn({90, 0, 0}).Move({0, 0.065f, 0.02f}).Paint(Palette::slate, gunmetal);
+    gun += Grip(0.1f, Palette::wood).Move({0, -0.02f, -0.025f});
+    gun += Torus(0.018f, 0.004f, 8, 4).Turn({0, 0, 90}).Move({0, 0.025f, 0.03f}).Paint(Palette::ink);
+    return Firearm("Revolver", gun, {0, 0.07f, 0.25f});
+}
+
+Model Smg()
+{
+    Mesh gun = Box({0.045f, 0.06f, 0.28f}, 0.008f).Move({0, 0.07f, 0.05f}).Paint(Palette::ink, gunmetal);
+    gun += Barrel(0.012f, 0.19f, 0.27f, Palette::charcoal);
+    gun += Grip(0.09f, Palette::charcoal).Move({0, -0.02f, 0});
+    gun += Box({0.028f, 0.16f, 0.04f}, 0.005f).Move({0, -0.02f, 0.1f}).Paint(Palette::charcoal);
+    gun += Box({0.03f, 0.03f, 0.12f}).Move({0, 0.06f, -0.12f}).Paint(Palette::slate);
+    return Firearm("SMG", gun, {0, 0.07f, 0.27f});
+}
+
+Model AssaultRifle()
+{
+    Mesh gun = Box({0.05f, 0.075f, 0.42f}, 0.01f).Move({0, 0.07f, 0.1f}).Paint(Palette::olive, gunmetal);
+    gun += Barrel(0.014f, 0.3f, 0.62f, Palette::charcoal);
+    gun += Box({0.046f, 0.06f, 0.2f}, 0.01f).Move({0, 0.075f, 0.38f}).Paint(Palette::charcoal);
+    gun += Grip(0.1f, Palette::ink).Move({0, -0.025f, 0});
+    gun += Box({0.035f, 0.15f, 0.06f}, 0.008f).Turn({12, 0, 0}).Move({0, -0.02f, 0.12f}).Paint(Palette::ink);
+    gun += Box({0.045f, 0.09f, 0.24f}, 0.01f).Move({0, 0.05f, -0.22f}).Paint(Palette::olive);
+    gun += Box({0.03f, 0.035f, 0.1f}).Move({0, 0.125f, 0.1f}).Paint(Palette::ink);
+    gun += Box({0.02f, 0.02f, 0.02f}).Move({0, 0.125f, 0.155f}).Paint(Palette::teal, Finish::glass);
+    return Firearm("AssaultRifle", gun, {0, 0.07f, 0.62f});
+}
+
+Model MarksmanRifle()
+{
+    Mesh gun = Box({0.045f, 0.07f, 0.5f}, 0.01f).Move({0, 0.065f, 0.1f}).Paint(Palette::brown);
+    gun += Barrel(0.012f, 0.3f, 0.8f, Palette::charcoal);
+    gun += Grip(0.09f, Palette::brown).Move({0, -0.02f, 0});
+    gun += Cylinder(0.022f, 0.22f, 10).Turn({90, 0, 0}).Move({0, 0.135f, 0}).Paint(Palette::ink, gunmetal);
+    gun += Cylinder(0.026f, 0.02f, 10).Turn({90, 0, 0}).Move({0, 0.135f, 0.12f}).Paint(Palette::sky, Finish::glass);
+    gun += Box({0.04f, 0.1f, 0.22f}, 0.01f).Move({0, 0.04f, -0.24f}).Paint(Palette::brown);
+    return Firearm("MarksmanRifle", gun, {0, 0.07f, 0.8f});
+}
+
+Model Shotgun()
+{
+    Mesh gun = Barrel(0.017f, 0.0f, 0.62f, Palette::charcoal, 0.085f);
+    gun += Barrel(0.016f, 0.05f, 0.5f, Palette::slate, 0.055f);
+    gun += Box({0.05f, 0.07f, 0.16f}, 0.01f).Move({0, 0.07f, 0.02f}).Paint(Palette::charcoal, gunmetal);
+    gun += Box({0.05f, 0.05f, 0.16f}, 0.012f).Move({0, 0.05f, 0.34f}).Paint(Palette::wood);
+    gun += Grip(0.09f, Palette::wood).Move({0, -0.02f, -0.02f});
+    gun += Box({0.045f, 0.1f, 0.26f}, 0.012f).Turn({-6, 0, 0}).Move({0, 0.03f, -0.2f}).Paint(Palette::wood);
+    return Firearm("Shotgun", gun, {0, 0.085f, 0.62f});
+}
+
+Model Minigun()
+{
+    Model model;
+    Mesh body = Box({0.16f, 0.16f, 0.3f}, 0.02f).Move({0, 0.07f, 0.05f}).Paint(Palette::slate, gunmetal);
+    body += Box({0.03f, 0.12f, 0.03f}).Move({0, 0.2f, 0.05f}).Paint(Palette::ink);
+    body += Box({0.14f, 0.03f, 0.03f}).Move({0, 0.26f, 0.05f}).Paint(Palette::ink);
+    body += Box({0.1f, 0.14f, 0.12f}, 0.01f).Move({-0.13f, 0.03f, -0.02f}).Paint(Palette::olive);
+    model.Add("Minigun", body.Shade());
+    Mesh barrels = Cylinder(0.012f, 0.55f, 8).Turn({90, 0, 0}).Move({0.035f, 0, 0.0f}).RepeatAround(6, {0, 0, 1});
+    barrels.Paint(Palette::charcoal, gunmetal);
+    barrels += Cylinder(0.06f, 0.03f, 12).Turn({90, 0, 0}).Move({0, 0, 0.45f}).Paint(Palette::steel, gunmetal);
+    barrels += Cylinder(0.06f, 0.03f, 12).Turn({90, 0, 0}).Move({0, 0, 0.12f}).Paint(Palette::steel, gunmetal);
+    model.Add("Barrels", barrels.Shade(), {0, 0.07f, 0.2f});
+    model.Add("Muzzle", {}, {0, 0.07f, 0.76f});
+    return model;
+}
+
+Model LaserGun()
+{
+    Mesh gun = Box({0.05f, 0.07f, 0.3f}, 0.02f).Move({0, 0.07f, 0.08f}).Paint(Palette::white, gunmetal);
+    gun += Cylinder(0.02f, 0.18f, 10).Turn({90, 0, 0}).Move({0, 0.075f, 0.2f}).Paint(Palette::slate, gunmetal);
+    gun += Torus(0.028f, 0.006f, 12, 4).Turn({90, 0, 0}).Move({0, 0.075f, 0.26f}).Repeat(3, {0, 0, 0.035f});
+    gun.Paint(Palette::teal, Finish::lamp);
+    gun += Grip(0.09f, Palette::slate).Move({0, -0.02f, 0});
+    return Firearm("LaserGun", gun, {0, 0.075f, 0.4f});
+}
+
+Model Blaster()
+{
+    Mesh gun = Sphere(0.05f, 10, 6).Scale({1, 0.9f, 2.2f}).Move({0, 0.075f, 0.07f}).Paint(Palette::violet, gunmetal);
+    gun += Cone(0.03f, 0.018f, 0.1f, 10).Turn({90, 0, 0}).Move({0, 0.075f, 0.17f}).Paint(Palette::slate, gunmetal);
+    gun += Sphere(0.02f, 8, 5).Move({0, 0.125f, 0.02f}).Paint(Palette::pink, Finish::lamp);
+    gun += Grip(0.09f, Palette::ink).Move({0, -0.02f, 0});
+    return Firearm("Blaster", gun, {0, 0.075f, 0.27f});
+}
+
+Model Launcher(std::string name, Color body, float radius, float length)
+{
+    Mesh tube = Cylinder(radius, length, 14, 0.01f).Turn({90, 0, 0}).Move({0, 0.15f, -length * 0.4f});
+    tube.Paint(body, gunmetal);
+    tube += Cylinder(radius * 1.2f, 0.05f, 14).Turn({90, 0, 0}).Move({0, 0.15f, length * 0.55f}).Paint(Palette::ink);
+    tube += Grip(0.09f, Palette::ink).Move({0, -0.02f, 0});
+    tube += Box({0.03f, 0.08f, 0.03f}).Move({0, 0.07f, 0.2f}).Paint(Palette::ink);
+    tube += Box({0.03f, 0.04f, 0.08f}).Move({-radius - 0.02f, 0.18f, 0.05f}).Paint(Palette::yellow, Finish::lamp);
+    return Firearm(std::move(name), tube, {0, 0.15f, length * 0.6f + 0.1f});
+}
+
+Model Blade(std::string name, Mesh blade, Mesh handle)
+{
+    Model model;
+    model.Add(std::move(name), (blade += handle).Shade());
+    return model;
+}
+
+Model Knife()
+{
+    Mesh blade =
+        Box({0.006f, 0.17f, 0.035f}).Taper({0.5f, 0.2f}).Move({0, 0.14f, 0.005f}).Paint(Palette::steel, gunmetal);
+    Mesh handle = Cylinder(0.017f, 0.11f, 8, 0.004f).Move({0, -0.05f, 0}).Paint(Palette::ink);
+    handle += Box({0.02f, 0.012f, 0.07f}).Move({0, 0.055f, 0}).Paint(Palette::slate);
+    return Blade("Knife", blade, handle);
+}
+
+Model Bat()
+{
+    Mesh bat = Cone(0.018f, 0.036f, 0.72f, 12).Move({0, -0.06f, 0}).Paint(Palette::wood);
+    bat += Sphere(0.036f, 12, 6).Scale({1, 0.5f, 1}).Move({0, 0.66f, 0}).Paint(Palette::wood);
+    Mesh grip = Cylinder(0.02f, 0.16f, 10).Move({0, -0.09f, 0}).Paint(Palette::ink);
+    grip += Cylinder(0.026f, 0.015f, 10).Move({0, -0.1f, 0}).Paint(Palette::ink);
+    return Blade("Bat", bat, grip);
+}
+
+Model Axe()
+{
+    Mesh head = Extrude({{0, 0}, {0.16f, -0.06f}, {0.19f, 0.04f}, {0.17f, 0.14f}, {0, 0.08f}}, 0.014f, 0.003f);
+    head.Turn({0, -90, 0}).Move({0, 0.5f, -0.02f}).Paint(Palette::steel, gunmetal);
+    head += Box({0.03f, 0.08f, 0.05f}, 0.005f).Move({0, 0.54f, -0.02f}).Paint(Palette::charcoal);
+    Mesh handle = Cylinder(0.02f, 0.7f, 8, 0.004f).Move({0, -0.12f, 0}).Paint(Palette::brown);
+    handle += Cylinder(0.023f, 0.14f, 8).Move({0, -0.1f, 0}).Paint(Palette::red);
+    return Blade("Axe", head, handle);
+}
+
+Model PlasmaBlade()
+{
+    Mesh blade =
+        Box({0.01f, 0.5f, 0.04f}, 0.004f).Taper({0.6f, 0.4f}).Move({0, 0.32f, 0}).Paint(Palette::sky, Finish::lamp);
+    blade += Box({0.02f, 0.5f, 0.06f}).Taper({0.6f, 0.4f}).Move({0, 0.32f, 0}).Paint(Palette::teal, Finish::glass);
+    Mesh handle = Cylinder(0.02f, 0.13f, 10, 0.004f).Move({0, -0.06f, 0}).Paint(Palette::white, gunmetal);
+    handle += Box({0.08f, 0.02f, 0.03f}, 0.005f).Move({0, 0.07f, 0}).Paint(Palette::teal, Finish::lamp);
+    return Blade("PlasmaBlade", blade, handle);
+}
+
+const Recipe pistol = ModelRecipe("models/weapons/pistol", Pistol);
+const Recipe revolver = ModelRecipe("models/weapons/revolver", Revolver);
+const Recipe smg = ModelRecipe("models/weapons/smg", Smg);
+const Recipe assaultRifle = ModelRecipe("models/weapons/assault_rifle", AssaultRifle);
+const Recipe marksmanRifle = ModelRecipe("models/weapons/marksman_rifle", MarksmanRifle);
+const Recipe shotgun = ModelRecipe("models/weapons/shotgun", Shotgun);
+const Recipe minigun = ModelRecipe("models/weapons/minigun", Minigun);
+const Recipe laserGun = ModelRecipe("models/weapons/laser_gun", LaserGun);
+const Recipe blaster = ModelRecipe("models/weapons/blaster", Blaster);
+const Recipe grenadeLauncher = ModelRecipe("models/weapons/grenade_launcher",
+                                           [] { return Launcher("GrenadeLauncher", Palette::olive, 0.045f, 0.5f); });
+const Recipe rocketLauncher = ModelRecipe("models/weapons/rocket_launcher",
+                                          [] { return Launcher("RocketLauncher", Palette::green, 0.06f, 0.9f); });
+const Recipe knife = ModelRecipe("models/weapons/knife", Knife);
+const Recipe bat = ModelRecipe("models/weapons/bat", Bat);
+const Recipe axe = ModelRecipe("models/weapons/axe", Axe);
+const Recipe plasmaBlade = ModelRecipe("models/weapons/plasma_blade", PlasmaBlade);
+
+} // namespace
+} // namespace Content
