@@ -1,5 +1,7 @@
 #include "character/health/hit_entity.h"
 
+#include "combat/effects/hit_effects.h"
+
 #include "character/managers/body_armor_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
@@ -115,9 +117,13 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
     SpecifficEffect(hitPos);
 }
 
-void HitEntity::SpecifficEffect(Vector3 /*hitPos*/)
+void HitEntity::SpecifficEffect(Vector3 hitPos)
 {
-    // TODO: BloodHitEffect or SparksHitEffect::Instance()->Emit(hitPos) by `HitEffect`, once the hit effects exist.
+    if (HitEffect == HitEffectType::Blood) {
+        if (const Ref<BloodHitEffect> blood = BloodHitEffect::Instance())
+            blood->Emit(hitPos);
+    } else if (const Ref<SparksHitEffect> sparks = SparksHitEffect::Instance())
+        sparks->Emit(hitPos);
 }
 
 bool HitEntity::OnHealthPickUp(float hp)

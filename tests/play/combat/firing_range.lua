@@ -1,0 +1,21 @@
+-- The road of a shot on the firing range: the shooting state fires the pistol once per attack delay, each round takes a
+-- cartridge, lights the muzzle and strikes the dummy under the crosshair; an empty pistol reloads from its reserve.
+run({ scene = "combat_range", fresh = true }, function()
+  frames(5)
+  local weapons = get("Shooter:WeaponController")
+  weapons:Initialization()
+  local pistol = get("Shooter/Pistol:RangedWeapon")
+  local dummy = get("DummyMiddle:HitEntity")
+  expect_equal(pistol.AmmoCountText, "12 / 36")
+  shot("combat_range_ready.png")
+
+  weapons:Attack()
+  get("Shooter:Animator"):SetBool("Fire", true)
+  wait_for(function() return pistol.AmmoInCartridgeCount < 12 end, 2)
+  frames(1)
+  shot("combat_range_firing.png")
+  wait_for(function() return pistol.AmmoInCartridgeCount == 0 end, 10)
+  get("Shooter:Animator"):SetBool("Fire", false)
+  print("dummy health", dummy.HealthCurrent, pistol.LastHitPosition, get("CombatHud:TargetManager").CurrCrosshairPosition)
+  expect_equal(dummy.HealthCurrent < 100, true)
+end)
