@@ -1,3 +1,4 @@
+#include "city/roads/road_authoring.h"
 #include "city/roads/road_lanes.h"
 #include "city/roads/road_map_preprocessor.h"
 #include "tests/support/scene_test.h"
@@ -131,6 +132,38 @@ TEST_F(RoadGraphTest, MoversTurnBackOnlyAtDeadEndsAndKeepTheirLaneOnStraights)
     }
     EXPECT_EQ(RoadLanes::FindClosestPointFullSearch(nullptr, {}), nullptr);
     EXPECT_EQ(RoadLanes::FindClosestPointFullSearch(map.Get(), {0, 0, 40}), &map->At(1));
+}
+
+TEST_F(RoadGraphTest, NodesCanBeLinkedAndTakenBackByHand)
+{
+    const Ref<TrafficNodeClick> click = Make<TrafficNodeClick>();
+    const Ref<Node> a = AddNode({0, 0, 0});
+    const Ref<Node> b = AddNode({0, 0, 10});
+    click->sourceNode = a;
+    click->CreateLink();
+    EXPECT_TRUE(a->NodeLinks.empty()); // nothing happens without both ends
+    click->linkedNode = b;
+    click->CreateLink();
+    ASSERT_EQ(a->GetLinkedNodesList(), std::vector<Ref<Node>>{b});
+    EXPECT_TRUE(Logged("New link added in: Node to: Node"));
+    EXPECT_FALSE(click->sourceNode);
+
+    click->sourceNode = a;
+    click->DeleteLink();
+    click->DeleteLink();
+    EXPECT_TRUE(a->NodeLinks.empty());
+    EXPECT_TRUE(Logged("Node don't have links."));
+
+    const Ref<Object> cars = Build(R"({"name": "VehicleNodes", "children": [
+        {"name": "First", "Node": {}}, {"name": "Second", "Node": {"NodeLinks": [{"Link": "../First"}]}}]})");
+    const Ref<TrafficPointClick> laying = Make<TrafficPointClick>();
+    laying->tmpArray = {cars->Find("First"), cars->Find("Second")};
+    laying->ClearLastLinks();
+    EXPECT_TRUE(cars->Find("Second")->GetComponent<Node>()->NodeLinks.empty());
+    laying->CtrlZ();
+    RunFrames();
+    EXPECT_EQ(laying->CarsNode, cars->Find("First")->GetComponent<Node>());
+    EXPECT_FALSE(cars->Find("Second"));
 }
 
 } // namespace
