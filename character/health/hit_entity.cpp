@@ -1,10 +1,10 @@
 #include "character/health/hit_entity.h"
 
-#include "combat/effects/hit_effects.h"
-
 #include "character/managers/body_armor_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
+#include "city/entities/entity_manager.h"
+#include "combat/effects/hit_effects.h"
 #include "city/factions/faction.h"
 #include "navigation/pickups/pick_up_manager.h"
 #include "quests/bus/game_event_manager.h"
@@ -56,9 +56,8 @@ void HitEntity::Initialization(bool setUpHealth, bool registerIManager)
     Dead = false;
     if (setUpHealth)
         Health.Setup();
-    if (registerIManager) {
-        // TODO: EntityManager::Register(this), once the entity registry exists.
-    }
+    if (registerIManager)
+        EntityManager::Instance().Register(this);
     LastDamageType = DamageType::Instant;
 }
 
@@ -68,9 +67,8 @@ void HitEntity::Resurrect(bool registerInManager)
         return;
     Health.Setup();
     Dead = false;
-    if (registerInManager) {
-        // TODO: EntityManager::Register(this), once the entity registry exists.
-    }
+    if (registerInManager)
+        EntityManager::Instance().Register(this);
     ResurrectedEvent();
 }
 
@@ -122,8 +120,10 @@ void HitEntity::SpecifficEffect(Vector3 hitPos)
     if (HitEffect == HitEffectType::Blood) {
         if (const Ref<BloodHitEffect> blood = BloodHitEffect::Instance())
             blood->Emit(hitPos);
-    } else if (const Ref<SparksHitEffect> sparks = SparksHitEffect::Instance())
-        sparks->Emit(hitPos);
+    } else if (HitEffect == HitEffectType::Sparks) {
+        if (const Ref<SparksHitEffect> sparks = SparksHitEffect::Instance())
+            sparks->Emit(hitPos);
+    }
 }
 
 bool HitEntity::OnHealthPickUp(float hp)
@@ -138,7 +138,7 @@ void HitEntity::OnDie()
     if (Dead)
         return;
     Dead = true;
-    // TODO: EntityManager::OnDeath(this), once the entity registry exists.
+    EntityManager::Instance().OnDeath(this);
     DiedEvent();
     if (GameEventManager::HasInstance()) {
         IEvent& bus = GameEventManager::Instance()->Event;

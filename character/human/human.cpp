@@ -5,7 +5,16 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
 #include "character/sensors/water_sensor.h"
+#include "city/entities/entity_manager.h"
+#include "city/npc/ragdolls/ragdoll_wake_uper.h"
+#include "combat/weapons/melee_weapon.h"
+#include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon_controller.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "vehicles/vehicle_status.h"
 #include "core/pools/pool_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -135,7 +144,7 @@ void Human::Initialization(bool setUpHealth, bool /*reg*/)
 void Human::InitializationWithoutHPAndAnimator()
 {
     animController = GetComponent<AnimationController>();
-    // TODO: weaponController = GetComponent<WeaponController>(), once weapons exist.
+    weaponController = GetComponent<WeaponController>();
 }
 
 void Human::Init()
@@ -143,7 +152,7 @@ void Human::Init()
     Health.Setup();
     DiedEvent.Clear();
     Dead = false;
-    // TODO: EntityManager::Register(this), once the entity registry exists.
+    EntityManager::Instance().Register(this);
 }
 
 void Human::DeInit()
@@ -153,56 +162,84 @@ void Human::DeInit()
 
 WeaponArchetype Human::GetWeaponType() const
 {
-    // TODO: the current weapon's archetype, once weapons exist; the bare hand is melee.
-    return static_cast<WeaponArchetype>(2);
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : Ref<Weapon>{};
+    return weapon ? weapon->Archetype : WeaponArchetype::Melee;
 }
 
 Game::RangedWeaponType Human::GetRangedWeaponType() const
 {
-    // TODO: the current firearm's kind, once weapons exist.
-    return static_cast<Game::RangedWeaponType>(-1);
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : Ref<Weapon>{};
+    const Ref<RangedWeapon> firearm = weapon ? weapon.As<RangedWeapon>() : Ref<RangedWeapon>{};
+    return firearm ? firearm->RangedWeaponType : Game::RangedWeaponType::None;
 }
 
-bool Human::ChangeTypeOfWeapon(WeaponArchetype /*archetype*/)
+bool Human::ChangeTypeOfWeapon(WeaponArchetype archetype)
 {
-    // TODO: weaponController->ActivateWeaponByType(archetype), once weapons exist.
-    return false;
+    return weaponController && weaponController->ActivateWeaponByType(archetype);
 }
 
 bool Human::CheckWeaponAmmoExist() const
 {
-    // TODO: a firearm's ammunition count above 0, once weapons exist; anything else has what it needs.
-    return true;
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : Ref<Weapon>{};
+    const Ref<RangedWeapon> firearm = weapon ? weapon.As<RangedWeapon>() : Ref<RangedWeapon>{};
+    return !firearm || firearm->AmmoCount() > 0;
 }
 
-void Human::Aim(bool /*status*/)
+void Human::Aim(bool status)
 {
-    // TODO: weaponController->Aim() when true, Hold() when false, once weapons exist.
+    if (!weaponController)
+        return;
+    if (status)
+        weaponController->Aim();
+    else
+        weaponController->Hold();
 }
 
 void Human::Attack()
 {
-    // TODO: weaponController->Attack(), once weapons exist.
+    if (weaponController)
+        weaponController->Attack();
 }
 
-void Human::Attack(Ref<HitEntity> /*target*/)
+void Human::Attack(Ref<HitEntity> target)
 {
-    // TODO: weaponController->Attack(target), once weapons exist.
+    if (weaponController)
+        weaponController->Attack(target);
 }
 
-void Human::Attack(Vector3 /*direction*/)
+void Human::Attack(Vector3 direction)
 {
-    // TODO: weaponController->Attack(direction), once weapons exist.
+    if (weaponController)
+        weaponController->Attack(direction);
 }
 
 AttackState& Human::UpdateAttackState(bool attack)
 {
     attackState = AttackState{};
-    // TODO: copy the current firearm's RangedWeaponType, once weapons exist.
-    if (!attack)
+    const Ref<Weapon> weapon = weaponController ? weaponController->CurrentWeapon() : Ref<Weapon>{};
+    const Ref<RangedWeapon> firearm = weapon ? weapon.As<RangedWeapon>() : Ref<RangedWeapon>{};
+    if (firearm)
+        attackState.RangedWeaponType = firearm->RangedWeaponType;
+    if (!attack || !weapon)
         return attackState;
-    // TODO: a firearm sets Aim and asks GetRangedAttackState (CanAttack for Shoot); a melee weapon copies its kind and,
-    // off cooldown, takes GetMeleeAttackState (Aim and CanAttack unless None or Idle), once weapons exist.
+    if (firearm) {
+        attackState.Aim = true;
+        attackState.RangedAttackState = firearm->GetRangedAttackState();
+        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
+        return attackState;
+    }
+    const Ref<MeleeWeapon> melee = weapon.As<MeleeWeapon>();
+    if (!melee)
+        return attackState;
+    attackState.MeleeWeaponType = static_cast<int>(melee->MeleeType);
+    if (melee->IsOnCooldown()) {
+        attackState.MeleeAttackState = MeleeAttackState::Idle;
+        attackState.Aim = true;
+        return attackState;
+    }
+    attackState.MeleeAttackState = melee->GetMeleeAttackState();
+    if (attackState.MeleeAttackState != MeleeAttackState::None && attackState.MeleeAttackState != MeleeAttackState::Idle)
+        attackState.Aim = attackState.CanAttack = true;
     return attackState;
 }
 
@@ -262,7 +299,8 @@ void Human::ClearCurrentRagdoll()
 
 void Human::CheckReloadOnWakeUp()
 {
-    // TODO: weaponController->CheckReloadOnWakeUp(), once weapons exist.
+    if (weaponController)
+        weaponController->CheckReloadOnWakeUp();
 }
 
 void Human::Drowning(float /*waterHeight*/, float drowningDamageMult)
@@ -276,10 +314,9 @@ void Human::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec
                   float defenceReduction)
 {
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    if (owner) {
-        // TODO: EntityManager::OverallAlarm(owner, this, rigidbody position, AlarmShoutRange), once the registry
-        // exists.
-    }
+    if (owner)
+        EntityManager::Instance().OverallAlarm(owner, this, rigidbody ? rigidbody->Position() : Position(),
+                                               AlarmShoutRange);
 }
 
 void Human::OnDie()
@@ -348,8 +385,9 @@ void Human::Swim()
         const Vector3 at = body->Position();
         body->MovePosition(WithY(at, Lerp(at.y, surface, Clamp01(SwimLerpMult * Time::step))));
     }
-    // TODO: when the current weapon is not the one named FistsName, weaponController->ActivateFists().
-    (void)FistsName;
+    if (weaponController && weaponController->CurrentWeapon() &&
+        weaponController->CurrentWeapon()->GetObject().Name() != FistsName)
+        weaponController->ActivateFists();
 }
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning)
@@ -411,28 +449,48 @@ void Human::ReplaceOnRagdoll(bool canWakeUp, Ref<Object>& initRagdoll, bool isDr
         animController->Reset();
 
     if (isDrowning) {
-        // TODO: add the ragdoll drowning behaviour with the hips and the water height, once ragdolls exist.
+        const Ref<RagdollDrowning> drowning = currentRagdoll->AddComponent<RagdollDrowning>();
+        const float surface = animController && animController->Sensor()
+                                  ? animController->Sensor()->CurrWaterSurfaceHeight()
+                                  : WaterSensor::defaultSurfaceHeight;
+        drowning->Init(currentRagdoll->Find("metarig/hips"), surface);
+        ragdollDrowning = drowning;
     }
     if (Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
         interactions && interactions->Player().Get() == this) {
-        // TODO: CameraManager::SetCameraTarget(the ragdoll's hips), then SetMode(Dead) for a death ragdoll, otherwise
-        // the current mode's SetCameraConfigMode("Ragdoll"), once the camera rig exists.
+        if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+            cameras->SetCameraTarget(GetRagdollHips());
+            if (!canWakeUp)
+                cameras->SetMode(Modes::Type::Dead);
+            else if (const Ref<CameraMode> mode = cameras->GetCurrentCameraMode())
+                mode->SetCameraConfigMode("Ragdoll");
+        }
     }
     if (!canWakeUp) {
         if (DestroyTime > 0)
             DestroyRagdollTime = Time::SinceSceneLoad() + DestroyTime;
         return;
     }
-    if (RagdollWakeUper) {
-        // TODO: the ragdoll's RagdollWakeUper, or one from the template's pool under its hips, initialised with this
-        // object, Health, Defence and Faction, once ragdolls exist.
+    if (!RagdollWakeUper)
+        return;
+    Ref<Game::RagdollWakeUper> wakeUper = currentRagdoll->GetComponentInChildren<Game::RagdollWakeUper>();
+    const Ref<Object> ragdollHips = GetRagdollHips();
+    if (!wakeUper && PoolManager::HasInstance()) {
+        wakeUper = PoolManager::Instance()->GetFromPool<Game::RagdollWakeUper>(RagdollWakeUper);
+        if (wakeUper && ragdollHips) {
+            wakeUper->GetObject().SetParent(ragdollHips, Keep::LocalPose);
+            wakeUper->GetObject().SetLocalPosition({});
+        }
     }
+    if (wakeUper)
+        wakeUper->Init(GetObject(), Health.Max, Health.Current, Defence, Faction);
 }
 
-Ref<HitEntity> Human::FindCollisionDriver(const Collision& /*col*/) const
+Ref<HitEntity> Human::FindCollisionDriver(const Collision& col) const
 {
-    // TODO: the VehicleStatus on the other object and its GetVehicleDriver(), once vehicles exist.
-    return {};
+    const Ref<VehicleStatus> status =
+        col.collider ? col.collider->GetObject().GetComponent<VehicleStatus>() : Ref<VehicleStatus>{};
+    return status ? status->GetVehicleDriver().As<HitEntity>() : Ref<HitEntity>{};
 }
 
 void Human::OnCollisionEnter(const Collision& collision)

@@ -11,6 +11,15 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/sensors/water_sensor.h"
+#include "city/entities/entity_manager.h"
+#include "city/npc/ragdolls/ragdoll_wake_uper.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "combat/ammo/ammo_manager.h"
+#include "combat/explosions/explosion.h"
+#include "combat/targeting/target_manager.h"
+#include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon_controller.h"
+#include "shell/hud/hud_pieces.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
@@ -112,7 +121,8 @@ Vector3 Player::LookVector() const
 
 Ref<Game::WeaponController> Player::WeaponController()
 {
-    // TODO: GetComponent<Game::WeaponController>() once, when weapons exist.
+    if (!weaponController)
+        weaponController = GetComponent<Game::WeaponController>();
     return weaponController;
 }
 
@@ -121,7 +131,7 @@ void Player::Initialization(bool setUpHealth, bool reg)
     Human::Initialization(setUpHealth, reg);
     stats.Init();
     UpdateStats(true);
-    // TODO: EntityManager::RegisterPlayer(this), once the entity registry exists.
+    EntityManager::Instance().RegisterPlayer(this);
     velocityFilter.clear();
     dontGoThroughThings = GetComponent<DontGoThroughThings>();
     if (!collider)
@@ -162,7 +172,8 @@ void Player::UpdateStats(bool resetCurrent)
     stats.UpdateStats(resetCurrent);
     if (animController)
         animController->UpdatePlayerStats();
-    // TODO: WeaponController()->UpdatePlayerStats(), once weapons exist.
+    if (WeaponController())
+        weaponController->UpdatePlayerStats();
 }
 
 void Player::UpdateOnFallImpact()
@@ -186,7 +197,11 @@ void Player::AddHealth(float amount)
 {
     Health.Change(amount);
     Health.Current = std::min(Health.Current, Health.Max);
-    // TODO: the same amount to the driver-seat box and to the current ragdoll's status, once they exist.
+    if (InitiatedDriverStatus && initiatedDriverStatusGO && initiatedDriverStatusGO->IsActive())
+        InitiatedDriverStatus->Health.Change(amount);
+    if (currentRagdoll)
+        if (const Ref<RagdollStatus> status = currentRagdoll->GetComponentInChildren<RagdollStatus>())
+            status->Health.Change(amount);
 }
 
 void Player::ChangeStaminaForJump()
@@ -254,9 +269,10 @@ void Player::OnStep()
     Human::OnStep();
     if (ToHighToFly() && animController) {
         OnHit(DamageType::Instant, {}, animController->OverHighDamagePerTic * Time::step, {}, {}, 0);
-        // TODO: show the danger indicator of the HUD.
-    } else {
-        // TODO: hide the danger indicator of the HUD.
+        if (const Ref<DangerIndicator> danger = DangerIndicator::Instance())
+            danger->Activate();
+    } else if (const Ref<DangerIndicator> danger = DangerIndicator::Instance(); danger && danger->IsActive()) {
+        danger->Deactivate();
     }
     IsSwiming = CheckSwiming();
     if (IsSwiming)
@@ -284,16 +300,20 @@ void Player::OnStep()
     }
     const bool canShoot = animController && animController->CanShootInCurrentState();
     const bool attack = ReadInput(table, InputType::Fire, false) && !Dead && canShoot;
-    // TODO: the aim flag needs a current firearm, once weapons exist.
-    const bool aimFlag = false;
-    // TODO: TargetManager's MoveCrosshair and ColorCrosshair while auto-aim is on, once the crosshair exists.
+    const bool aimFlag = ReadInput(table, InputType::Aim, false) && !Dead && !inputs.shootRope &&
+                         ((animController && animController->AnimOnGround) || IsFlying()) &&
+                         GetWeaponType() == WeaponArchetype::Ranged && WeaponController() &&
+                         weaponController->CurrentWeapon();
+    if (const Ref<TargetManager> targets = TargetManager::Instance(); targets && targets->UseAutoAim) {
+        targets->MoveCrosshair = !attack && targets->AutoAimTarget;
+        targets->ColorCrosshair = targets->MoveCrosshair;
+    }
     AttackState& attackRecord = UpdateAttackState(attack);
     if (attackRecord.CanAttack)
         Attack();
 
     const MoveState previous = state;
-    DecideMoveState();
-    (void)aimFlag;
+    DecideMoveState(aimFlag);
     if (state == MoveState::Fly && previous != MoveState::Fly)
         Controls::SetControlsSubPanel(ControlsType::Character, 1);
     if (state == MoveState::Default && previous != MoveState::Default)
@@ -381,7 +401,10 @@ void Player::ProceedStamina()
     } else if (StaminaAduioSource && StaminaAduioSource->IsPlaying()) {
         StaminaAduioSource->Stop();
     }
-    // TODO: an energy firearm refreshes its ammunition text, once weapons exist.
+    if (WeaponController())
+        if (const Ref<Weapon> weapon = weaponController->CurrentWeapon())
+            if (const Ref<EnergyAmmoRangedWeapon> energy = weapon.As<EnergyAmmoRangedWeapon>())
+                weaponController->UpdateAmmoText(energy);
 }
 
 void Player::ProceedMove()
@@ -427,9 +450,9 @@ Vector3 Player::SmoothVelocityVector(Vector3 v)
     return Normalized(Vector3{sum.x, 0, sum.y});
 }
 
-void Player::DecideMoveState()
+void Player::DecideMoveState(bool aimFlag)
 {
-    const bool aim = attackState.Aim;
+    const bool aim = attackState.Aim || aimFlag;
     if (inputs.sprint && !inputs.fly && !needToSwitchDefMoveState) {
         if (defMoveState == MoveState::Fly)
             state = MoveState::FlySprint;
@@ -568,8 +591,8 @@ void Player::LandingExplosion()
         animController && animController->Sensor() ? animController->Sensor()->CurrGroundSurfaceHeight() : at.y;
     const Vector3 place{at.x + LandingExplosionOffset.x, ground + LandingExplosionOffset.y,
                         at.z + LandingExplosionOffset.z};
-    PoolManager::Instance()->GetFromPool(LandingExplosionPrefab, place);
-    // TODO: Explosion::Init(this, {own object}) on the pooled copy, once explosions exist.
+    if (const Ref<Explosion> explosion = PoolManager::Instance()->GetFromPool<Explosion>(LandingExplosionPrefab, place))
+        explosion->Init(this, {GetObject()});
 }
 
 void Player::Footsteps()
@@ -666,12 +689,16 @@ void Player::OnDieSpecific()
         Human::ReplaceOnRagdoll(false, IsSwiming);
         return;
     }
-    // TODO: the knocked-down ragdoll's RagdollWakeUper::DeInitRagdoll(true, false, false), once ragdolls exist.
+    if (const Ref<Game::RagdollWakeUper> wakeUper = currentRagdoll->GetComponentInChildren<Game::RagdollWakeUper>())
+        wakeUper->DeInitRagdoll(true, false, false);
 }
 
 void Player::ResetRagdoll()
 {
-    // TODO: with a current ragdoll that carries a wake-up component, DeInitRagdoll(Dead, false, true).
+    if (!currentRagdoll)
+        return;
+    if (const Ref<Game::RagdollWakeUper> wakeUper = currentRagdoll->GetComponentInChildren<Game::RagdollWakeUper>())
+        wakeUper->DeInitRagdoll(Dead, false, true);
 }
 
 void Player::Resurrect(bool reg)
@@ -727,18 +754,20 @@ void Player::Resurrect(bool reg)
 
 void Player::AddAmmoForCurrentWeapon()
 {
-    // TODO: AmmoManager::AddAmmo(the current weapon's AmmoType), once weapons exist.
+    if (WeaponController() && weaponController->CurrentWeapon())
+        if (const Ref<AmmoManager> ammo = AmmoManager::Instance())
+            ammo->AddAmmo(weaponController->CurrentWeapon()->AmmoType);
 }
 
-bool Player::CheckIsPlayerWeapon(const Ref<Weapon>& /*weapon*/)
+bool Player::CheckIsPlayerWeapon(const Ref<Weapon>& weapon)
 {
-    // TODO: WeaponController()->CheckIsThisWeaponControllerWeapon(weapon), once weapons exist.
-    return false;
+    return WeaponController() && weaponController->CheckIsThisWeaponControllerWeapon(weapon);
 }
 
 void Player::ShowWeapon()
 {
-    // TODO: WeaponController()->ShowWeapon(), once weapons exist.
+    if (WeaponController())
+        weaponController->ShowWeapon();
 }
 
 void Player::LostCurrentWeapon()

@@ -148,7 +148,7 @@ private:
     void WalkToVehicle();
     Vector3 GetCarToMovePosition();
     Vector3 SmoothVelocityVector(Vector3 v);
-    void DecideMoveState();
+    void DecideMoveState(bool aimFlag);
     void ApplyMoveStateCamera(MoveState previous);
     void ProceedWaterEffect();
     void LandingExplosion();
