@@ -2,6 +2,7 @@
 
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
 #include "platform/physics/collider.h"
@@ -183,7 +184,8 @@ void AnimationController::Initialization()
     if (isPlayer)
         UpdatePlayerStats();
     if (const Ref<CameraManager> cameras = CameraManager::Instance())
-        cameraTransform = cameras->GetObject();
+        cameraTransform =
+            cameras->ViewCamera ? Ref<Object>(cameras->ViewCamera->GetObject()) : Ref<Object>(cameras->GetObject());
     SimpleObjectsLH = Layers::Number("SimpleStaticObject");
     ComplexObjectsLH = Layers::Number("ComplexStaticObject");
     SmallDynamicLH = Layers::Number("SmallDynamic");

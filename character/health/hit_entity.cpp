@@ -4,8 +4,8 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
 #include "city/entities/entity_manager.h"
-#include "combat/effects/hit_effects.h"
 #include "city/factions/faction.h"
+#include "combat/effects/hit_effects.h"
 #include "navigation/pickups/pick_up_manager.h"
 #include "quests/bus/game_event_manager.h"
 

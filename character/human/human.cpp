@@ -1,26 +1,26 @@
 #include "character/human/human.h"
 
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
 #include "character/animation/animation_controller.h"
 #include "character/managers/player_die_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
-#include "camera/modes/camera_mode.h"
-#include "camera/rig/camera_manager.h"
 #include "character/sensors/water_sensor.h"
 #include "city/entities/entity_manager.h"
 #include "city/npc/ragdolls/ragdoll_wake_uper.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
-#include "city/npc/statuses/base_status_npc.h"
-#include "vehicles/vehicle_status.h"
 #include "core/pools/pool_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 namespace {
@@ -238,7 +238,8 @@ AttackState& Human::UpdateAttackState(bool attack)
         return attackState;
     }
     attackState.MeleeAttackState = melee->GetMeleeAttackState();
-    if (attackState.MeleeAttackState != MeleeAttackState::None && attackState.MeleeAttackState != MeleeAttackState::Idle)
+    if (attackState.MeleeAttackState != MeleeAttackState::None &&
+        attackState.MeleeAttackState != MeleeAttackState::Idle)
         attackState.Aim = attackState.CanAttack = true;
     return attackState;
 }

@@ -1,5 +1,6 @@
 #include "character/managers/player_manager.h"
 
+#include "camera/rig/camera_manager.h"
 #include "character/animation/animation_controller.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
@@ -134,6 +135,11 @@ void PlayerManager::SetDefualtPlayer()
     defaultHelper = defaultPlayerInstance->GetComponent<PlayerSetuperHelper>();
     if (defaultHelper && defaultHelper->Initializer)
         defaultHelper->Initializer->Initialaize();
+    // The scene's camera is authored without a target: it follows the hero from the start.
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        cameras->SetCameraTarget(defaultPlayerInstance);
+        defaulCameraMode = cameras->ActivateModeOnStart;
+    }
 }
 
 void PlayerManager::SwitchPlayer(Ref<Object> /*template_*/) {}

@@ -5,6 +5,7 @@
 #include "camera/input/input_manager.h"
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
 #include "character/animation/animation_controller.h"
 #include "character/effects/dont_go_through_things.h"
 #include "character/managers/player_die_manager.h"
@@ -19,7 +20,6 @@
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
-#include "shell/hud/hud_pieces.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
@@ -29,6 +29,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "shell/hud/hud_pieces.h"
 
 namespace Game {
 
@@ -145,7 +146,7 @@ void Player::Initialization(bool setUpHealth, bool reg)
     else
         Log::Error("Can't find agent");
     if (const Ref<CameraManager> cameras = CameraManager::Instance())
-        cam = cameras->GetObject();
+        cam = cameras->ViewCamera ? Ref<Object>(cameras->ViewCamera->GetObject()) : Ref<Object>(cameras->GetObject());
     Aim(false);
     UpdateOnFallImpact();
     state = MoveState::Default;
