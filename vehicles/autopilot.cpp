@@ -1,5 +1,10 @@
 #include "vehicles/autopilot.h"
 
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
+#include "city/npc/base_npc.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "city/traffic/traffic_manager.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "platform/audio/audio_source.h"
@@ -278,8 +283,12 @@ void Autopilot::OnStep()
 
 void Autopilot::ChaseStep(float dt)
 {
-    // TODO: when the hero drives (`PlayerInteractionsManager::IsDrivingAVehicle`), the hero's vehicle's body; else
-    // the hero's own, once the hero's side lands. Until then the chase follows whatever `target` has been given.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
+        if (interactions->IsDrivingAVehicle() && interactions->LastDrivableVehicle)
+            target = interactions->LastDrivableVehicle->MainRigidbody();
+        else if (const Ref<Player> player = interactions->Player())
+            target = player->GetObject().GetComponent<RigidBody>();
+    }
     if (!target) {
         ApplyThrottle(0, dt);
         return;
@@ -449,13 +458,31 @@ void Autopilot::DropPassangers()
         rootBody->SetVelocity({});
     if (rootBody) {
         if (const Ref<DummyDriver> driver = rootBody->GetObject().GetComponentInChildren<DummyDriver>()) {
+            const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+            const Ref<HitEntity> disturber = interactions ? Ref<HitEntity>(interactions->Player()) : nullptr;
             DriverWasKilled = driver->DriverDead;
-            // TODO: a dead driver frees the pursuit slot at once (`TrafficManager::FreeCopVehicleSlot`); the hero
-            // is the disturber, and the NPC's status (`InitedStatusNPC`) is watched for its death, once traffic and
-            // the hero's side land.
-            driver->InitOutOfVehicle(false, {}, false);
+            if (DriverWasKilled && TrafficManager::HasInstance())
+                TrafficManager::Instance()->FreeCopVehicleSlot();
+            const bool alive = !DriverWasKilled;
+            driver->InitOutOfVehicle(false, disturber, false);
             if (drivableVehicle)
                 drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+            instanceDriver = driver->InitedStatusNPC();
+            if (const Ref<HumanoidStatusNPC> npc = driver->InitedStatusNPC(); npc && PoolManager::HasInstance()) {
+                npc->DiedEvent.Add(this, &Autopilot::DropedCopKillEvent);
+                const Ref<BaseNPC> person = npc->GetComponentInParent<BaseNPC>();
+                if (alive && person) {
+                    PoolManager::Instance()->AddBeforeReturnEvent(person, this, [] {
+                        if (TrafficManager::HasInstance())
+                            TrafficManager::Instance()->FreeCopVehicleSlot();
+                    });
+                }
+                const Ref<Object> body = rootBody->GetObject();
+                PoolManager::Instance()->AddBeforeReturnEvent(body, this, [person, body] {
+                    if (person && person->GetObject().IsWithin(*body) && PoolManager::HasInstance())
+                        PoolManager::Instance()->ReturnToPool(person);
+                });
+            }
         }
     }
     for (const Ref<WheelCollider>& wheel : wheels)
@@ -466,7 +493,8 @@ void Autopilot::DropPassangers()
 
 void Autopilot::ChangeDropedCopKillEvent()
 {
-    // TODO: remove `DropedCopKillEvent` from `instanceDriver`'s `DiedEvent` once the NPC statuses land.
+    if (instanceDriver)
+        instanceDriver->DiedEvent.RemoveAll(this);
 }
 
 void Autopilot::Drowning()

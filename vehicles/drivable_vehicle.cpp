@@ -4,6 +4,7 @@
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "city/traffic/traffic_driver.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
@@ -328,8 +329,8 @@ void DrivableVehicle::DrowningDummyDriver()
 void DrivableVehicle::DestroyVehicle()
 {
     if (const Ref<TrafficDriver> traffic = GetComponentInChildren<TrafficDriver>()) {
-        // TODO: `traffic->DestroyVehicle()` hands the car back through traffic, once traffic's driver is built.
-        (void)traffic;
+        traffic->DestroyVehicle();
+        return;
     }
     if (!PoolManager::HasInstance())
         return;
@@ -383,12 +384,14 @@ void DrivableVehicle::OnCollisionEnter(const Collision& collision)
         if (!other)
             other = collision.collider->GetObject().GetComponentInParent<VehicleStatus>();
         if (other)
-            other->HitByCollision(CurrentDriver, damage, contact.point, NormalizedOrZero(contact.point - Position()));
+            other->OnHit(DamageType::Collision, CurrentDriver, damage, contact.point,
+                         NormalizedOrZero(contact.point - Position()), 0);
     }
     if (DamagingFromCollision && (otherLayer == complexStaticObjectLayerNumber() ||
                                   otherLayer == staticObjectLayerNumber() || otherLayer == terrainLayerNumber())) {
         if (const Ref<VehicleStatus> status = GetVehicleStatus())
-            status->HitByCollision(CurrentDriver, damage, contact.point, NormalizedOrZero(contact.normal));
+            status->OnHit(DamageType::Collision, CurrentDriver, damage, contact.point, NormalizedOrZero(contact.normal),
+                          0);
     }
     OnCollisionSpecific(collision);
 }
@@ -577,8 +580,6 @@ void DrivableVehicle::SetDummyDriver(Ref<Game::DummyDriver> driver)
         if (!interactions || interactions->LastDrivableVehicle != this)
             ResetDriver();
     });
-    // TODO: when the driver's hit box itself returns to its pool, clear `CurrentDriver` if it still points at it,
-    // so that the car's later destruction does not kill whoever uses that box next.
 }
 
 } // namespace Game

@@ -6,6 +6,7 @@
 
 namespace Game {
 
+class BaseNPC;
 class DrivableVehicle;
 class DriverStatus;
 class HitEntity;
@@ -46,11 +47,19 @@ public:
     DummyEvent DummyExitEvent;
 
 private:
+    Routine GetOut(bool force, Ref<HitEntity> disturber, bool isReplaceOnRagdoll, Ref<BaseNPC> npc);
+    void FinishExit(Ref<HitEntity> disturber, bool force, Ref<BaseNPC> npc);
+    /// Undoes what the exit did to the NPC while it sat in the car, and sends it back to its pool.
+    void AbandonExit(Ref<BaseNPC> npc);
+    Ref<BaseNPC> TakeNpc();
+    void ForgetHitBox(Object& box);
+
     Ref<Object> initedDriverModel;
     Ref<Object> driverIdeal;
     Ref<Object> driverStatusGO;
     Ref<DrivableVehicle> localDrivableVehicle;
     bool driverOnVehicle = false;
+    bool exiting = false;
     Ref<HumanoidStatusNPC> initedStatusNpc;
 };
 

@@ -7,10 +7,12 @@
 #include "city/entities/entity_manager.h"
 #include "city/factions/faction.h"
 #include "city/factions/factions_manager.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "combat/effects/hit_effects.h"
 #include "combat/explosions/explosion.h"
 #include "core/pools/pool_manager.h"
 #include "platform/render/effects/particle_system.h"
+#include "vehicles/car/car_specific.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_controller.h"
 
@@ -91,7 +93,7 @@ void VehicleStatus::ResetForReuse()
     burned = false;
     StopAllRoutines();
     Health.Setup();
-    // TODO: `EntityManager::Instance().Register(this)`, once the registry is built.
+    EntityManager::Instance().Register(this);
     UpdateSmokeState();
     // The next take from the pool registers the callback again.
     if (PoolManager::HasInstance() && rootObject)
@@ -175,12 +177,6 @@ void VehicleStatus::SpecifficEffect(Vector3 hitPos)
         sparks->Emit(hitPos);
 }
 
-void VehicleStatus::HitByCollision(Ref<DriverStatus> /*owner*/, float damage, Vector3 hitPos, Vector3 hitVector)
-{
-    // TODO: the owner is the driver's hit box, a `HitEntity`, once the population's `DriverStatus` lands.
-    OnHit(DamageType::Collision, {}, damage, hitPos, hitVector, 0);
-}
-
 Ref<DriverStatus> VehicleStatus::GetVehicleDriver() const
 {
     return rootDrivableVehicle ? rootDrivableVehicle->CurrentDriver : nullptr;
@@ -208,8 +204,8 @@ Routine VehicleStatus::CarBurned()
 
 void VehicleStatus::WorsenRelations()
 {
-    // TODO: `FactionsManager::PlayerAttackHuman(driver)` when the body has a driver, once the population's
-    // `DriverStatus` lands.
+    if (const Ref<DriverStatus> driver = GetVehicleDriver(); driver && FactionsManager::HasInstance())
+        FactionsManager::Instance()->PlayerAttackHuman(driver);
 }
 
 void VehicleStatus::Repair(float amount)
@@ -256,8 +252,12 @@ void VehicleStatus::OnDieAction(bool notDie)
 {
     if (notDie)
         return;
-    // TODO: a driver in the seat takes the last hit's owner and dies (a crime when that is the player), once the
-    // population's `DriverStatus` lands.
+    if (const Ref<DriverStatus> driver = GetVehicleDriver()) {
+        driver->LastHitOwner = LastHitOwner;
+        if (LastHitOwner && LastHitOwner->Faction == Faction::Player && FactionsManager::HasInstance())
+            FactionsManager::Instance()->CommitedACrime();
+        driver->Die(LastHitOwner);
+    }
     HitEntity::OnDie();
     if (!DestroyReplace || !Explosion || !rootDrivableVehicle || !PoolManager::HasInstance())
         return;
@@ -298,8 +298,22 @@ void VehicleStatus::DeInitOnExplosion()
         PoolManager::Instance()->ReturnToPool(currentSmoke);
         currentSmoke = {};
     }
-    // TODO: door parts among the children go back; a hero in the seat is put out to the left and killed, and the
-    // get-in buttons reset, once the hero's side exists.
+    if (const Ref<CarSpecific> doors = vehicle->GetComponentInChildren<CarSpecific>();
+        doors && PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(doors);
+    if (const Ref<Player> player = vehicle->GetComponentInChildren<Player>()) {
+        // The hero in the seat is thrown out to the left, dead.
+        const Vector3 right = vehicle->GetObject().Right();
+        player->GetObject().SetParent({});
+        player->GetObject().SetPosition(player->Position() - right);
+        player->Die();
+        if (const Ref<Object> ragdoll = player->GetCurrentRagdoll(); ragdoll && !player->IsTransformer) {
+            for (const Ref<RigidBody>& bone : ragdoll->GetComponentsInChildren<RigidBody>())
+                bone->AddForce(right * -CorpseVelocityPower, ForceMode::Impulse);
+        }
+        if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+            interactions->ResetGetInOutButtons();
+    }
     if (PoolManager::HasInstance())
         PoolManager::Instance()->ReturnToPool(vehicle);
 }

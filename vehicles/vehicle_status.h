@@ -38,8 +38,6 @@ public:
                float defenceReduction) override;
     void SpecifficEffect(Vector3 hitPos) override;
     void OnDie() override { OnDieAction(false); }
-    /// A crash: `Collision` damage from whoever drove into it.
-    void HitByCollision(Ref<DriverStatus> owner, float damage, Vector3 hitPos, Vector3 hitVector);
     void UpdateSmokeState();
     SmokeState CalculateSmokeState(float currentHpProcent) const;
     SmokeState CurrentSmokeState() const { return currentSmokeState; }
