@@ -7,7 +7,6 @@ namespace {
 
 constexpr int groundPixelsPerMetre = 16;
 constexpr int facadePixelsPerMetre = 32;
-constexpr int padding = 4; ///< pixels repeated above and below a band, against bleeding between bands
 constexpr int groundWidth = 256;
 constexpr int facadeWidth = 512;
 constexpr int atlasHeight = 2048;
@@ -15,6 +14,7 @@ constexpr int atlasHeight = 2048;
 struct Layout {
     std::vector<std::pair<int, float>> bands; ///< the key of each band and its metres across, from the bottom
     int pixelsPerMetre;
+    int padding; ///< pixels repeated above and below a band, so that smaller mipmaps do not bleed between bands
 
     /// The pixel rows of a band, padding left out.
     std::pair<int, int> Rows(int key) const
@@ -50,7 +50,8 @@ const Layout& GroundLayout()
                                 {int(Surface::Plaza), 8},
                                 {int(Surface::Helipad), 16},
                                 {int(Surface::Concrete), 8}},
-                               groundPixelsPerMetre};
+                               groundPixelsPerMetre,
+                               32};
     return layout;
 }
 
@@ -68,15 +69,17 @@ const Layout& FacadeLayout()
                                 {int(Facade::Container), 2.6f},
                                 {billboardKey, 4},
                                 {signKey, 2}},
-                               facadePixelsPerMetre};
+                               facadePixelsPerMetre,
+                               8};
     return layout;
 }
 
 /// A band being painted in metres, with (0, 0) at its bottom left.
 class Painter {
 public:
-    Painter(Image& image, std::pair<int, int> rows, int pixelsPerMetre)
-        : image(image), bottom(rows.first), top(rows.second), scale(static_cast<float>(pixelsPerMetre))
+    Painter(Image& image, std::pair<int, int> rows, int pixelsPerMetre, int padding = 0)
+        : image(image), bottom(rows.first), top(rows.second), scale(static_cast<float>(pixelsPerMetre)),
+          padding(padding)
     {
     }
 
@@ -131,6 +134,7 @@ private:
     int bottom;
     int top;
     float scale;
+    int padding;
 };
 
 constexpr Color glass = Color::Hex(0x2c4a66, 0);
@@ -349,7 +353,7 @@ Image Paint(const Layout& layout, int width, const std::vector<std::pair<Key, vo
     for (const auto& [key, paint] : painters) {
         const Painter painter(image, layout.Rows(static_cast<int>(key)), layout.pixelsPerMetre);
         paint(painter);
-        Painter(image, layout.Rows(static_cast<int>(key)), layout.pixelsPerMetre).Pad();
+        Painter(image, layout.Rows(static_cast<int>(key)), layout.pixelsPerMetre, layout.padding).Pad();
     }
     return image;
 }

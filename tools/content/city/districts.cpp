@@ -171,25 +171,32 @@ private:
     }
     bool Is(float x, float z) const { return site.whole.Contains({x, z}); }
 
-    /// Trees and lamps are already along the kerbs; a tree between each pair of lamps.
+    /// Lamps are already along the kerbs; between them stand trees, and now and then a bench or a hydrant.
     void StreetTrees(PropKind kind = PropKind::Tree)
     {
         const Rect& b = site.block;
         const float in = 1.1f;
-        const auto row = [&](Vector2 from, Vector2 to) {
+        const auto row = [&](Vector2 from, Vector2 to, float facing) {
             const float length = Distance(from, to);
-            for (float at = 18; at < length - 10; at += 24)
-                Prop(kind, {Lerp(from, to, at / length).x, groundTop, Lerp(from, to, at / length).y},
-                     random.Range(0.0f, 360.0f), Vector3(random.Range(0.85f, 1.15f)));
+            const auto at = [&](float along) {
+                const Vector2 point = Lerp(from, to, along / length);
+                return Vector3(point.x, groundTop, point.y);
+            };
+            for (float along = 18; along < length - 10; along += 24)
+                Prop(kind, at(along), random.Range(0.0f, 360.0f), Vector3(random.Range(0.85f, 1.15f)));
+            for (float along = 30; along < length - 10; along += 24)
+                if (random.Chance(0.3f))
+                    Prop(PropKind::Bench, at(along) + Vector3(0, 0, 0), facing);
+            Prop(PropKind::Hydrant, at(6), 0);
         };
         if (site.streetSouth)
-            row({b.x + 10, b.y + in}, {b.Max().x - 10, b.y + in});
+            row({b.x + 10, b.y + in}, {b.Max().x - 10, b.y + in}, 180);
         if (site.streetNorth)
-            row({b.x + 10, b.Max().y - in}, {b.Max().x - 10, b.Max().y - in});
+            row({b.x + 10, b.Max().y - in}, {b.Max().x - 10, b.Max().y - in}, 0);
         if (site.streetWest)
-            row({b.x + in, b.y + 10}, {b.x + in, b.Max().y - 10});
+            row({b.x + in, b.y + 10}, {b.x + in, b.Max().y - 10}, 270);
         if (site.streetEast)
-            row({b.Max().x - in, b.y + 10}, {b.Max().x - in, b.Max().y - 10});
+            row({b.Max().x - in, b.y + 10}, {b.Max().x - in, b.Max().y - 10}, 90);
     }
 
     void RoofClutter(const Building& top)
