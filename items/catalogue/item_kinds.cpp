@@ -1,6 +1,7 @@
 #include "items/catalogue/item_kinds.h"
 
 #include "combat/ammo/ammo_manager.h"
+#include "combat/weapons/weapon.h"
 
 #include "items/counters/player_info_manager.h"
 #include "platform/model/mesh.h"
@@ -45,9 +46,9 @@ void StatAttribute::Describe(TypeInfo<StatAttribute>& type)
     type.Field("statType", &StatAttribute::statType).Field("value", &StatAttribute::value);
 }
 
-void GameItemWeapon::Describe(TypeInfo<GameItemWeapon>&)
+void GameItemWeapon::Describe(TypeInfo<GameItemWeapon>& type)
 {
-    // TODO: the "Weapon" field, once the weapon family is registered.
+    type.Field("Weapon", &GameItemWeapon::Weapon);
 }
 
 void GameItemWeapon::Init()
@@ -64,8 +65,7 @@ bool GameItemWeapon::SameParametrWithOther(const std::vector<std::any>& parametr
 
 void GameItemAmmo::Describe(TypeInfo<GameItemAmmo>& type)
 {
-    // TODO: the "AmmoType" field, once the ammunition types are declared.
-    type.Field("ammoPrefab", &GameItemAmmo::ammoPrefab);
+    type.Field("AmmoType", &GameItemAmmo::AmmoType).Field("ammoPrefab", &GameItemAmmo::ammoPrefab);
 }
 
 void GameItemAmmo::Init()
