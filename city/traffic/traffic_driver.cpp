@@ -46,7 +46,7 @@ void TrafficDriver::OnCreate()
 {
     if (PseudoObstacleLayerNumber < 0)
         PseudoObstacleLayerNumber = Layers::Number(PseudoObstaclesLayerName);
-    trigger = GetComponent<BoxCollider>();
+    trigger = GetComponentInChildren<BoxCollider>();
 }
 
 void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rb, Ref<Object> initialPoint,
@@ -67,7 +67,7 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rb, Ref<Object> initia
         GetObject().SetRotation(InitialPoint->Rotation());
     }
     if (!trigger)
-        trigger = GetComponent<BoxCollider>();
+        trigger = GetComponentInChildren<BoxCollider>();
     if (trigger) {
         const Vector3 size = trigger->Size();
         trigger->SetCenter(Vector3(0, 0, 1) * (size.z * 0.51f) + Vector3(0, 1, 0) * (size.y * 0.51f));
