@@ -1,6 +1,12 @@
 #include "camera/modes/fly_camera_mode.h"
 
+#include "camera/collision/camera_collision.h"
 #include "camera/config/config.h"
+#include "camera/controls/controls.h"
+#include "camera/controls/touch_widgets.h"
+#include "camera/input/input_manager.h"
+#include "camera/rig/multi_camera.h"
+#include "camera/utils/interpolation.h"
 
 namespace Game {
 
@@ -26,35 +32,262 @@ Ref<Config> VehicleCameraMode::FindOwnConfig() const
     return GetObject().GetComponent<CarConfig>();
 }
 
-// TODO: the travel orbit.
+namespace {
+
+constexpr float kilometresPerHour = 3.6f;
+/// Below this share of "WhenRotateSpeed" the view stops following the direction of travel.
+constexpr float followHysteresis = 0.1f;
+
+float YawOf(Vector3 direction)
+{
+    return std::atan2(direction.x, direction.z);
+}
+
+float TurnDegrees(Quaternion turn)
+{
+    return std::abs(Dot(turn, noRotation)) > 1 - 1e-6f ? 0 : Angle(noRotation, turn);
+}
+
+} // namespace
+
 void TravelCameraMode::Init()
 {
     CameraMode::Init();
+    if (LerpFromLastPos && Target)
+        targetPos = Target->Position();
+    if (ViewCamera)
+        CameraObject().SetForward(cameraTarget - CameraObject().Position());
     config = FindOwnConfig();
+    if (!config)
+        Fail("{} has no configuration of its own", GetObject().Path());
+    config->EnsureLoaded();
+    lastTargetPos = Target ? Target->Position() : targetPos;
+    lastSample = lastTargetPos;
+    targetVelocity = Vector3(0);
+    targetFilter = PositionFilter(10, 1);
+    targetFilter.Reset(lastTargetPos);
+    velocityFilter = PositionFilter(10, 1);
+    velocityFilter.Reset(Vector3(0));
+    resetTimeout = 0;
+    if (targetDistance <= 0)
+        targetDistance = config->GetFloat("Distance");
 }
-void TravelCameraMode::OnActivate() {}
-void TravelCameraMode::PostUpdate() {}
-void TravelCameraMode::CollisionStep() {}
-void TravelCameraMode::DeadZoneSpring() {}
+
+void TravelCameraMode::OnActivate()
+{
+    config->SetCameraMode(DefaultConfiguration);
+    activateTimeout = 1;
+    targetVelocity = Vector3(0);
+}
+
+void TravelCameraMode::CollisionStep()
+{
+    if (!collision || !ViewCamera)
+        return;
+    const float distance = config->GetFloat("Distance") + rollbackDistance;
+    float factor = 1;
+    float allowed = distance;
+    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance,
+                                factor, allowed);
+    collisionDistance = allowed;
+    collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
+    const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
+    targetDistance += (allowed - targetDistance) * speed;
+    const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
+                                                                          : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                               smoothing, infinity, Time::Delta());
+}
+
+void TravelCameraMode::DeadZoneSpring()
+{
+    const Vector2 deadZone = config->GetVector2("DeadZone");
+    const Vector3 filtered = targetFilter.GetValue();
+    Vector3 goal = filtered;
+    if (deadZone != Vector2(0)) {
+        const Vector3 diff = filtered - targetPos;
+        const float b = Length(diff);
+        if (b <= deadZone.x && b <= deadZone.y)
+            return;
+        const Vector3 local = Inverse(CameraObject().Rotation()) * (diff / b);
+        const float theta = std::atan2(local.x, local.z);
+        const float r = std::sqrt(Math::Sqr(deadZone.y * std::cos(theta)) + Math::Sqr(deadZone.x * std::sin(theta)));
+        if (b <= r)
+            return;
+        goal = targetPos + diff / b * (b - r);
+    }
+    targetPos = Math::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), infinity, Time::Delta());
+}
+
 float TravelCameraMode::VelocityPitch() const
 {
-    return 0;
+    // The engine's pitch looks down when positive; a climb therefore points the view up.
+    return -Radians(ToEuler(LookRotation(velocityFilter.GetValue())).x);
 }
-void TravelCameraMode::Look() {}
-void TravelCameraMode::DistanceStep() {}
-void TravelCameraMode::AutoTurn() {}
+
+Vector3 TravelCameraMode::FramePivot() const
+{
+    return targetPos + (Target ? Target->Position() - lastSample : Vector3(0));
+}
+
+void TravelCameraMode::PostUpdate()
+{
+    if (!ViewCamera)
+        return;
+    if (inputManager && inputManager->GetInput(InputType::Reset, false))
+        activateTimeout = 0.1f;
+    ViewCamera->SetFieldOfView(config->GetFloat("FOV"));
+    Look();
+    DistanceStep();
+    activateTimeout -= Time::Delta();
+    if (activateTimeout > 0)
+        HoldBehind();
+    AutoTurn();
+    const Vector3 forward = Math::Direction(rotX, rotY);
+    rollbackDistance =
+        config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * Length(velocityFilter.GetValue()));
+    Object& camera = CameraObject();
+    camera.SetForward(forward);
+    camera.SetPosition(cameraTarget - forward * targetDistance);
+    AfterPlacing();
+}
+
+void TravelCameraMode::Look()
+{
+    const Vector2 input(Controls::GetAxis("Horizontal_R"), Controls::GetAxis("Vertical_R"));
+    rotationInput = LengthSquared(input) > 0;
+    rotationInputTimeout += Time::Delta();
+    if (rotationInput) {
+        rotationInputTimeout = 0;
+        autoRotSpeed = config->GetFloat("AutoTurnMinSpeed");
+    }
+    Math::ToSpherical(CameraObject().Forward(), rotX, rotY);
+    const float sensitivity = CameraSensitivitySlider::GetSensitivityValue();
+    rotY += input.y * config->GetFloat("RotationSpeedY") * sensitivity;
+    rotX += input.x * config->GetFloat("RotationSpeedX") * sensitivity;
+    const float down = std::clamp(-Degrees(rotY), config->GetFloat("RotationYMin"), config->GetFloat("RotationYMax"));
+    rotY = -Radians(down);
+}
+
+void TravelCameraMode::DistanceStep()
+{
+    const Vector3 p = FramePivot() + TargetOffset();
+    const Vector3 head = GetTargetHeadPos();
+    cameraTarget = p + (head - p) * Clamp01(1 - currCollisionTargetDist);
+}
+
+void TravelCameraMode::AutoTurn()
+{
+    if (!config->GetBool("AutoReset"))
+        return;
+    const float deltaTime = Time::Delta();
+    resetTimeout -= deltaTime;
+    if (rotationInputTimeout < 0.1f)
+        resetTimeout = config->GetFloat("AutoResetTimeout");
+    if (resetTimeout > 0) {
+        autoCameraVelocityTurn = false;
+        return;
+    }
+    resetTimeout = 0;
+    const float speed = Length(targetVelocity) * kilometresPerHour;
+    const float threshold = config->GetFloat("WhenRotateSpeed");
+    const float minSpeed = config->GetFloat("AutoTurnMinSpeed");
+    float goalYaw = rotX;
+    if (speed > threshold || (autoCameraVelocityTurn && speed > followHysteresis * threshold)) {
+        goalYaw = YawOf(targetVelocity);
+        autoCameraVelocityTurn = true;
+    } else
+        autoRotSpeed = minSpeed;
+    if (autoCameraVelocityTurn && speed < followHysteresis * threshold)
+        autoCameraVelocityTurn = false;
+    const Vector3 goal = Math::Direction(goalYaw, GoalPitch());
+    const Vector3 current = Math::Direction(rotX, rotY);
+    const Quaternion turn = FromToRotation(current, goal);
+    const float remaining = TurnDegrees(turn);
+    const float oldRate = autoRotSpeed;
+    autoRotSpeed = std::clamp(remaining, oldRate,
+                              std::max(oldRate, std::min(oldRate * config->GetFloat("AutoTurnAcceleration"),
+                                                         config->GetFloat("AutoTurnMaxSpeed"))));
+    const Quaternion step = RotateTowards(noRotation, turn, autoRotSpeed * deltaTime);
+    if (TurnDegrees(step) == 0)
+        autoRotSpeed = minSpeed;
+    Math::ToSpherical(step * current, rotX, rotY);
+}
+
 void FlyCameraMode::Init()
 {
     TravelCameraMode::Init();
+    // The fly camera takes its tables afresh each time it starts.
+    config->LoadDefault();
 }
-void FlyCameraMode::GameUpdate() {}
-void FlyCameraMode::FixedStepUpdate() {}
-void FlyCameraMode::HoldBehind() {}
-void VehicleCameraMode::FixedStepUpdate() {}
+
+void FlyCameraMode::GameUpdate()
+{
+    CameraMode::GameUpdate();
+    if (config->GetFloat("Spring") <= 0 && config->GetVector2("DeadZone") == Vector2(0) && Target) {
+        targetPos = Target->Position();
+        lastSample = targetPos;
+    }
+    const float deltaTime = Time::Delta();
+    if (deltaTime > 0) {
+        targetVelocity = (targetPos - lastTargetPos) / deltaTime;
+        velocityFilter.AddSample(targetVelocity);
+    }
+}
+
+void FlyCameraMode::FixedStepUpdate()
+{
+    if (!Target)
+        return;
+    targetFilter.AddSample(Target->Position());
+    CollisionStep();
+    DeadZoneSpring();
+    lastSample = Target->Position();
+}
+
+void FlyCameraMode::HoldBehind()
+{
+    rotY = VelocityPitch();
+    if (Target)
+        rotX = YawOf(Target->Forward());
+}
+
+void FlyCameraMode::AfterPlacing()
+{
+    lastTargetPos = targetPos;
+}
+
+void VehicleCameraMode::FixedStepUpdate()
+{
+    if (!Target)
+        return;
+    const Vector3 position = Target->Position();
+    targetFilter.AddSample(position);
+    CollisionStep();
+    const float step = Time::Delta();
+    if (step > 0) {
+        targetVelocity = (position - lastTargetPos) / step;
+        velocityFilter.AddSample(targetVelocity);
+    }
+    if (config->GetVector2("DeadZone") == Vector2(0)) {
+        targetPos =
+            Math::SmoothDamp(lastTargetPos, position, springVelocity, config->GetFloat("Spring"), infinity, step);
+        lastTargetPos = targetPos;
+    } else
+        DeadZoneSpring();
+    lastSample = position;
+}
+
 float VehicleCameraMode::GoalPitch() const
 {
-    return 0;
+    return -Radians(config->GetFloat("DefaultYRotation"));
 }
-void VehicleCameraMode::HoldBehind() {}
+
+void VehicleCameraMode::HoldBehind()
+{
+    rotY = GoalPitch();
+    if (Target)
+        rotX = YawOf(Target->Forward());
+}
 
 } // namespace Game

@@ -26,9 +26,14 @@ protected:
     /// While the view is held after activation.
     virtual void HoldBehind() = 0;
 
+    /// After the camera is placed each frame.
+    virtual void AfterPlacing() {}
+
     void CollisionStep();
     void DeadZoneSpring();
     float VelocityPitch() const;
+    /// The pivot moved on with the target's smoothed pose since the physics step last took it.
+    Vector3 FramePivot() const;
 
     bool rotationInput = false;
     float rotationInputTimeout = 0;
@@ -49,6 +54,7 @@ protected:
     float resetTimeout = 0;
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
+    Vector3 lastSample{0}; ///< the target where the last physics step took it
 
 private:
     void Look();
@@ -70,6 +76,7 @@ protected:
     Ref<Config> FindOwnConfig() const override;
     float GoalPitch() const override { return VelocityPitch(); }
     void HoldBehind() override;
+    void AfterPlacing() override;
 };
 
 /// The chase camera of driven vehicles.

@@ -2,6 +2,8 @@
 
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/shader.h"
 
 namespace Game {
 
@@ -22,29 +24,97 @@ void PostEffectDrawingCrosshatch::Describe(TypeInfo<PostEffectDrawingCrosshatch>
     type.Field("Width", &PostEffectDrawingCrosshatch::Width);
 }
 
-// TODO: fog and the crosshatch filter.
-void UnderwaterEffect::EnableEffect()
-{
-    effectEnabled = true;
-}
-void UnderwaterEffect::DisableEffect()
-{
-    effectEnabled = false;
-}
+namespace {
+
+/// The surface must lie this far above the camera before the view counts as under water.
+constexpr float surfaceMargin = 0.1f;
+constexpr float fogStartShare = 0.25f;
+constexpr float crosshatchTimeWrap = 100;
+
+} // namespace
+
 void UnderwaterEffect::OnCreate()
 {
     ReplaceInstance();
+    noramalColor = Environment::Current().fog.color;
 }
-void UnderwaterEffect::OnStart() {}
-void UnderwaterEffect::OnStep() {}
-Ref<Material> PostEffectDrawingCrosshatch::PrepareFilter(int, int)
+
+void UnderwaterEffect::OnStart()
 {
-    return {};
+    if (const Ref<CameraManager> manager = CameraManager::Instance())
+        gameCamera = manager->ViewCamera;
 }
+
+void UnderwaterEffect::OnStep()
+{
+    // The surface sensor reports the water height in every physics step while the player is in or above water, so the
+    // check runs at that pace: a frame without a step must not switch the effect off.
+    if (gameCamera && depth >= gameCamera->GetObject().Position().y + surfaceMargin)
+        EnableEffect();
+    else {
+        DisableEffect();
+        depth = NoSurface;
+    }
+}
+
+void UnderwaterEffect::EnableEffect()
+{
+    if (effectEnabled)
+        return;
+    if (!gameCamera)
+        if (const Ref<CameraManager> manager = CameraManager::Instance())
+            gameCamera = manager->ViewCamera;
+    Fog& fog = Environment::Current().fog;
+    fog.end = FogStartDistance;
+    fog.start = FogStartDistance * fogStartShare;
+    fog.color = FogColor;
+    fog.on = true;
+    if (gameCamera) {
+        gameCamera->SetClearFlags(ClearMode::SolidColor);
+        gameCamera->SetBackgroundColor(FogColor);
+    }
+    effectEnabled = true;
+}
+
+void UnderwaterEffect::DisableEffect()
+{
+    if (!effectEnabled)
+        return;
+    Fog& fog = Environment::Current().fog;
+    fog.color = noramalColor;
+    fog.on = false;
+    if (gameCamera)
+        gameCamera->SetClearFlags(ClearMode::Skybox);
+    effectEnabled = false;
+}
+
+void PostEffectDrawingCrosshatch::OnStart()
+{
+    ChangeWidth = Width;
+    if (!Shader::Find("PostEffect/Drawing_Crosshatch"))
+        SetEnabled(false);
+}
+
 Material& PostEffectDrawingCrosshatch::GetMaterial()
 {
+    if (!scMaterial)
+        scMaterial = std::make_unique<Material>(Shader::Find("PostEffect/Drawing_Crosshatch"));
     return *scMaterial;
 }
-void PostEffectDrawingCrosshatch::OnStart() {}
+
+Ref<Material> PostEffectDrawingCrosshatch::PrepareFilter(int width, int height)
+{
+    if (!Shader::Find("PostEffect/Drawing_Crosshatch"))
+        return {};
+    timeX += Time::Delta();
+    if (timeX > crosshatchTimeWrap)
+        timeX = 0;
+    Material& material = GetMaterial();
+    material.values.SetFloat("_TimeX", timeX);
+    material.values.SetFloat("_Distortion", Width);
+    material.values.SetVector("_ScreenResolution",
+                              Vector4(static_cast<float>(width), static_cast<float>(height), 0, 0));
+    return material;
+}
 
 } // namespace Game
