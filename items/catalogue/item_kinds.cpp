@@ -1,8 +1,11 @@
 #include "items/catalogue/item_kinds.h"
 
+#include "character/animation/animation_controller.h"
+#include "character/kick/super_kick.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "combat/ammo/ammo_manager.h"
 #include "combat/weapons/weapon.h"
-
 #include "items/counters/player_info_manager.h"
 #include "platform/model/mesh.h"
 #include "platform/render/material.h"
@@ -17,6 +20,27 @@ bool FirstIs(const std::vector<std::any>& parametrs, const T& wanted)
         return false;
     const T* first = std::any_cast<T>(&parametrs.front());
     return first && *first == wanted;
+}
+
+/// The current player's animation controller and player, when there is a player.
+struct Hero {
+    Hero()
+    {
+        if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+            animation = players->AnimationController;
+            player = players->Player;
+        }
+    }
+    explicit operator bool() const { return animation && player; }
+
+    Ref<AnimationController> animation;
+    Ref<Player> player;
+};
+
+void Show(const Ref<Object>& button, bool shown)
+{
+    if (button)
+        button->SetActive(shown);
 }
 
 } // namespace
@@ -120,16 +144,34 @@ void GameItemFly::Describe(TypeInfo<GameItemFly>& type)
 
 void GameItemFly::Enable()
 {
-    // TODO: the player's flight switches (PlayerManager::Instance()->AnimationController).
-    if (!ExplosionInvulnerInFly && !CollisionInvulnerInFly && FlyButton)
-        FlyButton->SetActive(true);
+    const Hero hero;
+    if (!hero)
+        return;
+    if (ExplosionInvulnerInFly) {
+        hero.animation->SetExplosionInvulStatus(true);
+    } else if (CollisionInvulnerInFly) {
+        hero.animation->SetCollisionInvulStatus(true);
+    } else {
+        hero.animation->UseSuperFly = true;
+        Show(FlyButton, true);
+    }
 }
 
 void GameItemFly::Disable()
 {
-    // TODO: the player's flight switches, then AnimationController::Reset and Player::ResetMoveState.
-    if (!ExplosionInvulnerInFly && !CollisionInvulnerInFly && FlyButton)
-        FlyButton->SetActive(false);
+    const Hero hero;
+    if (!hero)
+        return;
+    if (ExplosionInvulnerInFly) {
+        hero.animation->SetExplosionInvulStatus(false);
+    } else if (CollisionInvulnerInFly) {
+        hero.animation->SetCollisionInvulStatus(false);
+    } else {
+        hero.animation->UseSuperFly = false;
+        Show(FlyButton, false);
+    }
+    hero.animation->Reset();
+    hero.player->ResetMoveState();
 }
 
 void GameItemRope::Describe(TypeInfo<GameItemRope>& type)
@@ -139,16 +181,28 @@ void GameItemRope::Describe(TypeInfo<GameItemRope>& type)
 
 void GameItemRope::Enable()
 {
-    // TODO: useRope or UseRopeWhileFlying on the player's animation controller.
-    if (!UseInFly && ShotRopeButton)
-        ShotRopeButton->SetActive(true);
+    const Hero hero;
+    if (!hero)
+        return;
+    if (UseInFly) {
+        hero.animation->UseRopeWhileFlying = true;
+    } else {
+        hero.animation->useRope = true;
+        Show(ShotRopeButton, true);
+    }
 }
 
 void GameItemRope::Disable()
 {
-    // TODO: useRope or UseRopeWhileFlying on the player's animation controller.
-    if (!UseInFly && ShotRopeButton)
-        ShotRopeButton->SetActive(false);
+    const Hero hero;
+    if (!hero)
+        return;
+    if (UseInFly) {
+        hero.animation->UseRopeWhileFlying = false;
+    } else {
+        hero.animation->useRope = false;
+        Show(ShotRopeButton, false);
+    }
 }
 
 void GameItemSuperKick::Describe(TypeInfo<GameItemSuperKick>& type)
@@ -158,16 +212,21 @@ void GameItemSuperKick::Describe(TypeInfo<GameItemSuperKick>& type)
 
 void GameItemSuperKick::Enable()
 {
-    // TODO: enable the player's SuperKick component, when the form has one.
-    if (KickButton)
-        KickButton->SetActive(true);
+    const Hero hero;
+    // A form without a kick only shows the button.
+    if (hero)
+        if (const Ref<SuperKick> kick = hero.player->GetComponentInChildren<SuperKick>(Inactive::Include))
+            kick->SetEnabled(true);
+    Show(KickButton, true);
 }
 
 void GameItemSuperKick::Disable()
 {
-    // TODO: disable the player's SuperKick component, when the form has one.
-    if (KickButton)
-        KickButton->SetActive(false);
+    const Hero hero;
+    if (hero)
+        if (const Ref<SuperKick> kick = hero.player->GetComponentInChildren<SuperKick>(Inactive::Include))
+            kick->SetEnabled(false);
+    Show(KickButton, false);
 }
 
 void GameItemSuperLanding::Describe(TypeInfo<GameItemSuperLanding>& type)
@@ -177,22 +236,42 @@ void GameItemSuperLanding::Describe(TypeInfo<GameItemSuperLanding>& type)
 
 void GameItemSuperLanding::Enable()
 {
-    // TODO: useSuperheroLandings and Player::UpdateOnFallImpact, or the player's UseSuperLandingExplosion.
+    const Hero hero;
+    if (!hero)
+        return;
+    if (SuperLandingExplosion) {
+        hero.player->UseSuperLandingExplosion = true;
+    } else {
+        hero.animation->useSuperheroLandings = true;
+        hero.player->UpdateOnFallImpact();
+    }
 }
 
 void GameItemSuperLanding::Disable()
 {
-    // TODO: as Enable, cleared.
+    const Hero hero;
+    if (!hero)
+        return;
+    if (SuperLandingExplosion) {
+        hero.player->UseSuperLandingExplosion = false;
+    } else {
+        hero.animation->useSuperheroLandings = false;
+        hero.player->UpdateOnFallImpact();
+    }
 }
 
 void GameItemWallClimb::Enable()
 {
-    // TODO: EnableClimbWalls on the player's animation controller.
+    if (const Hero hero; hero)
+        hero.animation->EnableClimbWalls = true;
 }
 
 void GameItemWallClimb::Disable()
 {
-    // TODO: clear EnableClimbWalls, then AnimationController::Reset.
+    if (const Hero hero; hero) {
+        hero.animation->EnableClimbWalls = false;
+        hero.animation->Reset();
+    }
 }
 
 void GameItemPack::Describe(TypeInfo<GameItemPack>& type)

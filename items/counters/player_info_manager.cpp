@@ -2,6 +2,7 @@
 
 #include "core/profile/base_profile.h"
 #include "platform/scene/scenes.h"
+#include "shell/hud/ui_game.h"
 
 namespace Game {
 namespace {
@@ -316,11 +317,8 @@ void PlayerInfoManager::OnCreate()
         return;
     Scenes::loaded.Add(this, [this](const std::string& scene, LoadMode) { OnSceneLoad(scene); });
     Scenes::unloaded.Add(this, [this](const std::string& scene) { OnSceneUnload(scene); });
+    // The load that creates it is announced after this, so it subscribes then.
     InitInfoDictionary();
-    // Created inside the scene that it then listens for.
-    const std::string scene = Scenes::MainName();
-    if (scene == "Game" || scene == "Menu")
-        Subscribe();
 }
 
 void PlayerInfoManager::OnDestroy()
@@ -339,7 +337,10 @@ void PlayerInfoManager::Subscribe()
 {
     AddOnValueChangedEvent(Type::Gems, this, &PlayerInfoManager::SaveRecievedGems);
     AddOnValueChangedEvent(Type::Money, this, &PlayerInfoManager::AddReceivedMoney);
-    // TODO: in "Game", also save everything when the HUD's pause panel opens (UIGame::OnPausePanelOpen).
+    if (Scenes::MainName() == "Game") {
+        if (const Ref<UIGame> hud = UIGame::Instance())
+            hud->OnPausePanelOpen.Add(this, &PlayerInfoManager::SaveAllInfoValues);
+    }
 }
 
 void PlayerInfoManager::OnSceneUnload(const std::string& scene)

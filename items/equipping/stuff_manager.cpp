@@ -1,5 +1,7 @@
 #include "items/equipping/stuff_manager.h"
 
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/level_manager.h"
@@ -61,14 +63,14 @@ void StuffManager::Init()
 
 Ref<StuffHelper> StuffManager::CurrentHelper() const
 {
-    // TODO: PlayerManager::Instance()->DefaultStuffHelper, once the player manager is in.
-    return {};
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultStuffHelper() : Ref<StuffHelper>();
 }
 
 Ref<StuffHelper> StuffManager::CurrentHelperRagdoll() const
 {
-    // TODO: PlayerManager::Instance()->DefaultRagdollStuffHelper, once the player manager is in.
-    return {};
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultRagdollStuffHelper() : Ref<StuffHelper>();
 }
 
 void StuffManager::EquipAll()

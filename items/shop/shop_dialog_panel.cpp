@@ -1,6 +1,7 @@
 #include "items/shop/shop_dialog_panel.h"
 
 #include "items/shop/shop_manager.h"
+#include "shell/equipment/equipment.h"
 
 namespace Game {
 
@@ -9,7 +10,7 @@ REGISTER_CLASS(ShopDialogPanel, Component);
 void ShopDialogPanel::Describe(TypeInfo<ShopDialogPanel>& type)
 {
     type.Field("DialogPanelTypes", &ShopDialogPanel::DialogPanelTypes)
-        // TODO: "DialogHelpers", once the slot buttons are registered.
+        .Field("DialogHelpers", &ShopDialogPanel::DialogHelpers)
         .Method("Deinit", &ShopDialogPanel::Deinit)
         .Method("UpdatePanel", [](ShopDialogPanel& panel) { panel.UpdatePanel(); });
 }
@@ -18,8 +19,15 @@ void ShopDialogPanel::UpdatePanel(Ref<GameItem> item)
 {
     if (item)
         currItem = item;
-    // TODO: for each slot button, in this order: CheckAvailable, GetImage, CheckHighlighted, then its UpdateSlot
-    // (DialogSlotHelper, with the slot buttons of the HUD).
+    // In this order: the weapon dialog's availability test decides whether the image is the lock.
+    for (const Ref<DialogSlotHelper>& slot : DialogHelpers) {
+        if (!slot)
+            continue;
+        const bool available = CheckAvailable(*slot, currItem.Get());
+        const Ref<Sprite> sprite = GetImage(*slot);
+        const bool highlighted = CheckHighlighted(*slot, currItem.Get());
+        slot->UpdateSlot(available, sprite, highlighted);
+    }
 }
 
 void ShopDialogPanel::Deinit()

@@ -1,5 +1,6 @@
 #include "shell/equipment/equipment.h"
 
+#include "items/shop/shop_dialog_panel.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -95,8 +96,12 @@ void DialogSlotHelper::OnStart()
 
 void DialogSlotHelper::OnClick()
 {
-    // TODO: `DialogPanel->BuySlot(*this)` with `BuyFirst`, else `DialogPanel->ProceedSlot(*this)`, once the shop's slot
-    // dialogs land.
+    if (!DialogPanel)
+        return;
+    if (BuyFirst)
+        DialogPanel->BuySlot(*this);
+    else
+        DialogPanel->ProceedSlot(*this);
 }
 
 void DialogSlotHelper::UpdateSlot(bool IsAvailable, Ref<Sprite> sprite, bool /*highlighted*/)

@@ -1,0 +1,129 @@
+#include "items/shop/slot_dialogs.h"
+
+#include "core/localization/localization_manager.h"
+#include "items/catalogue/item_kinds.h"
+#include "items/equipping/stuff_manager.h"
+#include "items/shop/shop_manager.h"
+#include "shell/hud/universal_yes_no_panel.h"
+
+namespace Game {
+
+REGISTER_CLASS(DialogWeaponSlotHelper, DialogSlotHelper);
+REGISTER_CLASS(DialogSuperpowerSlotHelper, DialogSlotHelper);
+REGISTER_CLASS(DialogSkinSlotHelper, DialogSlotHelper);
+REGISTER_CLASS(WeaponDialogPanel, ShopDialogPanel);
+REGISTER_CLASS(SuperPowerDialogPanel, ShopDialogPanel);
+REGISTER_CLASS(SkinDialogPanel, ShopDialogPanel);
+
+WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const
+{
+    // TODO: slot SlotIndex of PlayerManager::Instance()->DefaultWeaponController()'s weapon set.
+    return nullptr;
+}
+
+void DialogSuperpowerSlotHelper::Describe(TypeInfo<DialogSuperpowerSlotHelper>& type)
+{
+    type.Field("Active", &DialogSuperpowerSlotHelper::Active);
+}
+
+void DialogSkinSlotHelper::Describe(TypeInfo<DialogSkinSlotHelper>& type)
+{
+    type.Field("SlotType", &DialogSkinSlotHelper::SlotType);
+}
+
+bool WeaponDialogPanel::CheckAvailable(DialogSlotHelper& slot, GameItem* item)
+{
+    auto* button = dynamic_cast<DialogWeaponSlotHelper*>(&slot);
+    if (!button || !dynamic_cast<GameItemWeapon*>(item))
+        return false;
+    // TODO: BuyFirst from the slot's BuyToUnlock item, and true when the slot's type is the weapon's target slot type
+    // or Universal (WeaponController::GetTargetSlot), once the weapon set is in.
+    button->BuyFirst = false;
+    return true;
+}
+
+Ref<Sprite> WeaponDialogPanel::GetImage(DialogSlotHelper& slot)
+{
+    if (slot.BuyFirst) {
+        const Ref<ShopManager> shop = ShopManager::Instance();
+        return shop ? shop->ShopIcons.LockedSlotSprite : Ref<Sprite>();
+    }
+    // TODO: the image of the weapon in that slot of the default controller's weapon set.
+    return {};
+}
+
+void WeaponDialogPanel::ProceedSlot(DialogSlotHelper& slot)
+{
+    if (!dynamic_cast<DialogWeaponSlotHelper*>(&slot))
+        return;
+    if (const Ref<StuffManager> stuff = StuffManager::Instance())
+        stuff->EquipWeapon(dynamic_cast<GameItemWeapon*>(currItem.Get()), slot.SlotIndex, false);
+    Deinit();
+}
+
+void WeaponDialogPanel::BuySlot(DialogSlotHelper& slot)
+{
+    if (!dynamic_cast<DialogWeaponSlotHelper*>(&slot))
+        return;
+    // TODO: BuyWeaponSlot(RelatedSlot()->BuyToUnlock, {}), once the weapon set is in.
+}
+
+void WeaponDialogPanel::BuyWeaponSlot(Ref<GameItem> weaponSlot, std::function<void()> additionalAction)
+{
+    const Ref<ShopManager> shop = ShopManager::Instance();
+    const Ref<UniversalYesNoPanel> prompt = UniversalYesNoPanel::Instance();
+    if (!weaponSlot || !shop || !prompt)
+        return;
+    const bool disabled = !(shop->ItemAvailableForBuy(*weaponSlot) && shop->EnoughMoneyToBuyItem(*weaponSlot));
+    // The list price, in gems, whatever the day's sale.
+    const std::string message =
+        fmt::format("{}{}{}{}{}", Translate("Do you realy want to buy "), Translate(weaponSlot->ShopVariables.Name),
+                    Translate(" for "), weaponSlot->ShopVariables.price, Translate(" gems?"));
+    prompt->DisplayOffer(
+        std::string("Buy slot?"), message,
+        [weaponSlot, additionalAction] {
+            if (const Ref<ShopManager> shop = ShopManager::Instance()) {
+                shop->Buy(weaponSlot, 0);
+                shop->UpdateDialogPanel({});
+            }
+            if (additionalAction)
+                additionalAction();
+        },
+        true, {}, disabled);
+}
+
+bool SuperPowerDialogPanel::CheckAvailable(DialogSlotHelper& slot, GameItem* item)
+{
+    const auto* button = dynamic_cast<DialogSuperpowerSlotHelper*>(&slot);
+    const auto* ability = dynamic_cast<GameItemAbility*>(item);
+    return button && ability && button->Active == ability->IsActive;
+}
+
+Ref<Sprite> SuperPowerDialogPanel::GetImage(DialogSlotHelper&)
+{
+    // TODO: the icon of the superpower in that slot of PlayerAbilityManager, once the superpower slots are in.
+    return {};
+}
+
+void SuperPowerDialogPanel::ProceedSlot(DialogSlotHelper& slot)
+{
+    auto* ability = dynamic_cast<GameItemAbility*>(currItem.Get());
+    if (dynamic_cast<DialogSuperpowerSlotHelper*>(&slot) && ability) {
+        if (const Ref<StuffManager> stuff = StuffManager::Instance())
+            stuff->EquipAbility(ability, slot.SlotIndex);
+    }
+    if (const Ref<ShopManager> shop = ShopManager::Instance())
+        shop->UpdateInfo();
+    Deinit();
+}
+
+Ref<Sprite> SkinDialogPanel::GetImage(DialogSlotHelper& slot)
+{
+    const auto* button = dynamic_cast<DialogSkinSlotHelper*>(&slot);
+    if (!button)
+        return {};
+    const Ref<GameItem> worn = StuffManager::ItemInSkinSlot(button->SlotType);
+    return worn ? worn->ShopVariables.ItemIcon.sprite : Ref<Sprite>();
+}
+
+} // namespace Game
