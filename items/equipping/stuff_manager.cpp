@@ -33,7 +33,9 @@ void Show(const Ref<SkinnedMeshRenderer>& renderer, const GameItemClothes& cloth
 {
     if (!renderer)
         return;
-    renderer->mesh = clothes.SkinMesh;
+    // A garment authored without a mesh of its own keeps the body's.
+    if (clothes.SkinMesh)
+        renderer->mesh = clothes.SkinMesh;
     if (!clothes.SkinMaterials.empty())
         renderer->materials.assign(clothes.SkinMaterials.begin(), clothes.SkinMaterials.end());
     renderer->SetEnabled(true);

@@ -31,8 +31,8 @@ void ShopElement::SetUP(Ref<Game::GameItem> gameItem)
     if (gameItem && Icon)
         gameItem->ShopVariables.ItemIcon.ApplyTo(*Icon);
     if (gameItem && Label)
-        Label->SetText(gameItem->ShopVariables.Name);
-    GetObject().SetActive(false);
+        Label->SetText(Translate(gameItem->ShopVariables.Name));
+    SetActivate(false);
 }
 
 void ShopElement::SetActivate(bool state)

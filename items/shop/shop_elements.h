@@ -21,7 +21,7 @@ public:
     Ref<Game::GameItem> GameItem() const { return m_GameItem; }
 
     virtual void OnClick() {}
-    /// Shows the item's picture, and hides the element until the shop shows it.
+    /// Shows the item's picture and name, in the look of an element that is not chosen.
     virtual void SetUP(Ref<Game::GameItem> gameItem);
     /// The selected or open look.
     void SetActivate(bool state);

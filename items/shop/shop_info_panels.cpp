@@ -3,6 +3,7 @@
 #include "core/localization/localization_manager.h"
 #include "items/counters/player_info_manager.h"
 #include "items/shop/shop_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Game {
@@ -15,7 +16,8 @@ void ShopInfoPanel::Describe(TypeInfo<ShopInfoPanel>& type)
 {
     type.Field("Type", &ShopInfoPanel::Type)
         .Field("ItemName", &ShopInfoPanel::ItemName)
-        .Field("Description", &ShopInfoPanel::Description);
+        .Field("Description", &ShopInfoPanel::Description)
+        .Field("m_Icon", &ShopInfoPanel::m_Icon);
 }
 
 void ShopInfoPanel::ShowInfo(Ref<GameItem> incItem)
@@ -26,6 +28,8 @@ void ShopInfoPanel::ShowInfo(Ref<GameItem> incItem)
         ItemName->SetText(Translate(incItem->ShopVariables.Name));
     if (Description)
         Description->SetText(Translate(incItem->ShopVariables.Description));
+    if (m_Icon)
+        incItem->ShopVariables.ItemIcon.ApplyTo(*m_Icon);
     // TODO: the facts of each kind (amounts, ammunition, damage, speed, timers, stat bonuses).
 }
 

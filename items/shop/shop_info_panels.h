@@ -3,8 +3,9 @@
 #include "items/catalogue/game_item.h"
 
 namespace Platform {
+class Image;
 class Text;
-}
+} // namespace Platform
 
 namespace Game {
 
@@ -19,6 +20,7 @@ public:
     ItemsTypes Type = ItemsTypes::None;
     Ref<Text> ItemName;
     Ref<Text> Description;
+    Ref<Image> m_Icon;
 };
 
 /// Shows the panel of the selected item's kind, or the default one.

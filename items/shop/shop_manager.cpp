@@ -339,6 +339,9 @@ void ShopManager::Init()
     if (Links.InfoPanelManager)
         Links.InfoPanelManager->Init();
     LoadBI();
+    // The screen is built from the catalogue as the scene loads, unless it was authored.
+    if (Links.Categories && Links.Categories->ChildCount() == 0)
+        GenerateUI();
     // TODO: SalesManager::Init, once the daily sales are in.
     inited = true;
     FillShopStuffDictionary();

@@ -1,0 +1,54 @@
+#include "items/views/player_info_display.h"
+
+#include "core/toolkit/strings_utility.h"
+#include "platform/ui/text.h"
+
+namespace Game {
+
+REGISTER_CLASS(PlayerInfoDisplayBase, Component);
+REGISTER_CLASS(PlayerIntInfoDisplay, PlayerInfoDisplayBase);
+
+void PlayerInfoDisplayBase::Describe(TypeInfo<PlayerInfoDisplayBase>& type)
+{
+    type.Property("InfoValue", &PlayerInfoDisplayBase::InfoValue);
+}
+
+void PlayerInfoDisplayBase::OnEnable()
+{
+    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
+    if (!counters)
+        return;
+    counters->AddOnValueChangedEvent(GetInfoType(), this, &PlayerInfoDisplayBase::OnChangeValue);
+    OnChangeValue(counters->GetInfoValue(GetInfoType()));
+}
+
+void PlayerInfoDisplayBase::OnDisable()
+{
+    if (const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance())
+        counters->RemoveOnValueChangedEvent(GetInfoType(), this, &PlayerInfoDisplayBase::OnChangeValue);
+}
+
+void PlayerInfoDisplayBase::OnChangeValue(int value)
+{
+    InfoValue = value;
+    Display();
+}
+
+void PlayerIntInfoDisplay::Describe(TypeInfo<PlayerIntInfoDisplay>& type)
+{
+    type.Field("InfoType", &PlayerIntInfoDisplay::InfoType)
+        .Field("TextLink", &PlayerIntInfoDisplay::TextLink)
+        .Field("m_Prefix", &PlayerIntInfoDisplay::m_Prefix)
+        .Field("OnMax", &PlayerIntInfoDisplay::OnMax);
+}
+
+void PlayerIntInfoDisplay::Display()
+{
+    if (TextLink)
+        TextLink->SetText(m_Prefix + StringsUtility::FormatNumber(InfoValue));
+    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
+    if (counters && InfoValue == counters->GetMaxValue(InfoType))
+        OnMax();
+}
+
+} // namespace Game
