@@ -77,9 +77,14 @@ void GameItemWeapon::Describe(TypeInfo<GameItemWeapon>& type)
 
 void GameItemWeapon::Init()
 {
-    // TODO: the maxima from Weapon->Damage and Weapon->AttackDelay, once the weapon family is in.
+    if (!Weapon)
+        return;
+    if (Weapon->Damage > maxDamage)
+        maxDamage = Weapon->Damage;
     if (maxDamage > DamageLimit)
         maxDamage = DamageLimit;
+    if (minAttackDelay == 0 || minAttackDelay > Weapon->AttackDelay)
+        minAttackDelay = Weapon->AttackDelay;
 }
 
 bool GameItemWeapon::SameParametrWithOther(const std::vector<std::any>& parametrs) const

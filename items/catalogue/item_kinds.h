@@ -2,9 +2,14 @@
 // with them is in equipping/stuff_manager.h.
 #pragma once
 
+#include "combat/weapons/weapon_types.h"
 #include "items/catalogue/game_item.h"
 #include "items/equipping/skin_slot.h"
 #include "items/stats/stat_attribute.h"
+
+namespace Game {
+class Weapon;
+}
 
 namespace Platform {
 class Material;
@@ -14,8 +19,6 @@ class Mesh;
 namespace Game {
 
 class DrivableVehicle;
-class Weapon;
-enum class AmmoTypes;
 enum class VehicleList;
 
 class GameItemAbility;
@@ -45,7 +48,7 @@ public:
     void Init() override;
     bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override;
 
-    Game::AmmoTypes AmmoType{-1};
+    Game::AmmoTypes AmmoType = AmmoTypes::None;
     Ref<Object> ammoPrefab;
 };
 

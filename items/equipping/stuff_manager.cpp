@@ -2,6 +2,8 @@
 
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "combat/ammo/ammo_manager.h"
+#include "combat/weapons/weapon_controller.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/level_manager.h"
@@ -18,6 +20,20 @@ namespace {
 Loadout& Current()
 {
     return PlayerStoreProfile::CurrentLoadout;
+}
+
+/// The default form's weapons, when there is a player.
+Ref<WeaponController> Weapons()
+{
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultWeaponController() : Ref<WeaponController>();
+}
+
+/// The empty slot that the weapon would go into, or -1.
+int EmptySlotFor(const GameItemWeapon& item)
+{
+    const Ref<WeaponController> weapons = Weapons();
+    return weapons ? weapons->WeaponSet.GetEmptySlotOfTypeInt(weapons->GetTargetSlot(item.Weapon)) : -1;
 }
 
 template <class T>
@@ -163,8 +179,9 @@ void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly)
         return;
     }
     if (CanEquipInstantly(item, false) && !ShopManager::IsOpen()) {
-        // TODO: the empty slot of the weapon's type in the default player's weapon set, then
-        // WeaponController::EquipWeapon(item, slot, false).
+        const int slot = EmptySlotFor(*weapon);
+        if (slot >= 0 && !AlredyEquiped(*weapon))
+            EquipWeapon(weapon, slot, false);
     } else if (ShopManager::IsOpen()) {
         if (const Ref<ShopManager> shop = ShopManager::Instance())
             shop->OpenDialogPanel(weapon);
@@ -173,8 +190,9 @@ void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly)
 
 void StuffManager::ProceedPatronContainer(GameItem& item)
 {
-    if (As<GameItemAmmo>(item, "Trying to proceed unknown item as ammo.")) {
-        // TODO: AmmoManager::UpdateAmmo(AmmoType), once the ammunition containers are in.
+    if (auto* ammo = As<GameItemAmmo>(item, "Trying to proceed unknown item as ammo.")) {
+        if (const Ref<AmmoManager> containers = AmmoManager::Instance())
+            containers->UpdateAmmo(ammo->AmmoType);
     }
 }
 
@@ -259,9 +277,10 @@ bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const
     case ItemsTypes::Clothes:
     case ItemsTypes::Accessory:
         return true;
-    case ItemsTypes::Weapon:
-        // TODO: without onBuy, whether the current player's weapon set has an empty slot of the weapon's type.
-        return onBuy;
+    case ItemsTypes::Weapon: {
+        const auto* weapon = dynamic_cast<const GameItemWeapon*>(&item);
+        return onBuy || (weapon && EmptySlotFor(*weapon) >= 0);
+    }
     default:
         return false;
     }
@@ -391,16 +410,20 @@ void StuffManager::EquipWeapon(GameItemWeapon* weaponItem, int slotIndex, bool e
 {
     if (!weaponItem)
         return;
-    // TODO: through the default player's WeaponController: UnEquipWeapon of the slot it is in (without equipOnly),
-    // then EquipWeapon(item, slotIndex, false) when that is another slot. Until the weapon set is in, the loadout
-    // records the choice.
+    const Ref<WeaponController> weapons = Weapons();
     std::string key;
     bool sameSlot = false;
     if (AlredyEquiped(*weaponItem, key) && !equipOnly) {
-        sameSlot = Loadout::WeaponSlotFromKey(key) == slotIndex;
+        const std::optional<int> current = Loadout::WeaponSlotFromKey(key);
+        sameSlot = current == slotIndex;
+        if (weapons && current)
+            weapons->UnEquipWeapon(*current);
         Current().Weapons[key] = 0;
     }
     if (!sameSlot) {
+        if (weapons && weapons->EquipWeapon(weaponItem, slotIndex, false) < 0)
+            return; // the set is locked, or has no such slot
+        // The loadout holds what the slot holds, whoever writes it first.
         Current().Weapons[Loadout::KeyFromWeaponSlot(slotIndex)] = weaponItem->ID;
         if (equipOnly)
             return;
@@ -412,7 +435,10 @@ void StuffManager::EquipWeapon(GameItemWeapon* weaponItem, int slotIndex, bool e
 
 void StuffManager::UnequipWeapon(const std::string& slotKey)
 {
-    // TODO: WeaponController::UnEquipWeapon(slot) on the default player's controller.
+    if (const Ref<WeaponController> weapons = Weapons()) {
+        if (const std::optional<int> slot = Loadout::WeaponSlotFromKey(slotKey))
+            weapons->UnEquipWeapon(*slot);
+    }
     Current().Weapons[slotKey] = 0;
     if (const Ref<ShopManager> shop = ShopManager::Instance())
         shop->UpdateInfo();
@@ -464,7 +490,8 @@ bool StuffManager::SkinSlotIsEmpty(SkinSlot slot)
 
 bool StuffManager::WeaponSlotIsEmpty(int slotIndex)
 {
-    // TODO: the default player's weapon set.
+    if (const Ref<WeaponController> weapons = Weapons())
+        return weapons->WeaponSet.SlotIsEmpty(slotIndex);
     const int* id = Current().Weapons.Find(Loadout::KeyFromWeaponSlot(slotIndex));
     return !id || *id == 0;
 }

@@ -15,6 +15,16 @@ void ShopDialogPanel::Describe(TypeInfo<ShopDialogPanel>& type)
         .Method("UpdatePanel", [](ShopDialogPanel& panel) { panel.UpdatePanel(); });
 }
 
+void ShopDialogPanel::OnLinked()
+{
+    if (DialogHelpers.empty())
+        DialogHelpers = GetComponentsInChildren<DialogSlotHelper>(Inactive::Include);
+    for (const Ref<DialogSlotHelper>& slot : DialogHelpers) {
+        if (slot && !slot->DialogPanel)
+            slot->DialogPanel = this;
+    }
+}
+
 void ShopDialogPanel::UpdatePanel(Ref<GameItem> item)
 {
     if (item)

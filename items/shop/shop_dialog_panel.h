@@ -28,8 +28,12 @@ public:
     void Deinit();
 
     std::vector<ItemsTypes> DialogPanelTypes;
+    /// The slot buttons beneath it when none are listed.
     std::vector<Ref<DialogSlotHelper>> DialogHelpers;
     Ref<GameItem> currItem;
+
+private:
+    void OnLinked() override;
 };
 
 } // namespace Game

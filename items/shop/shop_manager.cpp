@@ -1,5 +1,6 @@
 #include "items/shop/shop_manager.h"
 
+#include "combat/weapons/weapon.h"
 #include "core/localization/localization_manager.h"
 #include "core/profile/base_profile.h"
 #include "core/toolkit/strings_utility.h"
@@ -430,10 +431,10 @@ void ShopManager::SelectItem(Ref<ShopItem> entry)
         selected = true;
 
     CurrentSelectedAmmoItem = {};
-    if (auto* weapon = dynamic_cast<GameItemWeapon*>(item)) {
-        // TODO: the weapon's AmmoType; a weapon without ammunition (None) has no ammunition entry.
-        (void)weapon;
-    }
+    const auto* weapon = dynamic_cast<GameItemWeapon*>(item);
+    if (weapon && weapon->Weapon && weapon->Weapon->AmmoType != AmmoTypes::None)
+        GetShopItemByType<GameItemAmmo>(ItemsTypes::PatronContainer, {weapon->Weapon->AmmoType}, nullptr,
+                                        &CurrentSelectedAmmoItem);
     if (ShowDebug && entry)
         Log::Info("item selected {}", entry->GetObject().Name());
     if (item && item->ShopVariables.price == 0 && ItemAvailableForBuy(*item))

@@ -1,5 +1,7 @@
 #include "items/shop/slot_dialogs.h"
 
+#include "character/managers/player_manager.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/localization/localization_manager.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/equipping/stuff_manager.h"
@@ -15,10 +17,22 @@ REGISTER_CLASS(WeaponDialogPanel, ShopDialogPanel);
 REGISTER_CLASS(SuperPowerDialogPanel, ShopDialogPanel);
 REGISTER_CLASS(SkinDialogPanel, ShopDialogPanel);
 
+namespace {
+
+Ref<WeaponController> DefaultWeapons()
+{
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    return players ? players->DefaultWeaponController() : Ref<WeaponController>();
+}
+
+} // namespace
+
 WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const
 {
-    // TODO: slot SlotIndex of PlayerManager::Instance()->DefaultWeaponController()'s weapon set.
-    return nullptr;
+    const Ref<WeaponController> weapons = DefaultWeapons();
+    if (!weapons || SlotIndex < 0 || SlotIndex >= static_cast<int>(weapons->WeaponSet.Slots.size()))
+        return nullptr;
+    return &weapons->WeaponSet.Slots[SlotIndex];
 }
 
 void DialogSuperpowerSlotHelper::Describe(TypeInfo<DialogSuperpowerSlotHelper>& type)
@@ -36,10 +50,13 @@ bool WeaponDialogPanel::CheckAvailable(DialogSlotHelper& slot, GameItem* item)
     auto* button = dynamic_cast<DialogWeaponSlotHelper*>(&slot);
     if (!button || !dynamic_cast<GameItemWeapon*>(item))
         return false;
-    // TODO: BuyFirst from the slot's BuyToUnlock item, and true when the slot's type is the weapon's target slot type
-    // or Universal (WeaponController::GetTargetSlot), once the weapon set is in.
-    button->BuyFirst = false;
-    return true;
+    const WeaponSlot* slotOfSet = button->RelatedSlot();
+    const Ref<WeaponController> weapons = DefaultWeapons();
+    if (!slotOfSet || !weapons)
+        return false;
+    button->BuyFirst = slotOfSet->BuyToUnlock && !ShopManager::BoughtAlredy(*slotOfSet->BuyToUnlock);
+    const WeaponSlotTypes wanted = weapons->GetTargetSlot(static_cast<GameItemWeapon*>(item)->Weapon);
+    return slotOfSet->WeaponSlotType == wanted || slotOfSet->WeaponSlotType == WeaponSlotTypes::Universal;
 }
 
 Ref<Sprite> WeaponDialogPanel::GetImage(DialogSlotHelper& slot)
@@ -48,8 +65,9 @@ Ref<Sprite> WeaponDialogPanel::GetImage(DialogSlotHelper& slot)
         const Ref<ShopManager> shop = ShopManager::Instance();
         return shop ? shop->ShopIcons.LockedSlotSprite : Ref<Sprite>();
     }
-    // TODO: the image of the weapon in that slot of the default controller's weapon set.
-    return {};
+    const auto* button = dynamic_cast<DialogWeaponSlotHelper*>(&slot);
+    const WeaponSlot* slotOfSet = button ? button->RelatedSlot() : nullptr;
+    return slotOfSet && slotOfSet->WeaponPrefab ? slotOfSet->WeaponPrefab->image : Ref<Sprite>();
 }
 
 void WeaponDialogPanel::ProceedSlot(DialogSlotHelper& slot)
@@ -63,9 +81,10 @@ void WeaponDialogPanel::ProceedSlot(DialogSlotHelper& slot)
 
 void WeaponDialogPanel::BuySlot(DialogSlotHelper& slot)
 {
-    if (!dynamic_cast<DialogWeaponSlotHelper*>(&slot))
-        return;
-    // TODO: BuyWeaponSlot(RelatedSlot()->BuyToUnlock, {}), once the weapon set is in.
+    const auto* button = dynamic_cast<DialogWeaponSlotHelper*>(&slot);
+    const WeaponSlot* slotOfSet = button ? button->RelatedSlot() : nullptr;
+    if (slotOfSet)
+        BuyWeaponSlot(slotOfSet->BuyToUnlock, {});
 }
 
 void WeaponDialogPanel::BuyWeaponSlot(Ref<GameItem> weaponSlot, std::function<void()> additionalAction)
