@@ -35,6 +35,12 @@ void ShopElement::SetUP(Ref<Game::GameItem> gameItem)
     SetActivate(false);
 }
 
+void ShopElement::OnEnable()
+{
+    if (m_GameItem && Label)
+        Label->SetText(Translate(m_GameItem->ShopVariables.Name));
+}
+
 void ShopElement::SetActivate(bool state)
 {
     if (active == state)

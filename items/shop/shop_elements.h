@@ -31,6 +31,10 @@ public:
     Ref<Image> Icon;
     Ref<Text> Label; ///< the item's name
 
+protected:
+    /// Names it again in the current language each time it is shown.
+    void OnEnable() override;
+
 private:
     std::optional<bool> active;
 };

@@ -110,6 +110,7 @@ void ShopManager::Describe(TypeInfo<ShopManager>& type)
         .Method("ActivateGemsPanel", &ShopManager::ActivateGemsPanel)
         .Method("ActivateVipPanel", &ShopManager::ActivateVipPanel)
         .Method("ActivateLevelPanel", &ShopManager::ActivateLevelPanel)
+        .Method("OpenDialogPanel", &ShopManager::OpenDialogPanel)
         .Method("CloseDialogPanel", &ShopManager::CloseDialogPanel)
         .Method("GenerateUI", &ShopManager::GenerateUI)
         .Method("FixPanelRect", &ShopManager::FixPanelRect)
@@ -270,6 +271,9 @@ void ShopManager::Buy(Ref<GameItem> item, int discount)
         Log::Error("ShopManager: Buy fail!");
         return;
     }
+    // Paying again for what is owned once would give nothing.
+    if (item->ShopVariables.MaxAmount == 1 && BoughtAlredy(*item))
+        return;
     const float percent = discount != 0 ? static_cast<float>(discount) : SalePercent(*item);
     const int amount = ChargedPrice(*item, percent);
     const bool inGems = item->ShopVariables.gemPrice;
