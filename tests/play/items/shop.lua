@@ -4,6 +4,7 @@
 local function open_shop()
   tap("ShopButton", 5)
   wait_for(function() return active("ShopScreen") end, 2)
+  wait(0.6) -- while it fades in
 end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, GemsPlayerInfo = 20 } }, function()
@@ -32,8 +33,10 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, GemsPlay
   expect_equal(get("PlayerInfoManager").Experience, 500)
   shot("shop-bonuses.png")
 
+  expect_equal(time_scale(), 0)
   tap("Back")
-  assert(not active("ShopScreen") and active("ShopButton"), "leaving the shop brings the city back")
+  wait_for(function() return not active("ShopScreen") and reachable("ShopButton") end, 2)
+  assert(time_scale() > 0, "leaving the shop resumes play")
 end)
 
 run({ scene = "Game" }, function()
