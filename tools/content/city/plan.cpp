@@ -110,9 +110,11 @@ Vector2Int TileOf(Vector2 point)
 
 float SeaBedHeight(Vector2 point)
 {
-    // Beyond the beach the bed shelves gently; off every other shore it drops at once below the quays.
-    const bool beach = point.y < -islandHalf && point.x > beachWest && point.x < beachEast;
+    // The beach slopes gently into the sea and on under it; off every other shore the bed drops at once.
+    const bool beach = point.x > beachWest && point.x < beachEast && point.y < beachSlopeTop;
     const float outside = std::max({std::abs(point.x) - islandHalf, std::abs(point.y) - islandHalf, 0.0f});
+    if (beach && point.y >= -islandHalf)
+        return Lerp(kerbHeight, beachFootHeight, (beachSlopeTop - point.y) / (beachSlopeTop + islandHalf));
     if (beach)
         return std::max(beachFootHeight - outside * 0.35f, seaBed);
     return outside > 0 ? seaBed : 0.0f;

@@ -57,6 +57,23 @@ void Level(Mesh& mesh, Vector2 min, Vector2 max, float y, const Band& band, Colo
     }
 }
 
+/// A moulding that stands out under the parapet and throws a line of shade, so that the roofline reads from afar.
+void Cornice(Mesh& walls, const Building& building)
+{
+    constexpr float reach = 0.35f, depth = 0.5f;
+    const Band plain = FacadeBand(Facade::Plain);
+    const Color color = Palette::Shade(building.color, 1.12f);
+    const Vector3 min{building.min.x - reach, building.max.y - depth, building.min.z - reach};
+    // Its top lies a little under the roof, which covers it inside the walls.
+    const Vector3 max{building.max.x + reach, building.max.y - 0.05f, building.max.z + reach};
+    const std::array<Vector3, 4> corners{Vector3(min.x, 0, min.z), Vector3(max.x, 0, min.z), Vector3(max.x, 0, max.z),
+                                         Vector3(min.x, 0, max.z)};
+    for (int i = 0; i < 4; ++i)
+        Wall(walls, corners[i], corners[(i + 1) % 4], min.y, max.y, plain, 0, color);
+    Level(walls, {min.x, min.z}, {max.x, max.z}, min.y, plain, Palette::Shade(color, 0.7f), false);
+    Level(walls, {min.x, min.z}, {max.x, max.z}, max.y, plain, color);
+}
+
 } // namespace
 
 Rect TileArea(Vector2Int index)
@@ -164,6 +181,8 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
 
     Level(walls, {min.x, min.z}, {max.x, max.z}, max.y, plain, roofColor);
     colliders.push_back(Bounds::FromMinMax({min.x, base, min.z}, max));
+    if (building.parapet && (building.facade == Facade::Brick || building.facade == Facade::Office))
+        Cornice(walls, building);
     if (!building.parapet)
         return;
     // The parapet's inner faces and its coping.
@@ -224,12 +243,12 @@ Vertex WaterVertex(float x, float z)
 {
     const float depth = std::max(seaLevel - SeaBedHeight({x, z}), 0.0f);
     const float deep = std::clamp(depth / 12, 0.0f, 1.0f);
-    Color color = Lerp(Color::Hex(0x4fc4c0), Color::Hex(0x1d5f8a), deep);
-    color.a = std::clamp(0.35f + depth * 0.12f, 0.0f, 0.94f);
+    Color color = Lerp(Color::Hex(0x2fb0b4), Color::Hex(0x1d5f8a), deep);
+    color.a = std::clamp(0.6f + depth * 0.1f, 0.0f, 0.95f);
     const float shore = std::max({std::abs(x), std::abs(z)}) - islandHalf;
     const bool nearQuay = shore >= 0 && shore < seaStep * 0.5f;
     Vertex vertex = At({x, seaLevel, z}, {}, color);
-    vertex.finish.glow = depth < 0.5f ? 1 - depth / 0.5f : (nearQuay ? 0.5f : 0);
+    vertex.finish.glow = depth < 0.25f ? 1 - depth / 0.25f : (nearQuay ? 0.5f : 0);
     return vertex;
 }
 
