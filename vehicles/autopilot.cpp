@@ -83,6 +83,14 @@ void Autopilot::Describe(TypeInfo<Autopilot>& type)
         .Field("m_OnInit", &Autopilot::m_OnInit)
         .Field("m_DeInit", &Autopilot::m_DeInit)
         .Method("DropPassangers", &Autopilot::DropPassangers)
+        .Method("ChaseIn",
+                [](Autopilot& autopilot, Ref<DrivableVehicle> vehicle) {
+                    // As traffic sends one after the hero: at the traffic driver's place in the body.
+                    const Ref<Object> seat = vehicle->VehiclePoints.TrafficDriverPosition;
+                    autopilot.GetObject().SetParent(vehicle->GetObject());
+                    autopilot.GetObject().SetLocalPose(seat ? seat->LocalPosition() : Vector3{}, noRotation);
+                    autopilot.InitChase(vehicle->MainRigidbody());
+                })
         .Method("DeInit", &Autopilot::DeInit)
         .Method("StartTour",
                 [](Autopilot& autopilot) {

@@ -61,6 +61,13 @@ void DummyDriver::Describe(TypeInfo<DummyDriver>& type)
         .Field("DriverVehStatusPrefab", &DummyDriver::DriverVehStatusPrefab)
         .Field("getOutAnimationLength", &DummyDriver::getOutAnimationLength)
         .Method("InitDriver", &DummyDriver::InitDriver)
+        .Method("SeatIn",
+                [](DummyDriver& driver, Ref<DrivableVehicle> vehicle) {
+                    // As traffic seats one: under the body, at its pose.
+                    driver.GetObject().SetParent(vehicle->GetObject());
+                    driver.GetObject().SetLocalPose({}, noRotation);
+                    driver.InitDriver(vehicle);
+                })
         .Method("GetOut", [](DummyDriver& driver) { driver.InitOutOfVehicle(false, {}, false); })
         .Method("PullOut",
                 [](DummyDriver& driver) {
