@@ -96,9 +96,16 @@ void BaseStatusNPC::DropPickup()
     const bool transformersGame = GameManager::Instance() && GameManager::Instance()->IsTransformersGame;
     const float share = player->Health.Max > 0 ? player->Health.Current / player->Health.Max : 0;
     const Drops drops = ChooseDrops(share, transformersGame, isTransformer, health, armour);
-    lastDrops = drops;
-    // TODO: through `PickUpManager` once the pickups land: energy at + right, a large health pack at + forward, body
-    // armour at - forward, money at + right.
+    PickUpManager& pickups = *PickUpManager::Instance();
+    const Object& object = GetObject();
+    if (drops.energy)
+        pickups.GenerateEnergyOnPoint(Position() + object.Right());
+    if (drops.healthPack)
+        pickups.GenerateHealthPackOnPoint(Position() + object.Forward(), PickUpManager::HealthPackType::Large);
+    if (drops.bodyArmor)
+        pickups.GenerateBodyArmorOnPoint(Position() - object.Forward());
+    if (drops.money)
+        pickups.GenerateMoneyOnPoint(Position() + object.Right());
 }
 
 Ref<HitEntity> BaseStatusNPC::FindCollisionDriver(const Collision& collision)

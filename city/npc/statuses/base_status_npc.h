@@ -60,7 +60,6 @@ protected:
 
     static inline int bigDynamicLayerNumber = -1;
     bool isTransformer = false;
-    Drops lastDrops;
 
 private:
     void ShoveCheck();

@@ -1,0 +1,119 @@
+#include "character/health/hit_entity.h"
+#include "city/entities/entity_manager.h"
+#include "city/factions/factions_manager.h"
+#include "city/npc/base_npc.h"
+#include "city/npc/controllers/smart_humanoid_controller.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "core/pools/pool_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+using ControllerType = BaseNPC::NPCControllerType;
+using ActionState = SmartHumanoidController::ActionState;
+
+/// People of the city on bare ground, and somebody who hits them.
+class NpcTest : public GameTest {
+protected:
+    NpcTest()
+    {
+        Build(R"({"name": "Ground", "layer": "Terrain", "position": [0, -0.5, 0], "scale": [200, 1, 200],
+                  "BoxCollider": {}})");
+        attacker->Faction = Faction::Player;
+        attacker->Health.Setup(1000, 1000);
+        attacker->GetObject().SetPosition({0, 0, -6});
+        RunSteps();
+    }
+
+    Ref<BaseNPC> Spawn(std::string_view who, Vector3 at = {})
+    {
+        const Ref<BaseNPC> npc =
+            pools->GetFromPool<BaseNPC>(Assets::Load<Object>(fmt::format("templates/city/npc/{}", who)), at);
+        RunSteps();
+        return npc;
+    }
+
+    static Ref<SmartHumanoidController> Smart(const Ref<BaseNPC>& npc)
+    {
+        return npc->CurrentController().As<SmartHumanoidController>();
+    }
+
+    void Hit(const Ref<BaseNPC>& npc, float damage)
+    {
+        npc->StatusNpc->OnHit(DamageType::MeleeHit, attacker, damage, npc->Position(), {0, 0, 1}, 0);
+        RunSeconds(1.1);
+    }
+
+    Ref<PoolManager> pools = Make<PoolManager>("Pools");
+    Ref<FactionsManager> factions =
+        Build<FactionsManager>(R"({"FactionsManager": {"m_RelationManager": "@tables/city/relations"}})");
+    Ref<HitEntity> attacker = Make<HitEntity>("Attacker");
+};
+
+TEST_F(NpcTest, APasserByWalksUntilHitAndThenACowardRunsFromTheAttacker)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Pedestrian);
+    Hit(clerk, 10);
+    EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Smart);
+    EXPECT_EQ(Smart(clerk)->currentActionState, ActionState::RunOut);
+    EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1);
+    const float before = Distance(clerk->Position(), attacker->Position());
+    RunSeconds(2);
+    EXPECT_GT(Distance(clerk->Position(), attacker->Position()), before + 3);
+}
+
+TEST_F(NpcTest, ANeutralOneTurnsRoundWithoutSpinningFightsWhileHealthyAndRunsWhenHurt)
+{
+    const Ref<BaseNPC> docker = Spawn("docker");
+    docker->GetObject().SetForward({0, 0, 1}); // the attacker stands behind
+    Hit(docker, 10);
+    EXPECT_EQ(Smart(docker)->currentActionState, ActionState::Enemy);
+    RunSeconds(1);
+    EXPECT_LT(Dot(docker->GetObject().Forward(), Normalized(attacker->Position() - docker->Position())), -0.0f + 1.01f);
+    EXPECT_GT(Dot(docker->GetObject().Forward(), Normalized(attacker->Position() - docker->Position())), 0.9f);
+    Hit(docker, docker->StatusNpc->Health.Current - docker->StatusNpc->Health.Max * 0.3f);
+    EXPECT_EQ(Smart(docker)->currentActionState, ActionState::RunOut);
+}
+
+TEST_F(NpcTest, WithNobodyLeftToFightItCalmsDownAfterAFewSeconds)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    Hit(clerk, 10);
+    ASSERT_EQ(clerk->CurrentControllerType(), ControllerType::Smart);
+    attacker->Dead = true;
+    RunSeconds(2);
+    EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Smart);
+    RunSeconds(3);
+    EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Pedestrian);
+}
+
+TEST_F(NpcTest, AKillByThePlayerIsACrimeEvenOfAHostileGangsterAndLeavesOneDeadBody)
+{
+    const Ref<BaseNPC> thug = Spawn("red_thug");
+    Hit(thug, 1000);
+    EXPECT_FALSE(thug->GetObject().IsActive());
+    EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1);
+    EXPECT_EQ(pools->ItemInUseCount(), 1); // the body is all that is left
+}
+
+TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk", {0, 0, 90});
+    Hit(clerk, 10);
+    const Ref<HumanoidStatusNPC> status = clerk->StatusNpc.As<HumanoidStatusNPC>();
+    status->ReplaceOnRagdoll(true);
+    RunSteps();
+    ASSERT_TRUE(status->CurrentRagdoll());
+    EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint({0, 0, 0}, 80);
+    RunSeconds(0.3);
+    EXPECT_FALSE(status->Dead); // out of reach
+    EntityManager::Instance().ReturnAllLivingRagdollsAroundPoint({0, 0, 0}, 100);
+    RunSeconds(0.3);
+    EXPECT_TRUE(status->Dead);
+    EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1); // the hit's crime, and no other
+}
+
+} // namespace
+} // namespace Game
