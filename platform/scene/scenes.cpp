@@ -40,6 +40,7 @@ void LoadNow(const std::string& name, LoadMode mode)
         gameClock.sceneLoadTime = gameClock.gameTime;
         Stage::Get().SetMainScene(std::move(scene));
     }
+    Log::Info("Scene {} loaded", name);
     Scenes::loaded(name, mode);
 }
 

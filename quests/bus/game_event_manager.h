@@ -11,7 +11,6 @@ class MissionManager;
 class PhonePanel;
 class QuestPickUp;
 class Qwest;
-class QwestList;
 class QwestPoint;
 class QwestStart;
 class QwestVehiclePoint;
@@ -115,7 +114,7 @@ private:
     void GenerateQwestStartPoint(Ref<Qwest> qwest);
     void Retire(const Ref<Qwest>& qwest);
 
-    std::unique_ptr<QwestList> allQwests;
+    std::vector<Ref<Qwest>> allQwests;       ///< every quest of the list
     std::vector<Ref<Qwest>> availableQwests; ///< each has a start marker
 };
 

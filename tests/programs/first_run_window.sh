@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A first start in a real window, by keys and clicks: consent, the benchmark, the menu, the level list and the city,
+# then the window is closed.  Usage: first_run_window.sh VIGIL
+set -euo pipefail
+game=$1
+cd "$(mktemp -d)"
+trap 'cat log; kill $(jobs -p) 2>/dev/null || true; rm -rf "$PWD"' EXIT
+export XDG_DATA_HOME=$PWD ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+mkfifo display
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+DISPLAY=:$(head -n 1 display)
+export DISPLAY
+
+# Presses a key every two seconds until the log holds the line, for at most the seconds given.
+press_until() {
+    local press=$1 line=$2 seconds=$3
+    for ((waited = 0; waited < seconds; waited += 2)); do
+        grep -q "$line" log && return 0
+        [[ -z $press ]] || xdotool key "$press"
+        sleep 2
+    done
+    echo "no \"$line\" after $seconds s" >&2
+    return 1
+}
+
+"$game" 2>log &
+process=$!
+until window=$(xdotool search --onlyvisible --name '^Skyline Vigil$' 2>/dev/null); do
+    kill -0 $process
+    sleep 0.1
+done
+xdotool windowfocus --sync "$window" windowsize --sync "$window" 1280 720
+sleep 1
+
+# Accept the consent (Enter), let the benchmark run, then Play (Enter) opens the level list.
+xdotool key Return
+press_until "" "Benchmark score" 60
+sleep 1.5
+# A slow machine is asked first; Enter plays anyway.
+if grep -q "QToSlow" log; then xdotool key Return; sleep 2; fi
+sleep 1.5
+xdotool key Return
+sleep 1.5
+# The first level's card, left of the middle of a 1280 x 720 canvas.
+xdotool mousemove --window "$window" 350 394 click 1
+sleep 2
+# An interstitial may hold the load; the back key closes it. The city's quality manager then writes its flag.
+press_until Escape "Scene Game loaded" 30
+sleep 2
+
+kill -TERM $process # taken as closing the window
+wait $process
+
+if grep -q '^error:' log; then exit 1; fi
+test "$(sqlite3 games.skylinevigil/saves.db "SELECT value FROM preferences WHERE key = 'PrivacyPolicyAcceptedKey'")" = 1
