@@ -5,6 +5,7 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "combat/weapons/weapon_controller.h"
 #include "platform/physics/queries.h"
 
 namespace Game {
@@ -27,8 +28,8 @@ void PlayerSetuperHelper::Describe(TypeInfo<PlayerSetuperHelper>& type)
 
 void PlayerInitializer::Describe(TypeInfo<PlayerInitializer>& type)
 {
-    // TODO: "PlayerWc" once weapons are declared.
     type.Field("PlayerAm", &PlayerInitializer::PlayerAm)
+        .Field("PlayerWc", &PlayerInitializer::PlayerWc)
         .Field("PlayerStatus", &PlayerInitializer::PlayerStatus)
         .Field("WaterSensor", &PlayerInitializer::WaterSensor)
         .Method("Initialaize", &PlayerInitializer::Initialaize);
@@ -38,14 +39,16 @@ void PlayerInitializer::Initialaize()
 {
     if (!PlayerAm)
         PlayerAm = GetComponent<AnimationController>();
-    // TODO: PlayerWc = GetComponent<WeaponController>(), once weapons exist.
+    if (!PlayerWc)
+        PlayerWc = GetComponent<WeaponController>();
     if (!PlayerStatus)
         PlayerStatus = GetComponent<Player>();
     if (!WaterSensor)
         WaterSensor = GetComponentInChildren<SurfaceSensor>(Inactive::Include);
     if (PlayerAm)
         PlayerAm->Initialization();
-    // TODO: PlayerWc->Initialization(), once weapons exist.
+    if (PlayerWc)
+        PlayerWc->Initialization();
     if (PlayerStatus)
         PlayerStatus->Initialization(true, true);
     if (WaterSensor)
@@ -126,7 +129,8 @@ void PlayerManager::SetDefualtPlayer()
     if (!Player)
         return;
     defaulAnimationController = AnimationController = Player->GetComponent<Game::AnimationController>();
-    // TODO: the weapon controller, the clothing rig and the action controller of the default form.
+    defaultWeaponController = WeaponController = Player->GetComponent<Game::WeaponController>();
+    // TODO: the clothing rig and the action controller of the default form.
     defaultPlayerInstance = currPlayerInstance = Player->GetObject();
     if (!playerRagdollInstance && Player->Ragdoll) {
         defaultRagdollInstance = playerRagdollInstance = Instantiate(Player->Ragdoll);

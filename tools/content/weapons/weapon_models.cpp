@@ -1,10 +1,17 @@
 // The hand-held weapons. A firearm has its grip at the origin and its barrel along +Z about 0.07 above, with a node
 // "Muzzle" at the barrel's mouth; a blade or a club rises along +Y with its edge toward +Z.
+#include "tools/content/modelling/image.h"
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
 
+#include <algorithm>
+
 namespace Content {
 namespace {
+
+using Platform::Cross;
+using Platform::Dot;
+using Platform::Normalized;
 
 constexpr Finish gunmetal{.gloss = 0.5f};
 
@@ -183,6 +190,139 @@ Model PlasmaBlade()
     return Blade("PlasmaBlade", blade, handle);
 }
 
+struct Entry {
+    const char* name;
+    Model (*make)();
+};
+
+Model GrenadeLauncher()
+{
+    return Launcher("GrenadeLauncher", Palette::olive, 0.045f, 0.5f);
+}
+
+Model RocketLauncher()
+{
+    return Launcher("RocketLauncher", Palette::green, 0.06f, 0.9f);
+}
+
+const Entry weapons[] = {
+    {"pistol", Pistol},
+    {"revolver", Revolver},
+    {"smg", Smg},
+    {"assault_rifle", AssaultRifle},
+    {"marksman_rifle", MarksmanRifle},
+    {"shotgun", Shotgun},
+    {"minigun", Minigun},
+    {"laser_gun", LaserGun},
+    {"blaster", Blaster},
+    {"grenade_launcher", GrenadeLauncher},
+    {"rocket_launcher", RocketLauncher},
+    {"knife", Knife},
+    {"bat", Bat},
+    {"axe", Axe},
+    {"plasma_blade", PlasmaBlade},
+};
+
+struct Triangle {
+    std::array<Vector2, 3> corners;
+    float depth;
+    Color color;
+};
+
+void Gather(const Node& node, const Matrix4& parent, std::vector<Triangle>& triangles)
+{
+    const Matrix4 pose = parent * glm::translate(Matrix4(1), node.position) * glm::mat4_cast(node.rotation);
+    const Vector3 light = Normalized(Vector3(0.6f, 0.8f, -0.3f));
+    for (const Surface& surface : node.surfaces) {
+        const Mesh& mesh = surface.mesh;
+        for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+            Triangle triangle;
+            Vector3 points[3];
+            Vector3 color{0};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = mesh.vertices[mesh.indices[index + corner]];
+                points[corner] = Vector3(pose * Vector4(vertex.position, 1));
+                color += Vector3(vertex.color.r, vertex.color.g, vertex.color.b) / 3.0f;
+            }
+            const Vector3 normal = Normalized(Cross(points[1] - points[0], points[2] - points[0]));
+            if (normal.x > 0)
+                continue; // faces away from the viewer on the weapon's left
+            const float lit = 0.55f + 0.45f * std::max(0.0f, Dot(normal, Vector3(-light.x, light.y, light.z)));
+            triangle.color = Color(color.x * lit, color.y * lit, color.z * lit, 1);
+            for (int corner = 0; corner < 3; ++corner)
+                triangle.corners[corner] = {points[corner].z, points[corner].y};
+            triangle.depth = (points[0].x + points[1].x + points[2].x) / 3;
+            triangles.push_back(triangle);
+        }
+    }
+    for (const Node& child : node.children)
+        Gather(child, pose, triangles);
+}
+
+/// The weapon seen from its left, barrel to the right, for the HUD and the shop.
+Image SidePicture(const Model& model)
+{
+    constexpr int width = 256, height = 128, margin = 10;
+    std::vector<Triangle> triangles;
+    Gather(model, Matrix4(1), triangles);
+    const auto bounds = [&] {
+        Vector2 low{1e9f}, high{-1e9f};
+        for (const Triangle& triangle : triangles)
+            for (const Vector2& corner : triangle.corners) {
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        return std::pair(low, high);
+    };
+    // A blade or a club, which stands upright, is laid across the picture.
+    if (const auto [low, high] = bounds(); high.y - low.y > high.x - low.x) {
+        const float turn = Platform::Radians(-55);
+        for (Triangle& triangle : triangles)
+            for (Vector2& corner : triangle.corners)
+                corner = {corner.x * std::cos(turn) - corner.y * std::sin(turn),
+                          corner.x * std::sin(turn) + corner.y * std::cos(turn)};
+    }
+    Vector2 low{1e9f}, high{-1e9f};
+    for (const Triangle& triangle : triangles)
+        for (const Vector2& corner : triangle.corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+    const Vector2 extent = glm::max(high - low, Vector2(1e-3f));
+    const float scale = std::min((width - 2 * margin) / extent.x, (height - 2 * margin) / extent.y);
+    const Vector2 offset = Vector2(width, height) / 2.0f - (low + extent / 2.0f) * scale;
+    std::ranges::sort(triangles, std::greater{}, &Triangle::depth);
+    Image picture(width, height, Color{0, 0, 0, 0});
+    for (const Triangle& triangle : triangles) {
+        Outline corners;
+        for (const Vector2& corner : triangle.corners)
+            corners.push_back(corner * scale + offset);
+        picture.Polygon(corners, triangle.color);
+    }
+    return picture;
+}
+
+/// A clenched fist seen from the front, for the bare hands.
+Image FistPicture()
+{
+    Image picture(256, 128, Color{0, 0, 0, 0});
+    const Color skin = Palette::sand, shade = Palette::Shade(Palette::sand, 0.8f), glove = Palette::teal;
+    picture.Rectangle({96, 6, 64, 34}, glove, 10);
+    picture.Rectangle({90, 30, 76, 60}, shade, 22);
+    for (int finger = 0; finger < 4; ++finger)
+        picture.Rectangle({92.0f + finger * 18, 64, 18, 52}, skin, 9)
+            .Line({101.0f + finger * 18, 70}, {101.0f + finger * 18, 108}, 2, shade);
+    picture.Rectangle({78, 40, 52, 24}, skin, 12);
+    return picture;
+}
+
+void PaintPictures(Output& output)
+{
+    output.Write("pictures/weapons/fists.png", FistPicture().ToPng());
+    for (const Entry& entry : weapons)
+        output.Write(std::string("pictures/weapons/") + entry.name + ".png", SidePicture(entry.make()).ToPng());
+}
+
 const Recipe pistol = ModelRecipe("models/weapons/pistol", Pistol);
 const Recipe revolver = ModelRecipe("models/weapons/revolver", Revolver);
 const Recipe smg = ModelRecipe("models/weapons/smg", Smg);
@@ -200,6 +340,7 @@ const Recipe knife = ModelRecipe("models/weapons/knife", Knife);
 const Recipe bat = ModelRecipe("models/weapons/bat", Bat);
 const Recipe axe = ModelRecipe("models/weapons/axe", Axe);
 const Recipe plasmaBlade = ModelRecipe("models/weapons/plasma_blade", PlasmaBlade);
+const Recipe pictures("pictures/weapons", PaintPictures);
 
 } // namespace
 } // namespace Content

@@ -1,0 +1,12 @@
+-- In the city the hero holds his fists and strikes with them while fire is held.
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return get("Hero:WeaponController").CurrentWeapon ~= nil end, 5)
+  local weapons = get("Hero:WeaponController")
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
+  local finger = hold("Fire", 15)
+  wait(1.2)
+  release(finger)
+  shot("punch.png")
+  expect_equal(weapons.CurrentWeapon.lastAttackTime > 0, true)
+  expect_equal(sees("Auto-aim"), true)
+end)
