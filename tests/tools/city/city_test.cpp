@@ -53,6 +53,19 @@ TEST_F(CityTest, EveryPointOfTheRoadsCanBeReachedFromEveryOther)
     }
 }
 
+TEST_F(CityTest, EverySectorThatARoadCrossesHasSomewhereToWalk)
+{
+    // A walker looks for its next point in its own sector only.
+    const auto sector = [](Vector3 p) {
+        return static_cast<int>((p.x + gridHalf) / 50) * 100 + static_cast<int>((p.z + gridHalf) / 50);
+    };
+    std::set<int> walkable;
+    for (const auto& point : *Assets::Load<RoadMap>("tables/roads/pedestrians"))
+        walkable.insert(sector(point.Point));
+    for (const auto& point : *Assets::Load<RoadMap>("tables/roads/cars"))
+        EXPECT_TRUE(walkable.contains(sector(point.Point))) << fmt::format("{}", point.Point);
+}
+
 TEST_F(CityTest, TheCarMapHasEveryKindOfRoad)
 {
     const Ref<RoadMap> map = Assets::Load<RoadMap>("tables/roads/cars");

@@ -3,6 +3,8 @@
 
 #include "tools/content/city/districts.h"
 
+#include <set>
+
 using namespace Platform;
 
 namespace Content::City {
@@ -136,6 +138,7 @@ public:
         LaySpurs();
         LayWater();
         NamePlaces();
+        CoverSectors();
         plan.cars.JoinParts(0.5f);
         plan.walkers.JoinParts(0);
     }
@@ -439,6 +442,29 @@ private:
             {{-gridHalf, -islandHalf}, {-islandHalf, islandHalf}}, {{islandHalf, -islandHalf}, {gridHalf, islandHalf}},
             {{beachWest, -islandHalf}, {beachEast, shoreline}},
         };
+    }
+
+    /// A walker looks for its next point in its own sector only, so every sector that a road crosses gets one, a few
+    /// steps from the road towards the sector's middle.
+    void CoverSectors()
+    {
+        constexpr float sector = 50, step = 5.5f;
+        const auto sectorOf = [](Vector3 p) { return Vector2Int(glm::floor(Vector2(p.x, p.z) / sector)); };
+        std::set<std::pair<int, int>> walkable;
+        for (const GraphPoint& point : plan.walkers.points) {
+            const Vector2Int s = sectorOf(point.position);
+            walkable.insert({s.x, s.y});
+        }
+        for (std::size_t i = 0; i < plan.cars.points.size(); ++i) {
+            const Vector3 at = plan.cars.points[i].position;
+            const Vector2Int s = sectorOf(at);
+            if (walkable.contains({s.x, s.y}))
+                continue;
+            const Vector2 middle = (Vector2(s) + Vector2(0.5f)) * sector;
+            const Vector2 towards = glm::sign(middle - Vector2(at.x, at.z)) * step;
+            plan.walkers.Add({at.x + towards.x, kerbHeight, at.z + towards.y}, 3);
+            walkable.insert({s.x, s.y});
+        }
     }
 
     void NamePlaces()
