@@ -181,17 +181,18 @@ void DrivableVehicle::Init()
 void DrivableVehicle::DeInit()
 {
     AnimateGetInOut = true;
-    if (controller) {
-        // The hero's controller may still be waiting for a door: it finishes here, once.
-        const Ref<VehicleController> released = controller;
-        controller = {};
+    if (const Ref<VehicleController> released = std::exchange(controller, {})) {
+        // Still driven: the controller lets go of its parts now, and goes back with them.
+        released->DeInit({});
+        released->FinishPendingDeInit();
         if (PoolManager::HasInstance())
             PoolManager::Instance()->ReturnToPool(released);
     }
     if (oldController) {
-        const Ref<VehicleController> released = oldController;
-        oldController = {};
-        if (PoolManager::HasInstance() && PoolManager::Instance()->PrefabOf(released))
+        // A controller still waiting for its door finishes now, and its callback gives it back, once.
+        oldController->FinishPendingDeInit();
+        const Ref<VehicleController> released = std::exchange(oldController, {});
+        if (released && PoolManager::HasInstance())
             PoolManager::Instance()->ReturnToPool(released);
     }
     RemoveObstacle();

@@ -39,6 +39,8 @@ public:
     virtual void DropFrom() {}
     virtual void Drowning() { DisableEngine(); }
     virtual void SetCameraFollowTarget(Ref<Game::DrivableVehicle> drivableVehicle);
+    /// Ends at once a de-initialisation that is still waiting, as when the body goes back to its pool meanwhile.
+    virtual void FinishPendingDeInit() {}
 
     Modes::Type CameraModeType = Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";

@@ -321,6 +321,14 @@ void CarController::DeferredDeInit()
     VehicleController::DeInit(std::exchange(deInitAction, {}));
 }
 
+void CarController::FinishPendingDeInit()
+{
+    if (!deInitAction)
+        return;
+    CancelTimedCalls();
+    DeferredDeInit();
+}
+
 void CarController::StopVehicle(bool inMoment)
 {
     if (inMoment && MainRigidbody)

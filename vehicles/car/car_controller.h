@@ -55,6 +55,7 @@ public:
     void ProceedEngineSound(int id);
     /// Finishes a get-out whose door has closed.
     void DeferredDeInit();
+    void FinishPendingDeInit() override;
 
     Ref<Object> ScratchParticles;
     float speed = 0;

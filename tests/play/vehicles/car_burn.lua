@@ -7,6 +7,14 @@ local function look_at(car, offset)
   camera:LookAt(car.Position + vector(0, 0.8, 0))
 end
 
+local function in_use(class)
+  local n = 0
+  for _, part in ipairs(find_all(class)) do
+    if active(part) then n = n + 1 end
+  end
+  return n
+end
+
 local function street(pool)
   local cars = {}
   for i, name in ipairs({ "saloon", "taxi", "sports", "van", "police" }) do
@@ -70,4 +78,21 @@ run({ scene = "VehicleYard" }, function()
   frames(30)
   expect_equal(again.LooseWheels, 4)
   assert(not active(cars[2]), "a destroyed car goes back to its pool")
+
+  -- A car blown up while its door is still closing behind the hero lets go of its controller and cabin once.
+  local body = cars[3]:find("DrivableCar")
+  body:Drive()
+  frames(2)
+  body:GetOut()
+  frames(2)
+  cars[3]:find("Status"):find("VehicleStatus"):Hit(100000)
+  wait(3)
+  expect_equal(in_use("CarController"), 0)
+  expect_equal(in_use("CarSpecific"), 0)
+  local again = pool:GetFromPool("@templates/vehicles/sports", vector(0, 0.1, -60), { 0, 0, 0, 1 })
+  wait(1)
+  again:find("DrivableCar"):Drive()
+  frames(2)
+  expect_equal(in_use("CarController"), 1)
+  expect_equal(in_use("CarSpecific"), 1)
 end)
