@@ -5,6 +5,7 @@
 #include "items/loadout/loadout.h"
 #include "items/shop/shop_manager.h"
 #include "items/stats/stats_manager.h"
+#include "vehicles/garage_manager.h"
 
 namespace Game {
 
@@ -19,7 +20,8 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings()
     PlayerStoreProfile::ClearLoadout();
     FactionsManager::ClearPlayerRelations();
     PlayerInfoManager::ClearPlayerInfo();
-    // TODO: the garage and the properties.
+    GarageManager::ClearGarageInfo();
+    // TODO: the properties.
 }
 
 } // namespace Game

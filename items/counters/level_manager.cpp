@@ -1,5 +1,6 @@
 #include "items/counters/level_manager.h"
 
+#include "character/managers/player_interactions_manager.h"
 #include "core/game_manager.h"
 #include "items/counters/player_info_manager.h"
 
@@ -77,8 +78,8 @@ void OnLevelUpEffectEnabler::OnCreate()
 
 void OnLevelUpEffectEnabler::Activate()
 {
-    // TODO: not while the player drives (PlayerInteractionsManager::Instance()->inVehicle).
-    if (Effect)
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (Effect && !(interactions && interactions->inVehicle))
         Effect->SetActive(true);
 }
 

@@ -8,11 +8,13 @@
 #include "items/catalogue/items_manager.h"
 #include "items/counters/level_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_helper.h"
 #include "items/loadout/loadout.h"
 #include "items/shop/shop_manager.h"
 #include "items/stats/stats_manager.h"
 #include "platform/render/mesh_renderer.h"
+#include "vehicles/garage_manager.h"
 
 namespace Game {
 namespace {
@@ -266,9 +268,9 @@ void StuffManager::ProceedPowerUp(GameItem& item)
 
 void StuffManager::ProceedVehicle(GameItem& item)
 {
-    if (As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.")) {
-        // TODO: GarageManager::SetVehicle(item), once the garage is in.
-    }
+    // TODO: GarageManager::SetVehicle, which also puts the vehicle in the garage, once the garage stands.
+    if (As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle."))
+        GarageManager::SetMainVehicle(item.ID);
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const
@@ -297,14 +299,10 @@ bool StuffManager::AlredyEquiped(const GameItem& item, std::string& key)
     key.clear();
     if (const auto* powerUp = dynamic_cast<const GameItemPowerUp*>(&item))
         return std::ranges::any_of(ActivePowerUps, [&](const auto& active) { return active.Get() == powerUp; });
-    if (item.Type == ItemsTypes::Vehicle) {
-        // TODO: whether the garage's main respawner uses the item's VehiclePrefab.
-        return false;
-    }
-    if (item.Type == ItemsTypes::Ability) {
-        // TODO: PlayerAbilityManager::IsAbilityAdded, once the superpower slots are in.
-        return false;
-    }
+    if (item.Type == ItemsTypes::Vehicle)
+        return GarageManager::MainVehicle() == item.ID;
+    if (const auto* ability = dynamic_cast<const GameItemAbility*>(&item))
+        return PlayerAbilityManager::IsAbilityAdded(*ability);
     for (const auto& [slotKey, id] : Current().Weapons) {
         if (id == item.ID) {
             key = slotKey;
@@ -449,24 +447,37 @@ bool StuffManager::EquipAbility(GameItemAbility* abilityItem)
 {
     if (!abilityItem)
         return false;
-    // TODO: the last empty slot of PlayerAbilityManager's active or passive list, once the superpower slots are in.
+    const std::vector<Ref<GameItemAbility>>& slots =
+        abilityItem->IsActive ? PlayerAbilityManager::ActiveAbilities() : PlayerAbilityManager::PasiveAbilities();
+    for (int slot = static_cast<int>(slots.size()) - 1; slot >= 0; --slot) {
+        if (!slots[slot]) {
+            EquipAbility(abilityItem, slot);
+            return true;
+        }
+    }
     return false;
 }
 
-void StuffManager::EquipAbility(GameItemAbility* abilityItem, int /*slotIndex*/)
+void StuffManager::EquipAbility(GameItemAbility* abilityItem, int slotIndex)
 {
     if (!abilityItem)
         return;
-    // TODO: PlayerAbilityManager::AddAbility(ability, slotIndex).
+    PlayerAbilityManager::AddAbility(*abilityItem, slotIndex);
     for (const Ref<GameItemSkin>& skin : abilityItem->RelatedSkins)
         EquipSkin(skin.Get(), false);
 }
 
-void StuffManager::UnequipAbility(GameItemAbility* abilityItem, bool /*withSkin*/)
+void StuffManager::UnequipAbility(GameItemAbility* abilityItem, bool withSkin)
 {
     if (!abilityItem)
         return;
-    // TODO: PlayerAbilityManager::RemoveAbility, then the related skins that SkinCanBeRemoved allows.
+    PlayerAbilityManager::RemoveAbility(*abilityItem);
+    if (!withSkin)
+        return;
+    for (const Ref<GameItemSkin>& skin : std::vector(abilityItem->RelatedSkins)) {
+        if (skin && PlayerAbilityManager::SkinCanBeRemoved(*skin, *abilityItem))
+            UnequipSkin(skin.Get(), false, false);
+    }
 }
 
 int StuffManager::IDInSkinSlot(SkinSlot slot)

@@ -8,6 +8,7 @@
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_manager.h"
 #include "items/shop/shop_dialog_panel.h"
 #include "items/shop/shop_elements.h"
@@ -340,7 +341,8 @@ void ShopManager::Init()
         catalogue->Init();
     if (const Ref<StuffManager> stuff = StuffManager::Instance())
         stuff->Init();
-    // TODO: PlayerAbilityManager::LoadAbilities and EnableEbilities, once the superpower slots are in.
+    PlayerAbilityManager::LoadAbilities();
+    PlayerAbilityManager::EnableEbilities();
     if (Links.InfoPanelManager)
         Links.InfoPanelManager->Init();
     LoadBI();

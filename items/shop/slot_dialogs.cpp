@@ -2,10 +2,14 @@
 
 #include "character/managers/player_manager.h"
 #include "combat/weapons/weapon_controller.h"
+#include "combat/weapons/weapon_manager.h"
 #include "core/localization/localization_manager.h"
 #include "items/catalogue/item_kinds.h"
+#include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_manager.h"
 #include "items/shop/shop_manager.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/image.h"
 #include "shell/hud/universal_yes_no_panel.h"
 
 namespace Game {
@@ -16,6 +20,7 @@ REGISTER_CLASS(DialogSkinSlotHelper, DialogSlotHelper);
 REGISTER_CLASS(WeaponDialogPanel, ShopDialogPanel);
 REGISTER_CLASS(SuperPowerDialogPanel, ShopDialogPanel);
 REGISTER_CLASS(SkinDialogPanel, ShopDialogPanel);
+REGISTER_CLASS(UIWeaponHelper, Component);
 
 namespace {
 
@@ -33,6 +38,76 @@ WeaponSlot* DialogWeaponSlotHelper::RelatedSlot() const
     if (!weapons || SlotIndex < 0 || SlotIndex >= static_cast<int>(weapons->WeaponSet.Slots.size()))
         return nullptr;
     return &weapons->WeaponSet.Slots[SlotIndex];
+}
+
+void UIWeaponHelper::Describe(TypeInfo<UIWeaponHelper>& type)
+{
+    type.Field("RelatedSlotIndex", &UIWeaponHelper::RelatedSlotIndex)
+        .Field("Button", &UIWeaponHelper::Button)
+        .Field("ButtonIcon", &UIWeaponHelper::ButtonIcon)
+        .Field("WeaponIcon", &UIWeaponHelper::WeaponIcon)
+        .Field("EmptySlotIcon", &UIWeaponHelper::EmptySlotIcon)
+        .Method("OnClick", &UIWeaponHelper::OnClick)
+        .Method("UpdateImage", &UIWeaponHelper::UpdateImage);
+}
+
+void UIWeaponHelper::OnCreate()
+{
+    if (!Button)
+        Button = GetComponent<Platform::Button>();
+    if (!ButtonIcon)
+        ButtonIcon = GetComponent<Image>();
+}
+
+WeaponSlot* UIWeaponHelper::RelatedSlot() const
+{
+    // The current form's, which may differ from the default one.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<WeaponController> weapons = players ? players->WeaponController : Ref<WeaponController>();
+    if (!weapons || RelatedSlotIndex < 0 || RelatedSlotIndex >= static_cast<int>(weapons->WeaponSet.Slots.size()))
+        return nullptr;
+    return &weapons->WeaponSet.Slots[RelatedSlotIndex];
+}
+
+bool UIWeaponHelper::SlotIsLocked() const
+{
+    const WeaponSlot* slot = RelatedSlot();
+    return slot && slot->BuyToUnlock && !ShopManager::BoughtAlredy(*slot->BuyToUnlock);
+}
+
+void UIWeaponHelper::UpdateImage()
+{
+    const WeaponSlot* slot = RelatedSlot();
+    const bool locked = SlotIsLocked();
+    Ref<Sprite> picture;
+    bool usable = true;
+    if (!slot || !slot->WeaponPrefab) {
+        usable = locked;
+        const Ref<ShopManager> shop = ShopManager::Instance();
+        picture = locked && shop ? shop->ShopIcons.LockedSlotSprite : EmptySlotIcon;
+    } else {
+        picture = slot->WeaponPrefab->image;
+    }
+    if (Button)
+        Button->SetInteractable(usable);
+    if (WeaponIcon)
+        WeaponIcon->sprite = picture;
+}
+
+void UIWeaponHelper::OnClick()
+{
+    if (const WeaponSlot* slot = RelatedSlot(); slot && SlotIsLocked()) {
+        WeaponDialogPanel::BuyWeaponSlot(slot->BuyToUnlock, [self = Ref<UIWeaponHelper>(this)] {
+            if (self)
+                self->UpdateImage();
+        });
+        return;
+    }
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && players->WeaponController)
+        players->WeaponController->ChooseSlot(RelatedSlotIndex);
+    if (const Ref<WeaponManager> manager = WeaponManager::Instance())
+        manager->CloseWeaponPanel();
 }
 
 void DialogSuperpowerSlotHelper::Describe(TypeInfo<DialogSuperpowerSlotHelper>& type)
@@ -118,10 +193,16 @@ bool SuperPowerDialogPanel::CheckAvailable(DialogSlotHelper& slot, GameItem* ite
     return button && ability && button->Active == ability->IsActive;
 }
 
-Ref<Sprite> SuperPowerDialogPanel::GetImage(DialogSlotHelper&)
+Ref<Sprite> SuperPowerDialogPanel::GetImage(DialogSlotHelper& slot)
 {
-    // TODO: the icon of the superpower in that slot of PlayerAbilityManager, once the superpower slots are in.
-    return {};
+    const auto* button = dynamic_cast<DialogSuperpowerSlotHelper*>(&slot);
+    if (!button)
+        return {};
+    const std::vector<Ref<GameItemAbility>>& slots =
+        button->Active ? PlayerAbilityManager::ActiveAbilities() : PlayerAbilityManager::PasiveAbilities();
+    if (slot.SlotIndex < 0 || slot.SlotIndex >= static_cast<int>(slots.size()) || !slots[slot.SlotIndex])
+        return {};
+    return slots[slot.SlotIndex]->ShopVariables.ItemIcon.sprite;
 }
 
 void SuperPowerDialogPanel::ProceedSlot(DialogSlotHelper& slot)

@@ -34,6 +34,28 @@ public:
     SkinSlot SlotType = SkinSlot::Head;
 };
 
+/// A button of the in-game weapon panel: takes up the weapon of its slot, or offers a locked slot for sale.
+class UIWeaponHelper : public Component {
+public:
+    static void Describe(TypeInfo<UIWeaponHelper>& type);
+
+    /// The slot of the current form's weapon set; null outside it.
+    WeaponSlot* RelatedSlot() const;
+    bool SlotIsLocked() const;
+    void UpdateImage();
+    void OnClick();
+
+    int RelatedSlotIndex = 0;
+    Ref<Platform::Button> Button;
+    Ref<Image> ButtonIcon;
+    Ref<Image> WeaponIcon;
+    Ref<Sprite> EmptySlotIcon;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { UpdateImage(); }
+};
+
 /// Puts a weapon into a slot of its type, or a universal one; a locked slot is offered for sale first.
 class WeaponDialogPanel : public ShopDialogPanel {
 public:

@@ -2,6 +2,7 @@
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_manager.h"
 #include "items/loadout/loadout.h"
 #include "items/shop/shop_manager.h"
@@ -186,6 +187,63 @@ TEST_F(ShopTest, TheLoadoutIsSavedWholeAndKeepsTheOwnWeaponUnderALentOne)
     PlayerStoreProfile::ClearLoadout();
     PlayerStoreProfile::LoadLoadout();
     EXPECT_TRUE(PlayerStoreProfile::CurrentLoadout.Weapons.empty());
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+class AbilityTest : public GameTest {
+protected:
+    AbilityTest()
+    {
+        Build(R"({"name": "Catalogue", "ItemsManager": {}, "children": [
+            {"name": "Suit", "GameItemClothes": {"ID": 10, "Type": "Clothes", "OccupiedSlots": ["Body"]}},
+            {"name": "Fly", "GameItemWallClimb": {"ID": 20, "Type": "Ability", "IsActive": true, "RelatedSkins": ["#Suit"]}},
+            {"name": "Kick", "GameItemWallClimb": {"ID": 21, "Type": "Ability", "IsActive": true, "RelatedSkins": ["#Suit"]}},
+            {"name": "Land", "GameItemWallClimb": {"ID": 30, "Type": "Ability"}}
+        ]})");
+        ItemsManager::Instance()->Init();
+        PlayerStoreProfile::CurrentLoadout = {};
+        PlayerAbilityManager::LoadAbilities();
+    }
+
+    static GameItemAbility& Ability(int id) { return *ItemsManager::Instance()->GetItem<GameItemAbility>(id); }
+};
+
+TEST_F(AbilityTest, ASuperpowerHoldsOneSlotOfItsGroupAndTheLoadoutFollows)
+{
+    PlayerAbilityManager::AddAbility(Ability(20), 0);
+    PlayerAbilityManager::AddAbility(Ability(20), 2);
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout.ActiveSuperpowers, (std::vector<int>{0, 0, 20}));
+    PlayerAbilityManager::RemoveAbility(Ability(20));
+    EXPECT_FALSE(PlayerAbilityManager::IsAbilityAdded(Ability(20))) << "moved, not copied";
+
+    PlayerAbilityManager::AddAbility(Ability(30), 3);
+    PlayerAbilityManager::AddAbility(Ability(30), 9); // no such passive slot
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout.PasiveSuperpowers, (std::vector<int>{0, 0, 0, 30, 0}));
+    PlayerAbilityManager::RemoveAbility(Ability(30));
+    EXPECT_EQ(PlayerStoreProfile::CurrentLoadout.PasiveSuperpowers, std::vector<int>(5));
+
+    PlayerAbilityManager::AddAbility(Ability(20), 0);
+    PlayerAbilityManager::AddAbility(Ability(21), 1);
+    const GameItemSkin& suit = *ItemsManager::Instance()->GetItem<GameItemSkin>(10);
+    EXPECT_FALSE(PlayerAbilityManager::SkinCanBeRemoved(suit, Ability(20)));
+    PlayerAbilityManager::RemoveAbility(Ability(21));
+    EXPECT_TRUE(PlayerAbilityManager::SkinCanBeRemoved(suit, Ability(20)));
+}
+
+TEST_F(AbilityTest, ASavedLoadoutFillsOnlyTheSlotsThatNameSuperpowers)
+{
+    PlayerStoreProfile::CurrentLoadout.ActiveSuperpowers = {0, 21, 10, 20}; // the suit is no superpower
+    PlayerStoreProfile::CurrentLoadout.PasiveSuperpowers = {30};
+    PlayerAbilityManager::LoadAbilities();
+    EXPECT_EQ(PlayerAbilityManager::GetSlotIndex(Ability(21)), 1);
+    EXPECT_FALSE(PlayerAbilityManager::ActiveAbilities()[2]);
+    EXPECT_FALSE(PlayerAbilityManager::IsAbilityAdded(Ability(20))) << "an entry past the slots is ignored";
+    EXPECT_EQ(PlayerAbilityManager::GetSlotIndex(Ability(30)), 0);
 }
 
 } // namespace
