@@ -124,6 +124,8 @@ public:
     void ActivateVipPanel(bool show);
     void ActivateLevelPanel(bool show);
     void OpenDialogPanel(Ref<GameItem> item);
+    /// For the slots button beside the equip button.
+    void OpenSelectedItemDialog() { OpenDialogPanel(ItemOf(CurrentSelectedItem)); }
     void UpdateDialogPanel(Ref<GameItem> item);
     void CloseDialogPanel();
 

@@ -1,5 +1,5 @@
--- The hero buys a pistol and an experience boost in the shop, puts the pistol in a slot, and finds all of it again
--- after a restart. The screens are photographed in both languages at 16:9 and 4:3.
+-- The hero buys a pistol into a slot, a superpower, a jacket and an experience boost in the shop, and finds all of it
+-- again after a restart. The screens are photographed in both languages at 16:9 and 4:3.
 
 local function open_shop()
   tap("ShopButton", 5)
@@ -7,33 +7,58 @@ local function open_shop()
   wait(0.6) -- while it fades in
 end
 
-run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, GemsPlayerInfo = 20 } }, function()
+local function dialog_shown(name)
+  wait_for(function() return active(name) end, 2)
+  wait(0.4)
+end
+
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, GemsPlayerInfo = 20 } }, function()
   wait(0.5)
   open_shop()
-  expect_equal(texts()[1], "WEAPONS")
+  expect_equal(time_scale(), 0)
   shot("shop-weapons.png")
 
   tap("Pistol")
   expect_equal(get("ShopManager").SelectedItemID, 104)
   tap("Buy")
   -- Bought while the shop is open, a weapon asks for its slot.
-  wait_for(function() return active("WeaponSlots") end, 2)
-  wait(0.5)
+  dialog_shown("WeaponSlots")
   shot("shop-weapon-slots.png")
-  expect_equal(profile("MoneyPlayerInfo"), 2500)
+  expect_equal(get("PlayerInfoManager").Money, 9500)
   tap("Sidearm")
   wait_for(function() return not active("WeaponSlots") end, 2)
   assert(sees("UNEQUIP"), "the pistol is worn")
+
+  tap("SUPERPOWERS")
+  tap("WallClimb")
+  tap("Buy")
+  expect_equal(get("PlayerInfoManager").Money, 6000)
+  tap("Equip")
+  expect_equal(profile("Loadout").ActiveSuperpowers, { 0, 0, 409 }) -- the last empty slot
+  tap("Equip/Slots")
+  dialog_shown("PowerSlots")
+  shot("shop-power-slots.png")
+  tap("Active1") -- moves it, rather than copying it
+  expect_equal(profile("Loadout").ActiveSuperpowers, { 409, 0, 0 })
+
+  tap("CLOTHES")
+  tap("Jacket")
+  tap("Buy") -- clothes are put on when bought
+  expect_equal(profile("Loadout").Skin.BodyID, 324)
+  expect_equal(profile("Loadout").Skin.ArmsID, 324)
+  tap("Equip/Slots")
+  dialog_shown("OutfitSlots")
+  shot("shop-outfit.png")
+  tap("OutfitSlots/Frame/Close")
 
   -- The boost is paid in gems and gives its experience at once.
   tap("BONUSES")
   tap("ExpBoost")
   tap("Buy")
-  expect_equal(profile("GemsPlayerInfo"), 15)
+  expect_equal(get("PlayerInfoManager").Gems, 15)
   expect_equal(get("PlayerInfoManager").Experience, 500)
   shot("shop-bonuses.png")
 
-  expect_equal(time_scale(), 0)
   tap("Back")
   wait_for(function() return not active("ShopScreen") and reachable("ShopButton") end, 2)
   assert(time_scale() > 0, "leaving the shop resumes play")
@@ -42,13 +67,16 @@ end)
 run({ scene = "Game" }, function()
   wait(0.5)
   local counters = get("PlayerInfoManager")
-  expect_equal(counters.Money, 2500)
+  expect_equal(counters.Money, 5200)
   expect_equal(counters.Gems, 15)
   expect_equal(counters.Experience, 500)
   open_shop()
   tap("Pistol")
   assert(sees("UNEQUIP"), "the pistol is still in its slot")
   assert(not active("Buy"), "an owned pistol is not for sale again")
+  tap("SUPERPOWERS")
+  tap("WallClimb")
+  assert(sees("UNEQUIP"), "the superpower is still in its slot")
 end)
 
 for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru", { 1024, 768 } } }) do
@@ -63,9 +91,12 @@ for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru"
     tap("Jacket")
     wait(0.5)
     shot("shop-clothes-" .. name .. ".png")
-    get("ShopManager"):OpenDialogPanel(get("Pistol:GameItemWeapon"))
-    wait_for(function() return active("WeaponSlots") end, 2)
-    wait(0.5)
-    shot("shop-slots-" .. name .. ".png")
+    for _, dialog in ipairs({ "WeaponSlots", "PowerSlots", "OutfitSlots" }) do
+      local item = ({ WeaponSlots = "Pistol:GameItemWeapon", PowerSlots = "WallClimb:GameItem", OutfitSlots = "Jacket:GameItem" })[dialog]
+      get("ShopManager"):OpenDialogPanel(get(item))
+      dialog_shown(dialog)
+      shot("shop-" .. dialog .. "-" .. name .. ".png")
+      get("ShopManager"):CloseDialogPanel()
+    end
   end)
 end
