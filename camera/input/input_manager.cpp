@@ -1,6 +1,7 @@
 #include "camera/input/input_manager.h"
 
 #include "camera/controls/controls.h"
+#include "camera/input/input_wrapper.h"
 #include "camera/rig/camera_instance.h"
 #include "camera/utils/cursor_locking.h"
 
@@ -202,6 +203,7 @@ void InputManager::ResetInputArray()
 
 void InputManager::GameUpdate()
 {
+    InputWrapper::Mobile = MobileInput;
     IsValid = true;
     if (!currInput)
         return;
@@ -220,8 +222,13 @@ void InputManager::OnCreate()
     GameInputs = GetObject().GetComponents<GameInput>();
     SetInputPreset(InputPreset);
     EnableInputGroup(InputGroup::All, true);
+}
+
+void InputManager::OnStart()
+{
     // The game is played on the touch screen, whose widgets write the named axes for every device.
     MobileInput = true;
+    CameraInstance::CreateInstance<MobileControls>("MobileControls")->SetEnabled(true);
 }
 
 } // namespace Game

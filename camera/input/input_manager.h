@@ -153,6 +153,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     static inline Ref<InputManager> instance;
     InputArray inputs;

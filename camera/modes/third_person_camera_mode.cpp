@@ -6,6 +6,7 @@
 #include "camera/input/input_manager.h"
 #include "camera/rig/multi_camera.h"
 #include "camera/utils/interpolation.h"
+#include "combat/targeting/target_manager.h"
 
 namespace Game {
 
@@ -258,13 +259,29 @@ Vector3 ThirdPersonOrbit::AutoResetStep(Vector3 dir)
 
 void ThirdPersonOrbit::AutoAimStep()
 {
-    // TODO: swing toward the targeting service's auto-aim target for `AutoAimDuration` after Aim is pressed, once
-    // the combat area's TargetManager is on main.
+    const Ref<TargetManager> targeting = TargetManager::Instance();
+    if (!targeting || !targeting->UseAutoAim)
+        return;
+    const Ref<Object> target = targeting->AutoAimTarget;
+    if (target && !target->IsActive())
+        return;
     const bool aiming = inputManager->GetInput(InputType::Aim, false);
-    if (!aiming) {
+    if (currentAutoAimPerformed) {
+        if (aiming && target)
+            return;
         currentAutoAimPerformed = false;
         currentAutoAimDuration = 0;
     }
+    if (!aiming || !target)
+        return;
+    // The view swings toward the target for a moment after Aim is pressed, then leaves aiming to the player.
+    Object& camera = CameraObject();
+    const Vector3 forward = camera.Forward();
+    const Vector3 toTarget = target->Position() + targeting->TargetLocalOffset() - camera.Position();
+    camera.SetForward(forward + (toTarget - forward) * Clamp01(AutoAimSensitivity * Time::Delta()));
+    currentAutoAimDuration += Time::Delta();
+    if (currentAutoAimDuration >= AutoAimDuration)
+        currentAutoAimPerformed = true;
 }
 
 void DeadCameraMode::Init()
