@@ -64,6 +64,7 @@ void Player::Describe(TypeInfo<Player>& type)
         .Property("MoveToCar", &Player::MoveToCar)
         .Method("Resurrect", &Player::Resurrect)
         .Method("UpdateStats", &Player::UpdateStats)
+        .Method("UpdateOnFallImpact", &Player::UpdateOnFallImpact)
         .Method("ResetMoveState", &Player::ResetMoveState)
         .Method("AddHealth", &Player::AddHealth);
 }

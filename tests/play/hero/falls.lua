@@ -1,0 +1,59 @@
+-- Falls, by touch: walking off a roof 15 high lands at about 17 a second, which hurts by (v - 10)^2 and knocks the
+-- hero down as a ragdoll that gets up where it lay. With superhero landings the same fall costs nothing.
+
+local function ready()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  wait(0.5)
+  return get("Hero:Player"), get("Hero:AnimationController")
+end
+
+local function walk_off_the_roof(hero, controller)
+  get("Hero").Position = vector(0, 15, -20)
+  wait(0.5)
+  assert(controller.AnimOnGround, "standing on the roof")
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  wait_for(function() return not controller.AnimOnGround end, 3)
+  release(stick)
+  local fastest = 0
+  local glided = false
+  wait_for(function()
+    fastest = math.max(fastest, -get("Hero:RigidBody").Velocity.y)
+    glided = glided or controller.IsGliding
+    return hero.Position.y < 1 or hero.currentRagdoll ~= nil
+  end, 5)
+  return fastest, glided
+end
+
+run({ scene = "HeroYard", fresh = true }, function()
+  local hero, controller = ready()
+  local health = hero.HealthCurrent
+  local fastest, glided = walk_off_the_roof(hero, controller)
+  assert(fastest > 15 and fastest < 19, "the landing speed from 15 up, not " .. fastest)
+  assert(glided, "a long fall glides")
+  wait_for(function() return hero.currentRagdoll ~= nil end, 2)
+  shot("hero_fall_ragdoll.png")
+  expect_equal(hero.LastDamageType, "Collision")
+  local lost = health - hero.HealthCurrent
+  assert(lost > 35 and lost < 85, "the fall hurts by (v - 10)^2, not " .. lost)
+  expect_equal(get("ThirdPersonBig:ThirdPersonConfigBIG").CurrentMode, "Ragdoll")
+  local lying = hero.currentRagdoll:find("hips").Position
+  wait_for(function() return hero.currentRagdoll == nil and get("Hero").IsActive end, 15)
+  assert(distance(get("Hero").Position, lying) < 1.5, "up where it lay")
+  wait(2)
+  shot("hero_fall_up.png")
+  assert(not hero.Dead)
+end)
+
+run({ scene = "HeroYard", fresh = true }, function()
+  local hero, controller = ready()
+  controller.useSuperheroLandings = true
+  hero:UpdateStats(true)
+  hero:UpdateOnFallImpact()
+  local health = hero.HealthCurrent
+  walk_off_the_roof(hero, controller)
+  wait(1)
+  expect_equal(hero.HealthCurrent, health)
+  assert(hero.currentRagdoll == nil, "a superhero landing keeps the hero standing")
+  shot("hero_superhero_landing.png")
+end)

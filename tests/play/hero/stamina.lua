@@ -1,0 +1,58 @@
+-- Jumping and sprinting cost stamina, by touch: a jump takes exactly 5 and stops the refill for a second and a half; a
+-- sprint with the stick let go runs forward on the sprint camera at 0.4 a second; crouching or aiming, Jump does nothing.
+
+local function ready()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  wait(0.5)
+  return get("Hero:Player"), get("Hero:AnimationController")
+end
+
+local function camera_mode()
+  return get("ThirdPersonBig:ThirdPersonConfigBIG").CurrentMode
+end
+
+run({ scene = "HeroYard", fresh = true }, function()
+  local hero, controller = ready()
+  get("Hero").Position = vector(-20, 0, -40) -- in the open
+  wait(0.5)
+  expect_near(hero.Stamina, 100)
+
+  tap("Jump")
+  local jumped = game_time()
+  local top = hero.Position.y
+  wait_for(function() top = math.max(top, hero.Position.y); return controller.CurAnimState == "Jump" end, 1)
+  expect_near(hero.Stamina, 95)
+  wait_for(function() top = math.max(top, hero.Position.y); return controller.AnimOnGround end, 3)
+  assert(top > 2 and top < 3, "a jump rises about 2.5, not " .. top)
+  wait_for(function() return game_time() > jumped + 1.4 end, 2)
+  expect_near(hero.Stamina, 95) -- still within the second and a half
+  wait(0.5)
+  assert(hero.Stamina > 95, "the refill has begun")
+
+  local before = hero.Position
+  local stamina = hero.Stamina
+  local sprint = hold("Sprint")
+  wait(2)
+  expect_equal(hero.State, "Sprint")
+  expect_equal(camera_mode(), "Sprint")
+  shot("hero_sprint.png")
+  local run = distance(hero.Position, before)
+  assert(run > 12, "a sprint from standing covers more than 12 in two seconds, not " .. run)
+  local forward = hero.Forward
+  expect_near(hero.Stamina, stamina - 0.4 * 2, 0.05)
+  release(sprint)
+  wait(0.5)
+  assert(hero.State ~= "Sprint")
+  assert(length(forward) > 0.99)
+
+  local crouch = hold("Crouch")
+  wait(0.3)
+  expect_equal(hero.State, "Crouch")
+  stamina = hero.Stamina
+  tap("Jump")
+  wait(0.5)
+  expect_near(hero.Stamina, stamina, 0.2)
+  assert(controller.CurAnimState ~= "Jump", "no jump from a crouch")
+  shot("hero_crouch.png")
+  release(crouch)
+end)
