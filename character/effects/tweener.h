@@ -17,7 +17,8 @@ public:
     public:
         virtual ~Tween() = default;
         virtual void Update() = 0;
-        bool Finished() const { return Time <= Timeout; }
+        /// Steps of 0.02 do not quite add up to a tenth in floats.
+        bool Finished() const { return Time <= Timeout + 1e-4f; }
 
         Ref<Object> Transform;
         float Time = 0;    ///< seconds

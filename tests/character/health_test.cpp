@@ -1,0 +1,154 @@
+#include "character/animation/animation_controller.h"
+#include "character/health/hit_entity.h"
+#include "character/managers/body_armor_manager.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+Defence Of(std::initializer_list<std::pair<DamageType, float>> entries, float minLimit = 0, float maxLimit = 1)
+{
+    Defence defence;
+    defence.MinLimit = minLimit;
+    defence.MaxLimit = maxLimit;
+    for (const auto& [type, multiplier] : entries)
+        defence.defencePrimitives.push_back({type, multiplier});
+    return defence;
+}
+
+TEST(DefenceTest, ReadsTheLastEntryAndWritesTheFirstWithinItsLimits)
+{
+    Defence twice = Of({{DamageType::Bullet, 0.2f}, {DamageType::Bullet, 0.6f}});
+    EXPECT_FLOAT_EQ(twice.GetValue(DamageType::Bullet), 0.6f);
+    EXPECT_FLOAT_EQ(twice.GetValue(DamageType::Water), 0);
+    twice.SetValue(DamageType::Bullet, 1.5f);
+    EXPECT_FLOAT_EQ(twice.defencePrimitives[0].DefenceMultiplier, 1) << "clamped to the maximum, in the first entry";
+    EXPECT_FLOAT_EQ(twice.GetValue(DamageType::Bullet), 0.6f);
+    twice.SetValue(DamageType::Energy, -1);
+    EXPECT_FLOAT_EQ(twice.GetValue(DamageType::Energy), 0) << "a new entry, clamped to the minimum";
+}
+
+TEST(DefenceTest, SumsAddLimitsAndProductsStayWithinThem)
+{
+    const Defence sum = Of({{DamageType::Bullet, 0.5f}}) + Of({{DamageType::Bullet, 0.75f}});
+    EXPECT_FLOAT_EQ(sum.MaxLimit, 2);
+    EXPECT_FLOAT_EQ(sum.GetValue(DamageType::Bullet), 1.25f);
+    const Defence difference = Of({{DamageType::Bullet, 0.5f}}) - Of({{DamageType::Bullet, 0.25f}});
+    EXPECT_FLOAT_EQ(difference.MaxLimit, 2) << "a difference adds the limits too";
+    EXPECT_FLOAT_EQ(difference.GetValue(DamageType::Bullet), 0.25f);
+    const Defence scaled = Of({{DamageType::Explosion, 0.4f}}) * 3;
+    EXPECT_FLOAT_EQ(scaled.GetValue(DamageType::Explosion), 1);
+}
+
+class HitEntityTest : public GameTest {
+protected:
+    Ref<HitEntity> entity = Build<HitEntity>(R"({"name": "Target", "HitEntity": {"Health": {"Max": 100}}})");
+
+    HitEntityTest() { entity->Health.Setup(); }
+};
+
+TEST_F(HitEntityTest, DefenceIgnoranceCancelsDefenceButNeverAddsDamage)
+{
+    entity->Defence = Of({{DamageType::Bullet, 0.25f}});
+    const std::pair<float, float> cases[] = {{0.1f, 85}, {0.3f, 100}, {0, 75}};
+    for (const auto& [ignorance, damage] : cases) {
+        entity->Health.Setup(1000, 1000);
+        entity->OnHit(DamageType::Bullet, {}, 100, {}, {}, ignorance);
+        EXPECT_FLOAT_EQ(entity->LastDamage, damage) << "ignorance " << ignorance;
+        EXPECT_FLOAT_EQ(entity->Health.Current, 1000 - damage);
+    }
+}
+
+TEST_F(HitEntityTest, DiesOnceAndADeadEntityTakesNoHits)
+{
+    int deaths = 0;
+    entity->DiedEvent.Add(entity.Get(), [&] { ++deaths; });
+    entity->Defence = Of({{DamageType::Instant, 0.6f}});
+    entity->Die();
+    EXPECT_FALSE(entity->Dead) << "an Instant defence above a half outlives twice the health";
+    entity->Defence = Of({});
+    entity->Die();
+    EXPECT_TRUE(entity->Dead);
+    entity->OnDieEventCaller();
+    entity->OnHit(DamageType::Bullet, {}, 10, {}, {}, 0);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(entity->LastDamageType, DamageType::Instant) << "a hit on the dead is not recorded";
+
+    entity->Resurrect(false);
+    EXPECT_FALSE(entity->Dead);
+    EXPECT_FLOAT_EQ(entity->Health.Current, 100);
+    entity->Initialization(false, false);
+    entity->Die();
+    EXPECT_EQ(deaths, 1) << "initialising drops the death listeners";
+}
+
+TEST_F(HitEntityTest, AnImmortalOneRecordsTheHitAndLosesNothing)
+{
+    entity->Immortal = true;
+    int hits = 0;
+    entity->DamageEvent.Add(entity.Get(), [&] { ++hits; });
+    entity->Die();
+    EXPECT_FALSE(entity->Dead);
+    EXPECT_FLOAT_EQ(entity->Health.Current, 100);
+    EXPECT_FLOAT_EQ(entity->LastDamage, 200);
+    EXPECT_EQ(hits, 0);
+}
+
+/// A hero standing in an empty world, with body armour on.
+class PlayerHealthTest : public GameTest {
+protected:
+    Ref<Object> world = Build(R"({"name": "World", "children": [
+        {"name": "Managers", "PlayerManager": {}, "PlayerInteractionsManager": {},
+         "BodyArmorManager": {"BodyArmor": {"Name": "BodyArmor"}}},
+        {"name": "Hero", "RigidBody": {"mass": 75}, "CapsuleCollider": {"center": [0, 1, 0]}, "AnimationController": {},
+         "PlayerSetuperHelper": {"Initializer": "."}, "PlayerInitializer": {},
+         "Player": {"stats": {"upgradeValues": {"type": "UpgradeList", "m_Details": [
+             {"stat": "Health", "values": [100]}, {"stat": "Stamina", "values": [100]}]}}}}]})");
+    Ref<Player> hero = world->GetComponentInChildren<Player>();
+    Ref<BodyArmorManager> armour = world->GetComponentInChildren<BodyArmorManager>();
+
+    PlayerHealthTest()
+    {
+        EXPECT_TRUE(TakeError("Can't find agent"));
+        armour->BodyArmor.Setup(5, 100);
+    }
+};
+
+TEST_F(PlayerHealthTest, ArmourTakesAWholeHitButNotAKill)
+{
+    hero->Health.Setup(30, 100);
+    hero->OnHit(DamageType::Bullet, {}, 50, {}, {}, 0);
+    EXPECT_FLOAT_EQ(hero->Health.Current, 30) << "any armour above 0 takes the whole hit";
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 0);
+
+    armour->BodyArmor.Setup(5, 100);
+    hero->OnHit(DamageType::Water, {}, 10, {}, {}, 0);
+    EXPECT_FLOAT_EQ(hero->Health.Current, 20) << "armour does not take drowning";
+
+    hero->Die();
+    EXPECT_TRUE(hero->Dead) << "a kill goes past armour";
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 5);
+}
+
+TEST_F(PlayerHealthTest, AFallHurtsBySquaredSpeedAboveTenAndAJumpPaysOnce)
+{
+    armour->BodyArmor.Setup(0, 100);
+    hero->Health.Setup(200, 200);
+    hero->OnFallImpact({0, -10, 0});
+    EXPECT_FLOAT_EQ(hero->Health.Current, 200);
+    hero->OnFallImpact({0, -20, 0});
+    EXPECT_FLOAT_EQ(hero->Health.Current, 100) << "(20 - 10)^2 x 75 / 75";
+    EXPECT_EQ(hero->LastDamageType, DamageType::Collision);
+
+    // Every return to the default form initialises it again; a jump still costs 5.
+    hero->Initialization(true, true);
+    hero->Initialization(true, true);
+    EXPECT_TRUE(TakeError("Can't find agent"));
+    hero->GetComponent<AnimationController>()->JumpEvent();
+    EXPECT_FLOAT_EQ(hero->stats.stamina.Current, 95);
+}
+
+} // namespace
+} // namespace Game
