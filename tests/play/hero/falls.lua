@@ -7,9 +7,14 @@ local function ready()
   return get("Hero:Player"), get("Hero:AnimationController")
 end
 
-local function walk_off_the_roof(hero, controller)
-  get("Hero").Position = vector(0, 15, -20)
+--- Puts the hero at a place of the yard, far from the city.
+local function place(x, y, z)
+  get("Hero").Position = get("Yard").Position + vector(x, y, z)
   wait(0.5)
+end
+
+local function walk_off_the_roof(hero, controller)
+  place(0, 15, -20)
   assert(controller.AnimOnGround, "standing on the roof")
   local stick = hold("MoveStick")
   drag(stick, { 0, 70 })
@@ -25,7 +30,7 @@ local function walk_off_the_roof(hero, controller)
   return fastest, glided
 end
 
-run({ scene = "HeroYard", fresh = true }, function()
+run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   local hero, controller = ready()
   local health = hero.HealthCurrent
   local fastest, glided = walk_off_the_roof(hero, controller)
@@ -45,7 +50,7 @@ run({ scene = "HeroYard", fresh = true }, function()
   assert(not hero.Dead)
 end)
 
-run({ scene = "HeroYard", fresh = true }, function()
+run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   local hero, controller = ready()
   controller.useSuperheroLandings = true
   hero:UpdateStats(true)

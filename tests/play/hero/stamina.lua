@@ -7,14 +7,19 @@ local function ready()
   return get("Hero:Player"), get("Hero:AnimationController")
 end
 
+--- Puts the hero at a place of the yard, far from the city.
+local function place(x, y, z)
+  get("Hero").Position = get("Yard").Position + vector(x, y, z)
+  wait(0.5)
+end
+
 local function camera_mode()
   return get("ThirdPersonBig:ThirdPersonConfigBIG").CurrentMode
 end
 
-run({ scene = "HeroYard", fresh = true }, function()
+run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   local hero, controller = ready()
-  get("Hero").Position = vector(-20, 0, -40) -- in the open
-  wait(0.5)
+  place(-20, 0, -40) -- in the open
   expect_near(hero.Stamina, 100)
 
   tap("Jump")
