@@ -16,6 +16,7 @@
 namespace Game {
 
 REGISTER_CLASS(TrafficDriver, Component);
+REGISTER_CLASS(TrafficDriverSensor, Component);
 
 namespace {
 
@@ -159,7 +160,15 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime)
     calculateStartSpeed = false;
 }
 
-void TrafficDriver::OnTriggerStay(Collider& other)
+void TrafficDriverSensor::OnTriggerStay(Collider& other)
+{
+    if (!driver)
+        driver = GetComponentInParent<TrafficDriver>();
+    if (driver)
+        driver->OnLookAheadStay(other);
+}
+
+void TrafficDriver::OnLookAheadStay(Collider& other)
 {
     if (!IsControlled)
         return;

@@ -23,7 +23,7 @@ class SteeringWheels;
 /// The unseen driver of a traffic car: it keeps its lane from point to point, slows for limits and for whatever its
 /// look-ahead box touches, honks when held up, and gives the car back once it is out of the active sectors and out
 /// of sight.
-class TrafficDriver : public Component, public TriggerListener {
+class TrafficDriver : public Component {
 public:
     static constexpr float StabilizationForce = 1000000;
     static constexpr float ReturnToLineSpeed = 3;
@@ -60,13 +60,14 @@ public:
     Ref<AudioSource> EngineAudioSource;
     bool IsControlled = true;
 
+    /// Whatever stays in the look-ahead box, every step.
+    void OnLookAheadStay(Collider& other);
     bool RoadBlocked() const { return roadBlocked; }
     float KlaxonTimeout() const { return klaxonTimeout; }
 
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void OnTriggerStay(Collider& other) override;
     Routine CalculateSpeedForwardVehicles(float calculateTime);
     void Klaxon();
     void ProceedEnginePitchSound();
@@ -104,6 +105,17 @@ private:
     Ref<Object> pseudoObsacleObject;
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
+};
+
+/// The look-ahead box of a traffic driver, which sits at the front of the car: it tells the driver what it touches.
+class TrafficDriverSensor : public Component, public TriggerListener {
+public:
+    static void Describe(TypeInfo<TrafficDriverSensor>&) {}
+
+private:
+    void OnTriggerStay(Collider& other) override;
+
+    Ref<TrafficDriver> driver;
 };
 
 } // namespace Game
