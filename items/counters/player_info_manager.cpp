@@ -1,5 +1,7 @@
 #include "items/counters/player_info_manager.h"
 
+#include "character/managers/player_manager.h"
+#include "combat/weapons/weapon_controller.h"
 #include "core/profile/base_profile.h"
 #include "platform/scene/scenes.h"
 #include "shell/hud/ui_game.h"
@@ -372,7 +374,11 @@ void PlayerInfoManager::OnApplicationPause(bool paused)
 
 void PlayerInfoManager::OnApplicationQuit()
 {
-    // TODO: de-initialise the default weapon controller first (PlayerManager::Instance()->DefaultWeaponController).
+    // The weapon in hand is put away first, which saves its reserve.
+    if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+        if (const Ref<WeaponController> weapons = players->DefaultWeaponController())
+            weapons->Deinitialization();
+    }
     SaveAllInfoValues();
 }
 

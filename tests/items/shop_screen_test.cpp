@@ -1,0 +1,118 @@
+#include "items/catalogue/item_kinds.h"
+#include "items/counters/player_info_manager.h"
+#include "items/equipping/stuff_manager.h"
+#include "items/shop/shop_elements.h"
+#include "items/shop/shop_manager.h"
+#include "platform/ui/text.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+/// The shop's screen built from a catalogue of two categories, with the real templates.
+class ShopScreenTest : public GameTest {
+protected:
+    ShopScreenTest()
+    {
+        Make<PlayerInfoManager>("Counters");
+        Build(R"({"name": "Root", "StuffManager": {}, "children": [
+            {"name": "Catalogue", "ItemsManager": {}, "children": [
+                {"name": "Weapons", "GameItem": {"ID": 1, "Type": "Weapon", "ShopVariables": {"isDivision": true, "Name": "WEAPONS"}},
+                 "children": [
+                    {"name": "Bat", "GameItemWeapon": {"ID": 101, "Type": "Weapon", "ShopVariables": {"price": 300}}},
+                    {"name": "Secret", "GameItemWeapon": {"ID": 102, "Type": "Weapon", "ShopVariables": {"HideInShop": true}}}
+                 ]},
+                {"name": "Clothes", "GameItem": {"ID": 3, "Type": "Clothes", "ShopVariables": {"isDivision": true, "Name": "CLOTHES"}},
+                 "children": [
+                    {"name": "Cap", "GameItemClothes": {"ID": 321, "Type": "Clothes", "OccupiedSlots": ["Head"]}},
+                    {"name": "Shirt", "GameItemClothes": {"ID": 323, "Type": "Clothes", "ShopVariables": {"price": 50, "MaxAmount": 1}, "OccupiedSlots": ["Body"]}}
+                 ]},
+                {"name": "Health", "GameItem": {"ID": 4, "Type": "HealthKit", "ShopVariables": {"isDivision": true}},
+                 "children": [{"name": "Kit", "GameItemHealth": {"ID": 801, "Type": "HealthKit", "ShopVariables": {"price": 10, "MaxAmount": 0}}}]},
+                {"name": "Packs", "GameItem": {"ID": 5, "Type": "Pack", "ShopVariables": {"isDivision": true}}}
+            ]},
+            {"name": "Screen", "Widget": {}, "children": [
+                {"name": "Categories", "Widget": {}}, {"name": "Elements", "Widget": {}},
+                {"name": "Equip", "active": false, "Widget": {}, "children": [{"name": "Label", "Text": {}}]}
+            ]},
+            {"name": "Shop", "ShopManager": {"Links": {"Categories": "/Screen/Categories", "Elements": "/Screen/Elements",
+                                                       "EquipButton": "/Screen/Equip", "EquipButtonLabel": "/Screen/Equip/Label"},
+                                             "BlankElement": "@templates/shop/entry", "BlankCategory": "@templates/shop/category",
+                                             "BlankContainer": "@templates/shop/container"}}
+        ]})");
+        shop = ShopManager::Instance();
+        EXPECT_TRUE(TakeError("ItemsTypes")) << "a pack cannot be a category";
+        RunFrames();
+    }
+
+    Ref<ShopItem> Entry(int id) const
+    {
+        Ref<ShopItem> item;
+        Ref<ShopCategory> category;
+        shop->GetShopItem(id, item, category);
+        return item;
+    }
+
+    bool EquipShown() const { return shop->Links.EquipButton->IsActiveSelf(); }
+
+    Ref<ShopManager> shop;
+};
+
+TEST_F(ShopScreenTest, TheScreenListsEveryShownItemUnderItsCategory)
+{
+    const std::vector<Ref<ShopCategory>> categories = shop->GetShopCategores();
+    ASSERT_EQ(categories.size(), 3u);
+    EXPECT_EQ(categories[0]->GameItem()->ID, 1);
+    EXPECT_TRUE(Entry(101));
+    EXPECT_FALSE(Entry(102)) << "hidden from the shop";
+    EXPECT_EQ(shop->GetFirstItemInCategory(categories[1])->GameItem()->ID, 321);
+
+    shop->Enable();
+    EXPECT_EQ(shop->ActiveCategory, categories[0]);
+    EXPECT_TRUE(categories[0]->Container->IsActiveSelf());
+    EXPECT_FALSE(categories[1]->Container->IsActiveSelf());
+    shop->JumpToCategory<GameItemHealth>(ItemsTypes::HealthKit); // as the HUD's empty health-kit button does
+    EXPECT_EQ(shop->ActiveCategory, categories[2]);
+    EXPECT_EQ(shop->CurrentSelectedItem, Entry(801));
+    EXPECT_FALSE(categories[0]->Container->IsActiveSelf());
+    shop->JumpToCategory<GameItemBodyArmor>(ItemsTypes::BodyArmor); // no such category: nothing happens
+    EXPECT_EQ(shop->ActiveCategory, categories[2]);
+}
+
+TEST_F(ShopScreenTest, AFreeItemIsGivenWhenChosenAndTheEquipButtonFollowsWhatIsWorn)
+{
+    shop->SelectItem(Entry(321));
+    EXPECT_TRUE(ShopManager::BoughtAlredy(321)) << "free, so selecting it gives it";
+    EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Head), 321) << "clothes go on when given";
+    EXPECT_TRUE(EquipShown());
+    EXPECT_EQ(shop->Links.EquipButtonLabel->text, "UNEQUIP");
+
+    shop->EquipSelected();
+    EXPECT_TRUE(StuffManager::SkinSlotIsEmpty(SkinSlot::Head));
+    EXPECT_EQ(shop->Links.EquipButtonLabel->text, "EQUIP");
+
+    shop->SelectItem(Entry(323));
+    EXPECT_FALSE(EquipShown()) << "not owned yet";
+    PlayerInfoManager::SetMoney(50);
+    shop->BuySelectedItem();
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_EQ(StuffManager::IDInSkinSlot(SkinSlot::Body), 323);
+    shop->BuySelectedItem();
+    EXPECT_EQ(ShopManager::GetBIValue(323, false), 1);
+}
+
+TEST_F(ShopScreenTest, ChoosingTheSameClothesAgainSwitchesThePreviewBackAndForth)
+{
+    shop->SelectItem(Entry(323));
+    EXPECT_TRUE(shop->selected);
+    shop->SelectItem(Entry(323));
+    EXPECT_FALSE(shop->selected) << "the player's own look";
+    shop->SelectItem(Entry(323));
+    EXPECT_TRUE(shop->selected);
+    shop->SelectItem(Entry(101));
+    shop->SelectItem(Entry(101));
+    EXPECT_TRUE(shop->selected) << "a weapon has no own look to go back to";
+}
+
+} // namespace
+} // namespace Game
