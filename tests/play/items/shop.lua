@@ -28,6 +28,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, GemsPla
   tap("Sidearm")
   wait_for(function() return not active("WeaponSlots") end, 2)
   assert(sees("UNEQUIP"), "the pistol is worn")
+  assert(get("WeaponController").WeaponSet.Slots[3].WeaponPrefab, "the hero carries it")
 
   tap("SUPERPOWERS")
   tap("WallClimb")
@@ -70,6 +71,8 @@ run({ scene = "Game" }, function()
   expect_equal(counters.Money, 5200)
   expect_equal(counters.Gems, 15)
   expect_equal(counters.Experience, 500)
+  -- Slot 2 of the hero's weapon set is the sidearm; Lua counts from 1.
+  assert(get("WeaponController").WeaponSet.Slots[3].WeaponPrefab, "the hero carries the pistol again")
   open_shop()
   tap("Pistol")
   assert(sees("UNEQUIP"), "the pistol is still in its slot")
