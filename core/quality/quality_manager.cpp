@@ -3,6 +3,10 @@
 #include "camera/controls/touch_widgets.h"
 #include "city/traffic/traffic_manager.h"
 
+#include "camera/controls/touch_widgets.h"
+#include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
+#include "city/traffic/traffic_manager.h"
 #include "core/profile/base_profile.h"
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
@@ -32,6 +36,14 @@ std::string SettingKey(SystemSettingsList setting)
 int FarClipOf(int level)
 {
     return level * 200 - 1150;
+}
+
+/// Only where the scene has a camera rig: the menu has none.
+void SetCameraFarClip(float farClip)
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras && cameras->ViewCamera)
+        cameras->ViewCamera->SetCameraFarClipPlan(farClip);
 }
 
 } // namespace
@@ -89,9 +101,9 @@ void QualityManager::SetQuality(int level, int farClip, bool change)
 {
     if (change)
         if (const Ref<WaitingPanelController> waiting = WaitingPanelController::Instance())
-            waiting->StartWaiting([level] {
+            waiting->StartWaiting([level, farClip] {
                 Graphics::SetQualityLevel(level);
-                // TODO: the camera's far clip plane, `farClip`, once the camera manager lands.
+                SetCameraFarClip(farClip);
             });
     SetResolution(level);
     ChangeTrafficDensity(level);
@@ -166,13 +178,15 @@ void QualityManager::ApplyShaderLOD()
 
 void QualityManager::ApplyMultiCamerasConfig()
 {
-    // TODO: `CameraManager::SetMultiCamerasConfig(level >= High)` once the camera manager lands.
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        cameras->SetMultiCamerasConfig(QualityLevel() >= HighQualityLevelIndex);
 }
 
 void QualityManager::ChangeCameraCliping(float farClip)
 {
-    // TODO: the camera's far clip plane, once the camera manager lands.
-    SetFarClipPlane(static_cast<int>(farClip));
+    const int truncated = static_cast<int>(farClip);
+    SetCameraFarClip(static_cast<float>(truncated));
+    SetFarClipPlane(truncated);
 }
 
 int QualityManager::QualityLevel()
