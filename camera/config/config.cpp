@@ -1,5 +1,7 @@
 #include "camera/config/config.h"
 
+#include "camera/rig/camera_instance.h"
+#include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
 #include "core/profile/json_text.h"
 #include "platform/device/application.h"
@@ -455,6 +457,95 @@ void Config::DeleteMode(const std::string& name)
     Params.Remove(name);
     Transitions.Remove(name);
     ModeIndex = 0;
+}
+
+void Config::EnableLiveGUI(bool on)
+{
+    enableLiveGUI = on;
+    // The windows are drawn by one panel under the camera root, made when first wanted.
+    if (on)
+        CameraInstance::CreateInstance<CameraTuningPanel>("CameraTuning");
+}
+
+bool Config::ParamControl(const std::string& mode, const std::string& name, ParamPtr& param)
+{
+    const std::string label = fmt::format("{}##{}{}", name, mode, ConfigName());
+    switch (param->Type()) {
+    case ConfigValue::Bool: {
+        auto& flag = static_cast<BoolParam&>(*param);
+        bool value = flag.value;
+        if (!GUIUtils::Toggle(label, value))
+            return false;
+        SetBool(mode, name, value);
+        return true;
+    }
+    case ConfigValue::Range: {
+        auto& range = static_cast<RangeParam&>(*param);
+        return GUIUtils::SliderEdit(label, range.min, range.max, range.value);
+    }
+    case ConfigValue::Vector3: {
+        Platform::Vector3 value = static_cast<Vector3Param&>(*param).value;
+        if (!GUIUtils::Vector3(label, value))
+            return false;
+        SetVector3(mode, name, value);
+        return true;
+    }
+    case ConfigValue::Vector2: {
+        Platform::Vector2 value = static_cast<Vector2Param&>(*param).value;
+        if (!GUIUtils::Vector2(label, value))
+            return false;
+        SetVector2(mode, name, value);
+        return true;
+    }
+    case ConfigValue::String: {
+        std::string value = static_cast<StringParam&>(*param).value;
+        if (!GUIUtils::String(label, value))
+            return false;
+        SetString(mode, name, value);
+        return true;
+    }
+    case ConfigValue::Selection: {
+        auto& selection = static_cast<SelectionParam&>(*param);
+        int index = selection.index;
+        if (!GUIUtils::Selection(label, selection.value, index))
+            return false;
+        SetSelection(mode, name, index);
+        return true;
+    }
+    }
+    return false;
+}
+
+void Config::GUIWindow()
+{
+    const Rect area{WindowPos.x, WindowPos.y, WindowSize.x, WindowSize.y};
+    DebugGui::Window(ConfigName(), area, [this] {
+        std::vector<std::string> choices{"All"};
+        for (const auto& [mode, table] : Params)
+            choices.push_back(mode);
+        GUIUtils::Selection("Show modes", choices, modeIndex);
+        const std::string shown =
+            modeIndex > 0 && modeIndex < static_cast<int>(choices.size()) ? choices[modeIndex] : "All";
+        for (auto& [mode, table] : Params) {
+            if (shown != "All" && shown != mode)
+                continue;
+            GUIUtils::Separator(mode, 23);
+            for (auto& [name, param] : table)
+                if (ParamControl(mode, name, param))
+                    break;
+        }
+        if (Params.size() <= 1)
+            return;
+        if (!showTransitions)
+            GUIUtils::Separator("", 1);
+        GUIUtils::Toggle("Show transitions##" + ConfigName(), showTransitions);
+        if (!showTransitions)
+            return;
+        GUIUtils::Separator("Transitions", 23);
+        for (auto& [mode, seconds] : Transitions)
+            if (GUIUtils::SliderEdit(fmt::format("{}##transition{}", mode, ConfigName()), 0.0f, 2.0f, seconds))
+                break;
+    });
 }
 
 void Config::CopyParams(const ParamTable& src, ParamTable& dst)

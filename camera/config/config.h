@@ -129,7 +129,10 @@ public:
     void Update();
     void AddMode(const std::string& name);
     void DeleteMode(const std::string& name);
-    void EnableLiveGUI(bool on) { enableLiveGUI = on; }
+    void EnableLiveGUI(bool on);
+    bool IsLiveGUIEnabled() const { return enableLiveGUI; }
+    /// The live tuning window: a control for every parameter of the modes shown, and the transition times.
+    void GUIWindow();
 
     bool GetBool(const std::string& mode, const std::string& name) const;
     bool GetBool(const std::string& name) const;
@@ -189,6 +192,7 @@ private:
     Param* Find(const std::string& mode, const std::string& name);
     const Param* Current(const std::string& name) const;
     const Param* Target(const std::string& name) const;
+    bool ParamControl(const std::string& mode, const std::string& name, ParamPtr& param);
 
     std::string currentMode = "Default";
     float transitionTime = 0;

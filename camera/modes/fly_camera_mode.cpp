@@ -6,6 +6,7 @@
 #include "camera/controls/touch_widgets.h"
 #include "camera/input/input_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
 
 namespace Game {
@@ -33,6 +34,22 @@ Ref<Config> VehicleCameraMode::FindOwnConfig() const
 }
 
 namespace {
+
+/// The debug ring of the pivot's dead zone, made when first wanted.
+void ShowDeadZone(bool wanted, Vector2 deadZone, Vector3 pivot, Ref<Object>& ring)
+{
+    if (!wanted) {
+        if (ring)
+            ring->SetActive(false);
+        return;
+    }
+    if (!ring)
+        ring = RingPrimitive::Create(std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48,
+                                     Color(1, 0.8f, 0.2f, 1));
+    ring->SetActive(true);
+    RingPrimitive::Generate(*ring, std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48);
+    ring->SetPosition(pivot);
+}
 
 constexpr float kilometresPerHour = 3.6f;
 /// Below this share of "WhenRotateSpeed" the view stops following the direction of travel.
@@ -71,6 +88,7 @@ void TravelCameraMode::Init()
     resetTimeout = 0;
     if (targetDistance <= 0)
         targetDistance = config->GetFloat("Distance");
+    ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
 }
 
 void TravelCameraMode::OnActivate()
@@ -150,6 +168,8 @@ void TravelCameraMode::PostUpdate()
     camera.SetForward(forward);
     camera.SetPosition(cameraTarget - forward * targetDistance);
     AfterPlacing();
+    if (debugRing || dbgRing)
+        ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), FramePivot(), debugRing);
 }
 
 void TravelCameraMode::Look()

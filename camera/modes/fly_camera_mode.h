@@ -55,6 +55,7 @@ protected:
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
     Vector3 lastSample{0}; ///< the target where the last physics step took it
+    Ref<Object> debugRing;
 
 private:
     void Look();

@@ -5,6 +5,7 @@
 #include "camera/controls/touch_widgets.h"
 #include "camera/input/input_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
 #include "combat/targeting/target_manager.h"
 
@@ -46,6 +47,22 @@ Ref<Config> ThirdPersonCameraMode::FindOwnConfig() const
 }
 
 namespace {
+
+/// The debug ring of the pivot's dead zone, made when first wanted.
+void ShowDeadZone(bool wanted, Vector2 deadZone, Vector3 pivot, Ref<Object>& ring)
+{
+    if (!wanted) {
+        if (ring)
+            ring->SetActive(false);
+        return;
+    }
+    if (!ring)
+        ring = RingPrimitive::Create(std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48,
+                                     Color(1, 0.8f, 0.2f, 1));
+    ring->SetActive(true);
+    RingPrimitive::Generate(*ring, std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48);
+    ring->SetPosition(pivot);
+}
 
 /// The horizontal distance the pivot may cover in a frame before it counts as a jump, not a walk.
 constexpr float maxFollowStep = 5;
@@ -90,6 +107,7 @@ void ThirdPersonOrbit::Init()
     resetTimeout = 0;
     if (targetDistance <= 0)
         targetDistance = config->GetFloat("Distance");
+    ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
 }
 
 void ThirdPersonOrbit::OnActivate()
@@ -174,6 +192,8 @@ void ThirdPersonOrbit::PostUpdate()
     PitchStep();
     DirectionStep();
     AutoAimStep();
+    if (debugRing || dbgRing)
+        ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
 }
 
 void ThirdPersonOrbit::Rotate(Vector2 input)

@@ -60,6 +60,7 @@ private:
     PositionFilter targetFilter;
     Vector3 lastSample{0}; ///< the target where the filter last took it
     float currentAutoAimDuration = 0;
+    Ref<Object> debugRing;
     bool currentAutoAimPerformed = false;
 };
 
