@@ -507,8 +507,10 @@ private:
             stack({r.x + 4, r.y + 40}, 3, 3);
             if (Is(380, -250))
                 Place("Port 1", {r.Max().x - 4, -250}, 90);
-            if (Is(380, 50))
+            if (Is(380, 50)) {
                 Place("Port 2", {r.Max().x - 4, 50}, 90);
+                plan.props.push_back({PropKind::Ship, {islandHalf + 9, seaLevel, -10}, 0, Vector3(1), Palette::navy});
+            }
             if (Is(380, -150)) {
                 Slipway(r);
                 Place("Tank", {r.x + 6, -135}, 90);

@@ -79,8 +79,7 @@ enum class PropKind {
     Antenna,
     Barrier,
     Planter,
-    Stairs,
-    Wedge,
+    Ship,
 };
 
 struct Prop {

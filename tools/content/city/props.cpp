@@ -206,6 +206,36 @@ Mesh Barrier()
     return barrier + arm;
 }
 
+Mesh Ship(Color hull)
+{
+    // A coaster moored along the quay, long side to it: hull, deckhouse aft and a deck of containers.
+    constexpr float length = 70, beam = 14;
+    Outline side{{-length / 2, -3}, {length / 2 - 8, -3}, {length / 2, 3}, {length / 2 + 2, 6}, {-length / 2, 6}};
+    Mesh ship = ExtrudeSideView(side, beam, 0.4f).Paint(hull);
+    ship.PaintFaces([](Vector3 centre, Vector3) { return centre.y < 0.5f; }, Palette::Shade(Palette::red, 0.8f));
+    ship += Box({beam - 2, 0.3f, length - 6}).Move({0, 6.1f, 0}).Paint(Palette::concrete);
+    ship += Box({beam - 3, 9, 10}, 0.2f).Move({0, 10.5f, -length / 2 + 8}).Paint(Palette::white);
+    ship += Box({beam - 1, 1.2f, 7}).Move({0, 15.5f, -length / 2 + 8}).Paint(Palette::navy);
+    ship += Cylinder(1.2f, 6, 8).Move({0, 15, -length / 2 + 3}).Paint(Palette::orange);
+    static constexpr std::array<Color, 5> boxes{Palette::red, Palette::blue, Palette::teal, Palette::yellow,
+                                                Palette::olive};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 4; ++column)
+            ship +=
+                Box({2.4f, 2.6f, 6}, 0.05f)
+                    .Move({-4.5f + 3.0f * static_cast<float>(column),
+                           7.55f + 2.6f * static_cast<float>((row + column) % 2), -14 + 7.0f * static_cast<float>(row)})
+                    .Paint(boxes[(row * 4 + column) % boxes.size()]);
+    return ship;
+}
+
+/// Landmarks are drawn as far as buildings, with them: every corner of the picture shows a plain wall.
+bool IsLandmark(PropKind kind)
+{
+    return kind == PropKind::Crane || kind == PropKind::Lighthouse || kind == PropKind::Wheel ||
+           kind == PropKind::Antenna || kind == PropKind::Ship;
+}
+
 Vertex Textured(Vector3 position, Vector2 uv)
 {
     return {.position = position, .uv = uv};
@@ -358,6 +388,9 @@ void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds
     case PropKind::Barrier:
         mesh = Barrier();
         break;
+    case PropKind::Ship:
+        mesh = Ship(prop.color);
+        break;
     case PropKind::Container:
         panel = Container(prop.color);
         break;
@@ -374,7 +407,14 @@ void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds
     const auto place = [&](Mesh& part) { part.Turn({0, prop.yaw, 0}).Move(prop.position); };
     place(mesh);
     place(panel);
-    painted += mesh;
+    if (IsLandmark(prop.kind)) {
+        const Band plain = FacadeBand(Facade::Plain);
+        for (Vertex& vertex : mesh.vertices)
+            vertex.uv = plain.At(0.5f, plain.across / 2);
+        textured += mesh;
+    } else {
+        painted += mesh;
+    }
     textured += panel;
     if (const std::optional<Bounds> box = ColliderOf(prop)) {
         // Turned by a whole number of right angles, a box stays a box.
