@@ -92,15 +92,13 @@ void Autopilot::Describe(TypeInfo<Autopilot>& type)
                     autopilot.InitChase(vehicle->MainRigidbody());
                 })
         .Method("DeInit", &Autopilot::DeInit)
-        .Method("StartTour",
-                [](Autopilot& autopilot) {
-                    // A loop of the children of the autopilot's "Tour" sibling, driving the body it sits on.
-                    const Ref<Object> parent = autopilot.GetObject().Parent();
-                    const Ref<RigidBody> body = parent ? parent->GetComponentInParent<RigidBody>() : nullptr;
-                    const Ref<Object> tour =
-                        parent ? parent->Parent() ? parent->Parent()->Find("Tour") : nullptr : nullptr;
-                    if (body && tour)
-                        autopilot.InitWaypointTour(tour->Children(), body);
+        .Method("TourIn",
+                [](Autopilot& autopilot, Ref<DrivableVehicle> vehicle, Ref<Object> route) {
+                    // Round the children of `route`, for ever, at the traffic driver's place in the body.
+                    const Ref<Object> seat = vehicle->VehiclePoints.TrafficDriverPosition;
+                    autopilot.GetObject().SetParent(vehicle->GetObject());
+                    autopilot.GetObject().SetLocalPose(seat ? seat->LocalPosition() : Vector3{}, noRotation);
+                    autopilot.InitWaypointTour(route->Children(), vehicle->MainRigidbody());
                 })
         .Property("IsWorking", &Autopilot::isWorking)
         .Property("IsStacked", &Autopilot::isStacked)

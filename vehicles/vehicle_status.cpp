@@ -314,8 +314,9 @@ void VehicleStatus::DeInitOnExplosion()
         if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
             interactions->ResetGetInOutButtons();
     }
-    if (PoolManager::HasInstance())
-        PoolManager::Instance()->ReturnToPool(vehicle);
+    // A car that was placed in the scene rather than taken from a pool is simply gone.
+    if (PoolManager::HasInstance() && !PoolManager::Instance()->ReturnToPool(vehicle))
+        Destroy(vehicle->GetObject());
 }
 
 void DestroyedCar::Describe(TypeInfo<DestroyedCar>& type)

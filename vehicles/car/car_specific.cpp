@@ -1,8 +1,10 @@
 #include "vehicles/car/car_specific.h"
 
+#include "character/managers/player_interactions_manager.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
+#include "vehicles/drivable_vehicle.h"
 
 namespace Game {
 
@@ -25,8 +27,11 @@ void CarSpecific::Describe(TypeInfo<CarSpecific>& type)
 
 void CarSpecific::Init()
 {
-    // TODO: when there are renderers, the hero's `LastDrivableVehicle` paints them with its colour, once the hero's
-    // side lands.
+    if (m_Renderers.empty())
+        return;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (const Ref<DrivableVehicle> last = interactions ? interactions->LastDrivableVehicle : nullptr)
+        last->ChangeColor(m_Renderers);
 }
 
 void CarSpecific::DeInit()

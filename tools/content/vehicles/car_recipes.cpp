@@ -88,8 +88,7 @@ Mesh Shell(const CarStyle& style)
             continue; // a level or upright edge lies along the roof or the body
         shell += Beam({px, a.y, a.x}, {px, b.y, b.x}, 0.07f).Paint(style.bodyColour, style.bodyFinish);
     }
-    const float middle = (glass.front().x + glass.back().x) / 2;
-    shell += Beam({px, style.doorTop, middle - 0.1f}, {px, glass[1].y - 0.02f, middle - 0.1f}, 0.08f)
+    shell += Beam({px, style.doorTop, style.doorRear}, {px, glass[1].y - 0.02f, style.doorRear}, 0.08f)
                  .Paint(Palette::charcoal);
     shell.Mirror();
 
@@ -171,7 +170,7 @@ Mesh Shell(const CarStyle& style)
 Mesh Glass(const CarStyle& style)
 {
     return ExtrudeSideView(style.cabin, style.cabinWidth, 0.03f)
-        .Paint(Shade(Palette::navy, 0.75f).WithAlpha(0.6f), Finish::glass);
+        .Paint(Shade(Palette::navy, 0.75f).WithAlpha(0.45f), Finish::glass);
 }
 
 const Material glass{.name = "glass", .transparent = true};
