@@ -80,7 +80,12 @@ int EnergyAmmoContainer::GetAmmoCount() const
 
 void AmmoManager::Describe(TypeInfo<AmmoManager>& type)
 {
-    type.Method("AddAmmo", &AmmoManager::AddAmmo).Method("UpdateAmmo", &AmmoManager::UpdateAmmo);
+    type.Method("AddAmmo", &AmmoManager::AddAmmo)
+        .Method("UpdateAmmo", &AmmoManager::UpdateAmmo)
+        .Method("Reserve", [](AmmoManager& self, AmmoTypes type) {
+            const Ref<JointAmmoContainer> container = self.GetContainer(type);
+            return container ? container->AmmoCount() : -1;
+        });
 }
 
 void AmmoManager::Init()
@@ -103,8 +108,9 @@ void AmmoManager::CreateContainer(Ref<GameItemAmmo> incAmmoItem)
     const Ref<JointAmmoContainer> container = holder->AddComponent<JointAmmoContainer>([&](JointAmmoContainer& made) {
         made.GameItemAmmo = incAmmoItem;
         // What the player owns survives: only an item never bought starts with a stack.
+        const int amount = ShopManager::GetBIValue(incAmmoItem->ID, false); // reads the store when it is not yet
         const bool stored = ShopManager::BoughtItemsCoins().contains(incAmmoItem->ID);
-        made.ammoCount = stored ? ShopManager::GetBIValue(incAmmoItem->ID, false) : StackOf(*incAmmoItem);
+        made.ammoCount = stored ? amount : StackOf(*incAmmoItem);
     });
     ammoContainers.push_back(container);
 }
