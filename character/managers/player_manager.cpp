@@ -1,12 +1,23 @@
 #include "character/managers/player_manager.h"
 
+#include "camera/collision/camera_collision.h"
+#include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
 #include "character/animation/animation_controller.h"
+#include "character/kick/super_kick.h"
+#include "character/managers/player_actions.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "city/npc/ragdolls/ragdoll_wake_uper.h"
+#include "city/npc/statuses/base_status_npc.h"
+#include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
+#include "combat/weapons/weapon_manager.h"
+#include "items/equipping/stuff_helper.h"
 #include "platform/physics/queries.h"
+#include "shell/tools/player_setuper.h"
+#include "vehicles/drivable_vehicle.h"
 
 namespace Game {
 
@@ -16,8 +27,10 @@ REGISTER_CLASS(PlayerManager, Component);
 
 void PlayerSetuperHelper::Describe(TypeInfo<PlayerSetuperHelper>& type)
 {
-    // TODO: "WeaponController" and "TransformationControlsPanels" once weapons and control types are declared.
     type.Field("PlayerScript", &PlayerSetuperHelper::PlayerScript)
+        .Field("WeaponController", &PlayerSetuperHelper::WeaponController)
+        .Field("CameraModeType", &PlayerSetuperHelper::CameraModeType)
+        .Field("TransformationControlsPanels", &PlayerSetuperHelper::TransformationControlsPanels)
         .Field("AnimationController", &PlayerSetuperHelper::AnimationController)
         .Field("Initializer", &PlayerSetuperHelper::Initializer)
         .Field("CollisionConfigName", &PlayerSetuperHelper::CollisionConfigName)
@@ -71,8 +84,6 @@ void PlayerManager::OnCreate()
     SetDefualtPlayer();
 }
 
-// TODO: the rest of the player manager.
-
 Ref<Object> PlayerManager::PlayerRagdoll()
 {
     if (!playerRagdollInstance && Player && Player->Ragdoll) {
@@ -84,19 +95,30 @@ Ref<Object> PlayerManager::PlayerRagdoll()
 
 Ref<HitEntity> PlayerManager::PlayerAsTarget() const
 {
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->inVehicle && interactions->LastDrivableVehicle)
+        return interactions->LastDrivableVehicle->CurrentDriver.As<HitEntity>();
+    if (Player && Player->currentRagdoll)
+        if (const Ref<RagdollStatus> status = Player->currentRagdoll->GetComponentInChildren<RagdollStatus>())
+            return status;
     return Player;
 }
+
 bool PlayerManager::PlayerIsDefault() const
 {
     return Player == defaulPlayer;
 }
+
 bool PlayerManager::IsGettingInOrOut() const
 {
     return AnimationController && AnimationController->isGetinOutState;
 }
+
 bool PlayerManager::WeaponIsRecharging() const
 {
-    return false;
+    const Ref<Weapon> weapon = WeaponController ? WeaponController->CurrentWeapon() : Ref<Weapon>{};
+    const Ref<RangedWeapon> firearm = weapon ? weapon.As<RangedWeapon>() : Ref<RangedWeapon>{};
+    return firearm && firearm->IsRecharging;
 }
 
 bool PlayerManager::OnPlayerSignline(const Object& target) const
@@ -128,14 +150,20 @@ void PlayerManager::SetDefualtPlayer()
     defaulPlayer = Player = FindInScenes<Game::Player>(Inactive::Include);
     if (!Player)
         return;
-    defaulAnimationController = AnimationController = Player->GetComponent<Game::AnimationController>();
-    defaultWeaponController = WeaponController = Player->GetComponent<Game::WeaponController>();
-    // TODO: the clothing rig and the action controller of the default form.
+    const Object& form = Player->GetObject();
+    defaulAnimationController = AnimationController = form.GetComponent<Game::AnimationController>();
+    defaultWeaponController = WeaponController = form.GetComponent<Game::WeaponController>();
+    defaultStuffHelper = CurrentStuffHelper = form.GetComponent<StuffHelper>();
+    defaultActionController = CurrentActionController = form.GetComponent<PlayerActionController>();
     defaultPlayerInstance = currPlayerInstance = Player->GetObject();
     if (!playerRagdollInstance && Player->Ragdoll) {
         defaultRagdollInstance = playerRagdollInstance = Instantiate(Player->Ragdoll);
-        playerRagdollInstance->SetActive(false);
+        defaultRagdollStuffHelper = playerRagdollInstance->GetComponent<StuffHelper>();
+        if (defaultRagdollStuffHelper && defaultStuffHelper)
+            defaultRagdollStuffHelper->DefaultClotheses = defaultStuffHelper->DefaultClotheses;
     }
+    if (playerRagdollInstance)
+        playerRagdollInstance->SetActive(false);
     defaultHelper = defaultPlayerInstance->GetComponent<PlayerSetuperHelper>();
     if (defaultHelper && defaultHelper->Initializer)
         defaultHelper->Initializer->Initialaize();
@@ -146,8 +174,112 @@ void PlayerManager::SetDefualtPlayer()
     }
 }
 
-void PlayerManager::SwitchPlayer(Ref<Object> /*template_*/) {}
-void PlayerManager::ResetPlayer() {}
-void PlayerManager::LeaveVehicleAndRagdoll() {}
+void PlayerManager::LeaveVehicleAndRagdoll()
+{
+    if (!Player)
+        return;
+    // TODO: a Transformer in car form goes back to robot form first, once transformers exist.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+        interactions && interactions->inVehicle)
+        interactions->InstantExitVehicle(false);
+    Player->ResetRagdoll();
+}
+
+void PlayerManager::SwitchPlayer(Ref<Object> template_)
+{
+    if (!template_ || !Player)
+        return;
+    LeaveVehicleAndRagdoll();
+    const Vector3 at = Player->Position();
+    const Quaternion facing = Player->GetObject().Rotation();
+    if (!IsOriginalPlayer()) {
+        if (const Ref<WeaponManager> weapons = WeaponManager::Instance())
+            weapons->ResetShootSFX();
+        Destroy(currPlayerInstance);
+    } else {
+        defaultPlayerInstance->SetActive(false);
+    }
+    currPlayerInstance = Instantiate(template_, {.position = at, .rotation = facing});
+    CurrentStuffHelper = currPlayerInstance->GetComponent<StuffHelper>();
+    CurrentActionController = currPlayerInstance->GetComponent<PlayerActionController>();
+    const Ref<PlayerSetuperHelper> helper = currPlayerInstance->GetComponent<PlayerSetuperHelper>();
+    if (!helper) {
+        Log::Error("{} has no PlayerSetuperHelper", template_->Name());
+        return;
+    }
+    Player = helper->PlayerScript;
+    WeaponController = helper->WeaponController;
+    AnimationController = helper->AnimationController;
+    if (playerRagdollInstance && playerRagdollInstance != defaultRagdollInstance)
+        Destroy(playerRagdollInstance);
+    else if (playerRagdollInstance)
+        playerRagdollInstance->SetActive(false);
+    playerRagdollInstance = {};
+    if (Player && Player->Ragdoll) {
+        playerRagdollInstance = Instantiate(Player->Ragdoll);
+        playerRagdollInstance->SetActive(false);
+    }
+    PlayerSetuper::SetUpManagers(*helper);
+    if (defaultHelper)
+        PlayerSetuper::SetUpUI(*helper, *defaultHelper);
+    if (helper->Initializer)
+        helper->Initializer->Initialaize();
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (cameras) {
+        cameras->SetCameraTarget(currPlayerInstance);
+        if (!cameras->ActivateModeOnStart || cameras->ActivateModeOnStart->Type() != helper->CameraModeType)
+            cameras->ActivateModeOnStart = cameras->GetCameraModeByType(helper->CameraModeType);
+    }
+    if (const Ref<CameraCollision> collision = CameraCollision::Instance())
+        collision->SetCollisionConfig(helper->CollisionConfigName);
+    if (cameras)
+        cameras->ResetCameraMode();
+    AfterFormChange();
+}
+
+void PlayerManager::ResetPlayer()
+{
+    if (IsOriginalPlayer() || !defaultHelper)
+        return;
+    LeaveVehicleAndRagdoll();
+    if (Player)
+        defaultPlayerInstance->SetPose(Player->Position(), LookRotation(Player->GetObject().Forward()));
+    if (const Ref<WeaponManager> weapons = WeaponManager::Instance())
+        weapons->ResetShootSFX();
+    Destroy(currPlayerInstance);
+    currPlayerInstance = defaultPlayerInstance;
+    defaultPlayerInstance->SetActive(true);
+    Player = defaultHelper->PlayerScript;
+    WeaponController = defaultHelper->WeaponController;
+    AnimationController = defaultHelper->AnimationController;
+    CurrentStuffHelper = defaultStuffHelper;
+    CurrentActionController = defaultActionController;
+    if (playerRagdollInstance && playerRagdollInstance != defaultRagdollInstance)
+        Destroy(playerRagdollInstance);
+    playerRagdollInstance = defaultRagdollInstance;
+    if (playerRagdollInstance)
+        playerRagdollInstance->SetActive(false);
+    PlayerSetuper::SetUpManagers(*defaultHelper);
+    PlayerSetuper::SetUpUI(*defaultHelper, *defaultHelper);
+    if (defaultHelper->Initializer)
+        defaultHelper->Initializer->Initialaize();
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        cameras->SetCameraTarget(currPlayerInstance);
+        cameras->ActivateModeOnStart = defaulCameraMode;
+        cameras->ResetCameraMode();
+    }
+    if (const Ref<CameraCollision> collision = CameraCollision::Instance())
+        collision->SetCollisionConfig("Default");
+    AfterFormChange();
+}
+
+void PlayerManager::AfterFormChange()
+{
+    // TODO: GameEventManager::RefreshQwestArrow(), once the quest arrow is built.
+    if (defaultPlayerInstance)
+        if (const Ref<Game::SuperKick> kick =
+                defaultPlayerInstance->GetComponentInChildren<Game::SuperKick>(Inactive::Include))
+            kick->Reset();
+}
 
 } // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "camera/controls/controls.h"
+#include "camera/rig/camera_manager.h"
 #include "core/instance.h"
 
 namespace Game {
@@ -13,7 +15,6 @@ class PlayerInitializer;
 class StuffHelper;
 class SurfaceSensor;
 class WeaponController;
-enum class ControlsType;
 
 /// What a form of the hero is made of; on the root of each form.
 class PlayerSetuperHelper : public Component {
@@ -24,8 +25,8 @@ public:
     Ref<Game::WeaponController> WeaponController;
     Ref<Game::AnimationController> AnimationController;
     Ref<PlayerInitializer> Initializer;
-    // TODO: `CameraModeType`, the on-foot camera mode's type, once the camera modes are declared.
-    std::string CollisionConfigName = "Default"; ///< the camera collision mode of the form
+    Modes::Type CameraModeType = Modes::Type::ThirdPersonBig; ///< the form's camera mode on foot
+    std::string CollisionConfigName = "Default";              ///< the camera collision mode of the form
     bool Rope = false;
     bool SuperFly = false;
     bool SuperKick = false;
@@ -86,7 +87,9 @@ public:
 private:
     void OnCreate() override;
 
+    /// Steps 1 to 3 of a change of form: out of a vehicle at once, and up from a ragdoll.
     void LeaveVehicleAndRagdoll();
+    void AfterFormChange();
 
     Ref<Object> defaultPlayerInstance;
     Ref<PlayerSetuperHelper> defaultHelper;
