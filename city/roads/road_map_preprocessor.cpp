@@ -74,7 +74,7 @@ RoadPoint& RoadMapPreprocessor::NodeBypass(const Node& node)
         const Ref<Node>& linked = node.NodeLinks[i].Link;
         if (!linked)
             continue;
-        if (!usedNodes.contains(linked.Get()))
+        if (!usedNodes.contains(linked.Get()) && !linked->NodeLinks.empty())
             NodeBypass(*linked);
         // A node without links of its own is never baked, so a link to it leads nowhere.
         const auto target = nodeToPoints.find(linked.Get());

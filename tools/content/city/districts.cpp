@@ -463,9 +463,7 @@ private:
                  random.Range(0.0f, 360.0f));
         };
         const float spacing = 20;
-        const bool spur = site.whole.x == -200 || site.whole.Max().x == -200;
-        const float from = r.x + 10 + (spur && site.whole.Max().x == -200 ? 0 : 0);
-        for (float x = from; x < r.Max().x - 9; x += spacing) {
+        for (float x = r.x + 10; x < r.Max().x - 9; x += spacing) {
             if (site.streetSouth || site.whole.y < -300)
                 lot({x, r.y}, -1);
             if (site.streetNorth)
@@ -566,7 +564,7 @@ private:
         const Rect& r = inner();
         const Vector2 m = r.Center();
         const bool metro = Is(-50, -150);
-        const Vector2 entrance = m + Vector2(12, 6);
+        const Vector2 entrance = m + Vector2(17, 8);
         Lay(plan, r, Surface::Grass, metro ? std::optional(MetroPit(entrance)) : std::nullopt);
         if (metro)
             Metro(plan, "Metro 2", entrance);

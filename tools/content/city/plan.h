@@ -43,7 +43,7 @@ enum class Roof { Flat, Gable, None };
 
 enum class District { Downtown, OldTown, Houses, Docks, Park, Beach, Military };
 
-/// A box of a building, standing on `base.y`; L shapes and setbacks are several.
+/// A box of a building, from `min` to `max`; setbacks and crowns are further boxes.
 struct Building {
     Vector3 min;
     Vector3 max;
@@ -131,7 +131,6 @@ struct Plan {
     Graph walkers;
     std::map<std::string, NamedPlace> places;
     std::vector<WaterBox> water;
-    std::vector<Bounds> solids; ///< closed shapes that stand on the ground, for the navigation mesh
 };
 
 /// Made once, the same every time.

@@ -396,6 +396,13 @@ void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds
         break;
     case PropKind::Sign:
         panel = SignBoard(prop.color).Scale(prop.size.x);
+        // A sign low over the ground stands on two posts; higher up it hangs on a wall.
+        if (prop.position.y < kerbHeight + 4) {
+            const float half = 2 * prop.size.x - 0.2f;
+            mesh = Rod({half, -prop.position.y + kerbHeight, 0}, {half, 2 * prop.size.x, 0}, 0.06f, 6)
+                       .Mirror()
+                       .Paint(Palette::charcoal, Finish::metal);
+        }
         break;
     case PropKind::Billboard:
         panel = Billboard(prop.variant);

@@ -205,11 +205,6 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
     colliders.push_back(Bounds::FromMinMax({max.x - t, max.y, min.z + t}, {max.x, max.y + h, max.z - t}));
 }
 
-std::vector<Bounds> RoofsOf(const Building& building)
-{
-    return {Bounds::FromMinMax(building.min, building.max)};
-}
-
 Mesh SeaBedMesh(Vector2Int index)
 {
     Mesh mesh;

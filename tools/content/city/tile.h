@@ -28,9 +28,6 @@ void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds
 /// The sea bed's height field beyond the shore, within a tile.
 Mesh SeaBedMesh(Vector2Int index);
 
-/// Where a building's roof is walkable, for the navigation mesh.
-std::vector<Bounds> RoofsOf(const Building& building);
-
 /// The area of the tile, in x and z.
 Rect TileArea(Vector2Int index);
 
