@@ -1,10 +1,12 @@
 #include "core/profile/base_profile.h"
 
 #include "city/factions/factions_manager.h"
+#include "combat/weapons/weapon_types.h"
 #include "items/counters/player_info_manager.h"
 #include "items/loadout/loadout.h"
 #include "items/shop/shop_manager.h"
 #include "items/stats/stats_manager.h"
+#include "quests/bus/qwest_profile.h"
 #include "vehicles/garage_manager.h"
 
 namespace Game {
@@ -14,7 +16,10 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings()
     const Preferences::Batch together;
     for (const StatsList stat : EnumValues<StatsList>())
         ClearValue(EnumName(stat));
-    // TODO: the weapons and quests by name.
+    for (const Shop::WeaponNameList weapon : EnumValues<Shop::WeaponNameList>())
+        ClearValue(EnumName(weapon));
+    for (const QwestProfileList quest : EnumValues<QwestProfileList>())
+        ClearValue(EnumName(quest));
     ClearValue("SkipTraining");
     ShopManager::ClearBI(false);
     PlayerStoreProfile::ClearLoadout();

@@ -9,6 +9,7 @@
 #include "items/counters/player_info_manager.h"
 #include "platform/model/mesh.h"
 #include "platform/render/material.h"
+#include "vehicles/drivable_vehicle.h"
 
 namespace Game {
 namespace {
@@ -125,9 +126,9 @@ void GameItemClothes::Describe(TypeInfo<GameItemClothes>& type)
 
 void GameItemAccessory::Describe(TypeInfo<GameItemAccessory>& type)
 {
-    // TODO: "ExceptVehicles", once the vehicle list is declared.
     type.Field("ModelPrefab", &GameItemAccessory::ModelPrefab)
-        .Field("HideInVehicles", &GameItemAccessory::HideInVehicles);
+        .Field("HideInVehicles", &GameItemAccessory::HideInVehicles)
+        .Field("ExceptVehicles", &GameItemAccessory::ExceptVehicles);
 }
 
 bool GameItemAccessory::SameParametrWithOther(const std::vector<std::any>& parametrs) const
@@ -339,7 +340,11 @@ void GameItemVehicle::Describe(TypeInfo<GameItemVehicle>& type)
 
 void GameItemVehicle::Init()
 {
-    // TODO: Speed and Accelation from the template's DrivableVehicle (MaxSpeed, Acceleration).
+    if (const Ref<DrivableVehicle> vehicle =
+            VehiclePrefab ? VehiclePrefab->GetComponentInChildren<DrivableVehicle>(Inactive::Include) : nullptr) {
+        Speed = vehicle->MaxSpeed;
+        Accelation = vehicle->Acceleration;
+    }
     maxSpeed = std::max(maxSpeed, Speed);
     maxAcceleration = std::max(maxAcceleration, Accelation);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/weapons/weapon_types.h"
+#include "vehicles/vehicle_types.h"
 #include "items/catalogue/game_item.h"
 #include "items/equipping/skin_slot.h"
 #include "items/stats/stat_attribute.h"
@@ -19,7 +20,6 @@ class Mesh;
 namespace Game {
 
 class DrivableVehicle;
-enum class VehicleList;
 
 class GameItemAbility;
 class GameItemAccessory;

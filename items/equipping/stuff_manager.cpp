@@ -164,10 +164,12 @@ void StuffManager::EquipItem(Ref<GameItem> item, bool equipOnly)
 
 void StuffManager::RecalculateStats()
 {
-    // TODO: the current player's upgrade list (PlayerInteractionsManager::Player's stats) and
-    // Player::UpdateStats(false).
-    if (StatsManager* stats = StatsManager::Instance())
-        CalculateBonusStats(stats->upgradeValues.Get());
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<Player> player = players ? players->Player : Ref<Player>();
+    if (!player)
+        return;
+    CalculateBonusStats(player->stats.upgradeValues.Get());
+    player->UpdateStats(false);
 }
 
 void StuffManager::ProceedWeapon(GameItem& item, bool equipOnly)

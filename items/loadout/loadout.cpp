@@ -1,5 +1,6 @@
 #include "items/loadout/loadout.h"
 
+#include "combat/weapons/weapon_controller.h"
 #include "core/profile/base_profile.h"
 
 #include <charconv>
@@ -92,9 +93,9 @@ std::optional<int> Loadout::WeaponSlotFromKey(std::string_view key)
     return slot;
 }
 
-void PlayerStoreProfile::Describe(TypeInfo<PlayerStoreProfile>&)
+void PlayerStoreProfile::Describe(TypeInfo<PlayerStoreProfile>& type)
 {
-    // TODO: the "weaponController" field, once the weapon controller is registered.
+    type.Field("weaponController", &PlayerStoreProfile::weaponController);
 }
 
 void PlayerStoreProfile::SaveLoadout()
