@@ -3,6 +3,7 @@
 #include "character/managers/player_interactions_manager.h"
 #include "core/game_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "quests/bus/game_event_manager.h"
 
 namespace Game {
 
@@ -57,7 +58,8 @@ void LevelManager::LevelUp()
 {
     PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + 1);
     PlayerInfoManager::SetLevel(PlayerInfoManager::Level() + 1);
-    // TODO: GameEventManager::Instance()->Event.GetLevelEvent(level), once the bus is in.
+    if (GameEventManager::HasInstance())
+        GameEventManager::Instance()->Event.GetLevelEvent(PlayerInfoManager::Level());
     OnLevelUpAction();
     if (GameManager::ShowDebugs)
         Log::Info("new lvl: {}", PlayerInfoManager::Level());

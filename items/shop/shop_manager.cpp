@@ -14,6 +14,7 @@
 #include "items/shop/shop_elements.h"
 #include "items/shop/shop_info_panels.h"
 #include "platform/scene/scenes.h"
+#include "quests/bus/game_event_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
@@ -295,7 +296,11 @@ void ShopManager::Buy(Ref<GameItem> item, int discount)
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - amount);
         counters->AddSpendMoney(-amount);
     }
-    // TODO: GameEventManager::Instance()->Event.GetShopEvent(), then BuyItemEvent(item), once the bus is in.
+    // Without a bus (a scene without quests) the purchase still goes through: it has been paid for.
+    if (GameEventManager::HasInstance()) {
+        GameEventManager::Instance()->Event.GetShopEvent();
+        GameEventManager::Instance()->Event.BuyItemEvent(item);
+    }
     Give(item, true);
 }
 
