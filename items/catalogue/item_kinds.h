@@ -3,10 +3,10 @@
 #pragma once
 
 #include "combat/weapons/weapon_types.h"
-#include "vehicles/vehicle_types.h"
 #include "items/catalogue/game_item.h"
 #include "items/equipping/skin_slot.h"
 #include "items/stats/stat_attribute.h"
+#include "vehicles/vehicle_types.h"
 
 namespace Game {
 class Weapon;

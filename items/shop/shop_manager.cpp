@@ -14,10 +14,10 @@
 #include "items/shop/shop_elements.h"
 #include "items/shop/shop_info_panels.h"
 #include "platform/scene/scenes.h"
-#include "quests/bus/game_event_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
+#include "quests/bus/game_event_manager.h"
 
 namespace Game {
 namespace {
