@@ -5,6 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
+#include "shell/panels/menu_panel_manager.h"
 
 namespace Game {
 
@@ -285,13 +286,22 @@ void ControlsPanelManager::SwitchPanel(ControlsType type)
     }
     if (next == activePanel)
         return;
-    if (activePanel) {
+    if (activePanel)
         activePanel->OnClose();
-        // TODO: open the panels through the menu panel manager of the HUD (its animator plays the panel in and out)
-        // once that is on main; until then the panel objects are switched here.
-        activePanel->GetObject().SetActive(false);
+    // The menu panel manager plays the panels in and out; deactivating a panel disables its widgets, which give up
+    // their axes, and activating the next one lets its widgets take them.
+    const Ref<MenuPanelManager> menus = GetObject().GetComponent<MenuPanelManager>();
+    const Ref<Animator> animator = next->GetPanelAnimator();
+    const bool played = menus && animator && activePanel && menus->GetCurrentPanel() == activePanel->GetPanelAnimator();
+    if (played)
+        menus->OpenPanel(animator);
+    else {
+        if (activePanel)
+            activePanel->GetObject().SetActive(false);
+        next->GetObject().SetActive(true);
+        if (menus && animator)
+            menus->OpenPanel(animator);
     }
-    next->GetObject().SetActive(true);
     next->OnOpen();
     activePanel = next;
 }
@@ -305,15 +315,23 @@ void ControlsPanelManager::SwitchSubPanel(ControlsType type, int subPanelIndex)
 
 Ref<ControlPanel> ControlsPanelManager::FindFirstPanel() const
 {
-    // The first panel is the one the scene leaves open.
-    for (const Ref<Object>& child : GetObject().Children()) {
-        if (!child->IsActiveSelf())
-            continue;
-        if (const Ref<ControlPanel> panel = child->GetComponent<ControlPanel>())
+    // The panel that the menu panel manager opens first, followed down through nested managers.
+    Ref<Object> holder = &GetObject();
+    for (int depth = 0; holder && depth < 8; ++depth) {
+        const Ref<MenuPanelManager> menus = holder->GetComponent<MenuPanelManager>();
+        if (!menus || !menus->FirstOpen)
+            break;
+        holder = &menus->FirstOpen->GetObject();
+        if (const Ref<ControlPanel> panel = holder->GetComponent<ControlPanel>())
             return panel;
     }
+    // Without a menu panel manager, the panel that the scene leaves switched on.
+    for (const Ref<Object>& child : GetObject().Children())
+        if (child->IsActiveSelf())
+            if (const Ref<ControlPanel> panel = child->GetComponent<ControlPanel>())
+                return panel;
     Log::Error("Check this GameObject for having 'ControlPanel' or 'MenuPanelManager' component. {}",
-               GetObject().Path());
+               holder ? holder->Path() : GetObject().Path());
     Fail("Can't find ControlPanel component or MenuPanelManager");
 }
 

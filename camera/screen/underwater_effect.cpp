@@ -48,13 +48,14 @@ void UnderwaterEffect::OnStart()
 void UnderwaterEffect::OnStep()
 {
     // The surface sensor reports the water height in every physics step while the player is in or above water, so the
-    // check runs at that pace: a frame without a step must not switch the effect off.
-    if (gameCamera && depth >= gameCamera->GetObject().Position().y + surfaceMargin)
+    // check runs at that pace and takes the report: a frame without a step must not switch the effect off, and a step
+    // without a report must.
+    const bool under = gameCamera && depth >= gameCamera->GetObject().Position().y + surfaceMargin;
+    depth = NoSurface;
+    if (under)
         EnableEffect();
-    else {
+    else
         DisableEffect();
-        depth = NoSurface;
-    }
 }
 
 void UnderwaterEffect::EnableEffect()

@@ -1,5 +1,6 @@
 #include "character/sensors/water_sensor.h"
 
+#include "camera/screen/underwater_effect.h"
 #include "character/health/hit_entity.h"
 #include "character/managers/player_die_manager.h"
 #include "character/managers/player_interactions_manager.h"
@@ -132,7 +133,7 @@ void PlayerSurfaceSensor::Describe(TypeInfo<PlayerSurfaceSensor>& type)
 void PlayerSurfaceSensor::OnCreate()
 {
     SurfaceSensor::OnCreate();
-    // TODO: underwaterEffect = UnderwaterEffect::Instance(), once the screen effects exist.
+    underwaterEffect = UnderwaterEffect::Instance();
 }
 
 void PlayerSurfaceSensor::Init()
@@ -157,7 +158,8 @@ void PlayerSurfaceSensor::OnStep()
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (player && interactions && interactions->inVehicle)
         player->CheckDrowning();
-    // TODO: underwaterEffect->depth = waterHeight above or in water, once the screen effects exist.
+    if (underwaterEffect && (AboveWater() || InWater()))
+        underwaterEffect->depth = waterHeight;
 }
 
 void CharacterWaterSensor::Describe(TypeInfo<CharacterWaterSensor>& type)

@@ -3,7 +3,9 @@
 #include "camera/effects/effect_manager.h"
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/screen/underwater_effect.h"
 #include "camera/utils/interpolation.h"
+#include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/time.h"
 #include "tests/support/game_test.h"
@@ -28,7 +30,8 @@ protected:
             {"name": "OnFoot", "ThirdPersonConfigBIG": {"enabled": false}, "ThirdPersonCameraModeBIG": {}},
             {"name": "Vehicle", "CarConfig": {"enabled": false}, "VehicleCameraMode": {}},
             {"name": "Dead", "DeadConfig": {"enabled": false}, "DeadCameraMode": {}},
-            {"name": "Hero", "position": [0, 0, 0]}
+            {"name": "Hero", "position": [0, 0, 0]},
+            {"name": "Underwater", "UnderwaterEffect": {"FogColor": "#0d4a5a"}}
         ]})");
         manager = rig->GetComponentInChildren<CameraManager>();
         hero = rig->Find("Hero");
@@ -183,6 +186,30 @@ TEST_F(RigTest, EffectsAreMadeOnceAndFreezeWhilePaused)
     Time::SetScale(1);
     RunSeconds(0.3);
     EXPECT_FALSE(kick->Playing);
+}
+
+TEST_F(RigTest, TheViewFogsOnlyWhileTheSurfaceIsReportedAboveIt)
+{
+    const Ref<UnderwaterEffect> water = UnderwaterEffect::Instance();
+    manager->SetMode(Ref<CameraMode>(), false);
+    const auto reportEachStep = [&](float surface, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            water->SetDepth(surface);
+            RunSteps(1);
+        }
+    };
+    view->SetPosition({0, 4.95f, 0});
+    reportEachStep(5, 3);
+    EXPECT_FALSE(water->IsEffectEnabled());
+    view->SetPosition({0, 4.8f, 0});
+    reportEachStep(5, 3);
+    EXPECT_TRUE(water->IsEffectEnabled());
+    EXPECT_TRUE(Environment::Current().fog.on);
+    EXPECT_EQ(view->GetComponent<Camera>()->clearFlags, ClearMode::SolidColor);
+    RunSteps(2);
+    EXPECT_FALSE(water->IsEffectEnabled());
+    EXPECT_FALSE(Environment::Current().fog.on);
+    EXPECT_EQ(view->GetComponent<Camera>()->clearFlags, ClearMode::Skybox);
 }
 
 TEST_F(RigTest, TwoBandsSplitTheViewDistanceAndKeepItsTotal)
