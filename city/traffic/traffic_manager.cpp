@@ -1,5 +1,6 @@
 #include "city/traffic/traffic_manager.h"
 
+#include "character/managers/player_manager.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/controllers/simple_humanoid_controller.h"
@@ -409,7 +410,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point)
             Ref<BaseControllerNPC> controller;
             npc->ChangeController(BaseNPC::NPCControllerType::Smart, controller);
             if (const auto smart = controller.As<SmartHumanoidController>()) {
-                // TODO: the player as a target: smart->AddTarget(PlayerManager::Instance()->PlayerAsTarget(), false)
+                if (const Ref<PlayerManager> players = PlayerManager::Instance())
+                    smart->AddTarget(players->PlayerAsTarget(), false);
                 smart->InitBackToDummyLogic();
             }
         } else {
