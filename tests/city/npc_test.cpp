@@ -4,6 +4,7 @@
 #include "city/npc/base_npc.h"
 #include "city/npc/controllers/smart_humanoid_controller.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "combat/targeting/target_manager.h"
 #include "core/pools/pool_manager.h"
 #include "tests/support/game_test.h"
 
@@ -96,6 +97,24 @@ TEST_F(NpcTest, AKillByThePlayerIsACrimeEvenOfAHostileGangsterAndLeavesOneDeadBo
     EXPECT_FALSE(thug->GetObject().IsActive());
     EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1);
     EXPECT_EQ(pools->ItemInUseCount(), 1); // the body is all that is left
+}
+
+TEST_F(NpcTest, AGunmanShootsBackFromADistance)
+{
+    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
+    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
+        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
+    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
+    shooter->Faction = Faction::Player;
+    shooter->Health.Setup(1000, 1000);
+    shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<BaseNPC> officer = Spawn("police_officer");
+    officer->GetObject().SetForward({0, 0, -1});
+    officer->StatusNpc->OnHit(DamageType::Bullet, shooter, 5, officer->Position(), {0, 0, 1}, 0);
+    RunSeconds(4);
+    EXPECT_EQ(Smart(officer)->currentActionState, ActionState::Enemy);
+    EXPECT_LT(shooter->Health.Current, 1000);
+    EXPECT_LT(Distance(officer->Position(), target->Position()), 10.5f); // it stood and fired
 }
 
 TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)

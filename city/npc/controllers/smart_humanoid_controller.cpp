@@ -1,7 +1,10 @@
 #include "city/npc/controllers/smart_humanoid_controller.h"
 
+#include "character/human/attack_state.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "city/npc/talking_object.h"
+#include "combat/weapons/ranged_weapon.h"
 #include "platform/animation/animator.h"
 
 namespace Game {
@@ -15,6 +18,8 @@ namespace {
 constexpr std::string_view ForwardParameter = "Forward";
 constexpr std::string_view MeleeParameter = "Melee";
 constexpr std::string_view DoMeleeParameter = "DoMelee";
+constexpr std::string_view AimParameter = "Aim";
+constexpr std::string_view ShootParameter = "Shoot";
 constexpr float RunGait = 2;     ///< "Forward" of a run
 constexpr float FleeGait = 2.5f; ///< "Forward" of a sprint
 constexpr float NeutralFleeShare = 0.3f;
@@ -47,21 +52,49 @@ void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponControl
 void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
+    ranged = controlled ? controlled->GetObject().GetComponentInChildren<RangedWeapon>(Inactive::Include) : nullptr;
+    if (ranged) {
+        ranged->Init();
+        ranged->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
+        ShowWeapon();
+    }
+}
+
+void SmartHumanoidWeaponController::InflictDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim,
+                                                  Vector3 hitPosition, Vector3 hitVector, float defenceReduction)
+{
+    if (weapon && victim)
+        victim->OnHit(weapon->WeaponDamageType, owner, weapon->Damage, hitPosition, hitVector, defenceReduction);
 }
 
 void SmartHumanoidWeaponController::DeInit()
 {
+    if (ranged)
+        ranged->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
     npc = nullptr;
+    ranged = nullptr;
 }
 
 void SmartHumanoidWeaponController::HideWeapon()
 {
-    // TODO: the NPCs' weapons.
+    if (ranged)
+        ranged->GetObject().SetActive(false);
 }
 
 void SmartHumanoidWeaponController::ShowWeapon()
 {
-    // TODO: the NPCs' weapons.
+    if (ranged)
+        ranged->GetObject().SetActive(true);
+}
+
+bool SmartHumanoidWeaponController::Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target)
+{
+    if (!ranged || !target || ranged->IsOnCooldown())
+        return false;
+    if (ranged->GetRangedAttackState() != RangedAttackState::Shoot)
+        return false;
+    ranged->Attack(owner, target);
+    return true;
 }
 
 void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
@@ -98,8 +131,11 @@ void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)
         currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::AggroOnHitEvent);
     if (AnimationController)
         AnimationController->Init(controlledNPC);
-    if (WeaponController)
+    if (WeaponController) {
         WeaponController->Init(controlledNPC);
+        if (const Ref<RangedWeapon> gun = WeaponController->Ranged())
+            RangeAttackDistance = gun->RangedFireDistanceNPC;
+    }
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(true);
     noTargetSince = Time::Now();
@@ -215,6 +251,7 @@ void SmartHumanoidController::SlowUpdate()
         }
         return best;
     };
+    const ActionState previous = currentActionState;
     enemyTarget = nearest(personalTargets);
     if (!enemyTarget)
         enemyTarget = nearest(targetInSightSensor);
@@ -222,6 +259,9 @@ void SmartHumanoidController::SlowUpdate()
         enemyTarget = nearest(secondaryTargetInSightSensor);
     if (enemyTarget) {
         currentActionState = Fights() ? ActionState::Enemy : ActionState::RunOut;
+        if (currentActionState != previous)
+            CurrentControlledNpc->TryTalk(currentActionState == ActionState::RunOut ? PhraseType::RunOut
+                                                                                    : PhraseType::Alarm);
         noTargetSince = Time::Now();
         SearchingStartTime = 0;
         return;
@@ -257,6 +297,7 @@ void SmartHumanoidController::FaceTowards(Vector3 direction)
 void SmartHumanoidController::Strike()
 {
     lastBlowTime = Time::Now();
+    CurrentControlledNpc->TryTalk(PhraseType::Attack);
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
     if (animator) {
         animator->SetInteger(MeleeParameter, static_cast<int>(Time::Now() * 10) % 2 == 0 ? 0 : 3);
@@ -288,6 +329,19 @@ void SmartHumanoidController::OnFrame()
         return;
     }
     FaceTowards(toTarget);
+    const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr;
+    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
+    const bool aims = gun && distance <= RangeAttackDistance && distance > MeleeAttackDistance;
+    if (animator)
+        animator->SetBool(AimParameter, aims);
+    if (aims) {
+        SetGait(0);
+        if (WeaponController->Shoot(currentStatus, enemyTarget) && animator) {
+            animator->SetTrigger(ShootParameter);
+            CurrentControlledNpc->TryTalk(PhraseType::Attack);
+        }
+        return;
+    }
     if (distance > MeleeAttackDistance * 0.6f) {
         SetGait(RunGait);
         return;

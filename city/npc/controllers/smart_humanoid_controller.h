@@ -11,6 +11,9 @@ class NavMeshAgent;
 
 namespace Game {
 
+class RangedWeapon;
+class Weapon;
+
 enum class VehicleType;
 
 /// Moves and animates a Smart NPC: the gait, aiming, blows and getting out of a vehicle.
@@ -29,7 +32,7 @@ protected:
     bool cantMove = false;
 };
 
-/// The weapons of a Smart NPC.
+/// The weapons of a Smart NPC: the firearm in its hand, if it carries one, and its fists.
 class SmartHumanoidWeaponController : public Component {
 public:
     static void Describe(TypeInfo<SmartHumanoidWeaponController>& type);
@@ -38,9 +41,17 @@ public:
     void DeInit();
     void HideWeapon();
     void ShowWeapon();
+    /// The firearm it carries, or none.
+    Ref<RangedWeapon> Ranged() const { return ranged; }
+    /// Shoots at the target when the gun is ready; tells whether it fired.
+    bool Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target);
 
 protected:
+    void InflictDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim, Vector3 hitPosition,
+                       Vector3 hitVector, float defenceReduction);
+
     Ref<BaseNPC> npc;
+    Ref<RangedWeapon> ranged;
 };
 
 /// Reacts to danger: picks the nearest of its targets twice a second and fights it or runs from it, by temperament.
