@@ -1,5 +1,6 @@
 #include "character/health/hit_entity.h"
 #include "character/human/attack_state.h"
+#include "city/factions/factions_manager.h"
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -143,6 +144,26 @@ TEST_F(RangedWeaponTest, ARayTellsWhatItMet)
     const CastResult& dead = targets->CastWithRay(shooter, {{0, 1, 0}, {0, 0, 1}}, 20);
     EXPECT_EQ(dead.TargetType, TargetType::Default);
     EXPECT_EQ(dead.HitEntity, dummy);
+}
+
+TEST_F(RangedWeaponTest, AFriendInTheLineOfFireHoldsTheShotAndIsNeverReportedAsHit)
+{
+    Build(R"({"FactionsManager": {"m_RelationManager": {"type": "RelationManager",
+        "m_DefaultPlayerRaltions": {"type": "PlayerRelationsList"}, "m_DefaultNPCRelations": {"type": "NpcRelationsList"}}}})");
+    Named("Shooter")->Faction = Faction::Police;
+    Named("Dummy")->Faction = Faction::Police;
+    controller->Attack(Vector3(0, 0, 1));
+    controller->InvokedAttack();
+    EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::ShootInFriendly) << "also during the delay";
+    Shoot(3);
+    EXPECT_EQ(gun->AmmoInCartridgeCount(), 12);
+    const CastResult& result = targets->CastWithRay(Named("Shooter"), {{0, 1, 0}, {0, 0, 1}}, 20);
+    EXPECT_EQ(result.TargetType, TargetType::Default);
+    EXPECT_EQ(result.HitEntity, Named("Dummy"));
+
+    Named("Dummy")->Faction = Faction::Civilian;
+    Shoot();
+    EXPECT_EQ(gun->AmmoInCartridgeCount(), 11) << "a neutral one may be shot";
 }
 
 } // namespace
