@@ -1,6 +1,11 @@
 #include "shell/equipment/equipment.h"
 
+#include "character/managers/body_armor_manager.h"
+#include "character/managers/player_interactions_manager.h"
+#include "items/catalogue/game_item.h"
 #include "items/shop/shop_dialog_panel.h"
+#include "items/shop/shop_manager.h"
+#include "navigation/pickups/pick_up_manager.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -14,8 +19,8 @@ REGISTER_CLASS(DialogSlotHelper, Component);
 
 void PlayerEquipmentItemDisplay::Describe(TypeInfo<PlayerEquipmentItemDisplay>& type)
 {
-    // TODO: describe `gameItem` once the item catalogue lands.
-    type.Field("amountText", &PlayerEquipmentItemDisplay::amountText)
+    type.Field("gameItem", &PlayerEquipmentItemDisplay::gameItem)
+        .Field("amountText", &PlayerEquipmentItemDisplay::amountText)
         .Field("shopButton", &PlayerEquipmentItemDisplay::shopButton)
         .Method("UseEquipmentItem", &PlayerEquipmentItemDisplay::UseEquipmentItem);
 }
@@ -29,9 +34,13 @@ void PlayerEquipmentItemDisplay::CallEvent(Ref<GameItem> item, int amount)
 void PlayerEquipmentItemDisplay::OnEnable()
 {
     ListenWhileEnabled(OnAmountChanged, &PlayerEquipmentItemDisplay::ChangeText);
+    const int owned = OwnedAmount();
     if (amountText)
-        amountText->SetText(std::to_string(OwnedAmount()));
-    // TODO: when enabled again with body armour owned, `BodyArmorManager::EnableSlider(true)`.
+        amountText->SetText(std::to_string(owned));
+    const Ref<PickUpManager> pickups = PickUpManager::HasInstance() ? PickUpManager::Instance() : Ref<PickUpManager>();
+    if (initialized && owned > 0 && pickups && gameItem == pickups->BodyArmorGameItem)
+        if (const Ref<BodyArmorManager> armour = BodyArmorManager::Instance())
+            armour->EnableSlider(true);
     initialized = true;
 }
 
@@ -39,22 +48,39 @@ void PlayerEquipmentItemDisplay::OnDisable() {}
 
 int PlayerEquipmentItemDisplay::OwnedAmount() const
 {
-    // TODO: `ShopManager::GetBIValue` of the item's ID and currency, once the shop lands.
-    return 0;
+    return gameItem ? ShopManager::GetBIValue(gameItem->ID, gameItem->ShopVariables.gemPrice) : 0;
 }
 
 void PlayerEquipmentItemDisplay::ChangeText(Ref<GameItem> item, int amount)
 {
-    // TODO: compare item IDs once `GameItem` lands; until then the same item stands for the same ID.
-    if (item == gameItem && amountText)
+    if (item && gameItem && item->ID == gameItem->ID && amountText)
         amountText->SetText(std::to_string(amount));
 }
 
 void PlayerEquipmentItemDisplay::UseEquipmentItem()
 {
-    // TODO: use a kit or armour through `BodyArmorManager`, or open the shop on its category, once both land.
-    if (OwnedAmount() == 0 && shopButton)
-        shopButton->Submit();
+    const int owned = OwnedAmount();
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    const Ref<BodyArmorManager> armour = BodyArmorManager::Instance();
+    const auto openShopOn = [this](ItemsTypes category) {
+        if (shopButton)
+            shopButton->Submit();
+        if (const Ref<ShopManager> shop = ShopManager::Instance())
+            shop->JumpToCategory<GameItem>(category);
+    };
+    // Each use takes an item only when there is something to refill.
+    if (gameItem == pickups->BodyArmorGameItem) {
+        if (owned == 0)
+            openShopOn(ItemsTypes::BodyArmor);
+        else if (armour)
+            armour->ResurrectBodyArmor();
+    }
+    if (gameItem == pickups->HealthKitGameItem) {
+        if (owned == 0)
+            openShopOn(ItemsTypes::HealthKit);
+        else if (armour)
+            armour->ResurrectHealth();
+    }
 }
 
 void ChooseWeaponPanel::Describe(TypeInfo<ChooseWeaponPanel>& type)
@@ -64,7 +90,9 @@ void ChooseWeaponPanel::Describe(TypeInfo<ChooseWeaponPanel>& type)
 
 void ChooseWeaponPanel::OpenPanel()
 {
-    // TODO: do nothing while `PlayerInteractionsManager` has the player in a vehicle or lying as a ragdoll.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        if (interactions->IsDrivingAVehicle() || interactions->IsReplaceOnRagdollAfterAnimation())
+            return;
     GetObject().SetActive(true);
     if (const Ref<UIGame> hud = UIGame::Instance())
         hud->Pause();
