@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_manager.h"
 #include "items/catalogue/game_item.h"
+#include "items/shop/sales_manager.h"
 #include "items/shop/shop_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/controls/control.h"
@@ -82,9 +83,13 @@ void ShopItem::OnClick()
 
 void ShopItem::CheckSale()
 {
-    // TODO: SalesManager::GetSale(ID, text): at 1 % or more the badge shows the text.
+    const Ref<SalesManager> sales = SalesManager::Instance();
+    std::string text;
+    const bool onSale = m_GameItem && sales && sales->GetSale(m_GameItem->ID, text) >= 1;
+    if (onSale && SaleLabel)
+        SaleLabel->SetText(Translate(text));
     if (SaleImage)
-        SaleImage->SetActive(false);
+        SaleImage->SetActive(onSale);
 }
 
 void ScrollSnapShopItems::Describe(TypeInfo<ScrollSnapShopItems>& type)

@@ -10,6 +10,7 @@
 #include "items/counters/player_info_manager.h"
 #include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_manager.h"
+#include "items/shop/sales_manager.h"
 #include "items/shop/shop_dialog_panel.h"
 #include "items/shop/shop_elements.h"
 #include "items/shop/shop_info_panels.h"
@@ -210,10 +211,9 @@ void ShopManager::SavePlayerInfo()
 
 // Prices
 
-float ShopManager::SalePercent(const GameItem& /*item*/)
+float ShopManager::SalePercent(const GameItem& item)
 {
-    // TODO: SalesManager::GetSale(ID), once the daily sales are in.
-    return 0;
+    return SalesManager::GetSale(item.ID);
 }
 
 int ShopManager::ShownPrice(const GameItem& item, float percent)
@@ -352,10 +352,11 @@ void ShopManager::Init()
     if (Links.InfoPanelManager)
         Links.InfoPanelManager->Init();
     LoadBI();
+    if (const Ref<SalesManager> sales = SalesManager::Instance())
+        sales->Init();
     // The screen is built from the catalogue as the scene loads, unless it was authored.
     if (Links.Categories && Links.Categories->ChildCount() == 0)
         GenerateUI();
-    // TODO: SalesManager::Init, once the daily sales are in.
     inited = true;
     FillShopStuffDictionary();
 }

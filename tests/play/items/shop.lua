@@ -7,12 +7,24 @@ local function open_shop()
   wait(0.6) -- while it fades in
 end
 
+-- The day's sales, stored as the game stores them: none, or the given percentages by item ID.
+local function sales(entries)
+  local list = {}
+  for id, percent in pairs(entries) do list[#list + 1] = string.format('{"Key":%d,"Value":%d}', id, percent) end
+  return {
+    v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
+    v1_3_CurrentSales = '{"$content":[' .. table.concat(list, ",") ..
+      '],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
+  }
+end
+
 local function dialog_shown(name)
   wait_for(function() return active(name) end, 2)
   wait(0.4)
 end
 
-run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, GemsPlayerInfo = 20 } }, function()
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = sales({}),
+      profile = { MoneyPlayerInfo = 10000, GemsPlayerInfo = 20 } }, function()
   wait(0.5)
   open_shop()
   expect_equal(time_scale(), 0)
@@ -80,6 +92,20 @@ run({ scene = "Game" }, function()
   tap("SUPERPOWERS")
   tap("WallClimb")
   assert(sees("UNEQUIP"), "the superpower is still in its slot")
+end)
+
+-- A sale of 10 % on the sneakers, priced 15: the button shows 13, 14 is charged, and 13 is enough.
+run({ scene = "Game", saves = sales({ [322] = 10 }), profile = { MoneyPlayerInfo = 13 } }, function()
+  wait(0.5)
+  open_shop()
+  tap("CLOTHES")
+  tap("Sneakers")
+  assert(active("Sneakers/Sale") and sees("-10%"), "the badge shows the sale")
+  assert(sees("13"), "the price less the sale, cut to a whole number")
+  shot("shop-sale.png")
+  tap("Buy")
+  expect_equal(get("PlayerInfoManager").Money, 0)
+  expect_equal(profile("Loadout").Skin.FootsID, 322)
 end)
 
 for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru", { 1024, 768 } } }) do
