@@ -1,0 +1,26 @@
+-- The hero pulls a driver out of a stopped car: he lands beside the door as a person who turns on the hero, and the
+-- police count one crime.
+
+run({ scene = "Game" }, function()
+  wait(1)
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-8, 0.3, 12))
+  wait(1.5)
+  local pool = get("PoolManager")
+  local car = pool:GetFromPool("@templates/vehicles/taxi", vector(-4, 0.3, 12), { 0, 0, 0, 1 }):find("DrivableCar")
+  local driver = pool:GetFromPool("@templates/vehicles/drivers/civilian", car.Position, { 0, 0, 0, 1 })
+  driver:SeatIn(car)
+  wait(1)
+  assert(driver.HaveDriver and car.HasDummyDriver, "a driver sits at the wheel")
+  local factions = get("FactionsManager")
+  if get("Player").Faction ~= "Player" then get("Player").Faction = "Player" end -- the police count crimes of the hero's side only
+  local police = factions:PoliceValue()
+  driver:PullOut()
+  wait(0.2)
+  get("CameraManager"):SetCameraTarget(car.Object)
+  wait(1.5)
+  shot("vehicles_pulled_out.png")
+  wait(2)
+  assert(not car.HasDummyDriver, "the seat is empty")
+  print(string.format("police relation %.1f -> %.1f", police, factions:PoliceValue()))
+  expect_near(factions:PoliceValue(), police - 1, 0.01)
+end)
