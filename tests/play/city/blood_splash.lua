@@ -1,0 +1,12 @@
+-- A hit on the hero reddens the edges of the screen for a moment.
+run({ scene = "Game" }, function()
+  wait(3)
+  local veil = get("BloodSplash:Image")
+  expect_near(veil.color[4], 0)
+  get("Player"):OnHit("Bullet", 5)
+  frames(2)
+  assert(veil.color[4] > 0.2, "the veil shows")
+  shot("blood_splash.png")
+  wait(1.2)
+  expect_near(veil.color[4], 0)
+end)
