@@ -136,7 +136,9 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
         const bool alongX = max.x - min.x >= max.z - min.z;
         const float rise = 0.45f * (alongX ? max.z - min.z : max.x - min.x);
         const float overhang = 0.4f;
-        const Color tiles = Palette::Shade(Palette::red, 0.85f);
+        static constexpr std::array<Color, 4> roofs{Palette::red, Palette::slate, Palette::brown, Palette::coral};
+        const Color tiles =
+            Palette::Shade(roofs[static_cast<std::size_t>(std::abs(min.x * 3 + min.z * 7)) % roofs.size()], 0.85f);
         const Band roofBand = plain;
         if (alongX) {
             const float mid = (min.z + max.z) / 2, x0 = min.x - overhang, x1 = max.x + overhang;
@@ -175,6 +177,16 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
                            At({mid, max.y + rise, max.z}, band.At(0.5f, 2.99f), building.color),
                            At({min.x, max.y, max.z}, band.At(1, 2.9f), building.color)});
         }
+        // A chimney through the roof near one gable.
+        const Vector2 flue = alongX ? Vector2(max.x - 1.6f, (min.z + max.z) / 2 + 1.2f)
+                                    : Vector2((min.x + max.x) / 2 + 1.2f, max.z - 1.6f);
+        const Color brick = Palette::Shade(Palette::brick, 0.9f);
+        const Vector3 low{flue.x - 0.4f, max.y, flue.y - 0.4f}, high{flue.x + 0.4f, max.y + rise + 0.7f, flue.y + 0.4f};
+        const std::array<Vector3, 4> around{Vector3(low.x, 0, low.z), Vector3(high.x, 0, low.z),
+                                            Vector3(high.x, 0, high.z), Vector3(low.x, 0, high.z)};
+        for (int i = 0; i < 4; ++i)
+            Wall(walls, around[i], around[(i + 1) % 4], low.y, high.y, plain, 0, brick);
+        Level(walls, {low.x, low.z}, {high.x, high.z}, high.y, plain, Palette::Shade(brick, 0.6f));
         colliders.push_back(Bounds::FromMinMax({min.x, base, min.z}, max + Vector3(0, rise * 0.5f, 0)));
         return;
     }
