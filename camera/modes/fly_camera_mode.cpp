@@ -229,7 +229,8 @@ void TravelCameraMode::AutoTurn()
                               std::max(oldRate, std::min(oldRate * config->GetFloat("AutoTurnAcceleration"),
                                                          config->GetFloat("AutoTurnMaxSpeed"))));
     const Quaternion step = RotateTowards(noRotation, turn, autoRotSpeed * deltaTime);
-    if (TurnDegrees(step) == 0)
+    // A step of a tenth of a degree is below what the remaining angle can tell, but it is a step.
+    if (step == noRotation)
         autoRotSpeed = minSpeed;
     Math::ToSpherical(step * current, rotX, rotY);
 }

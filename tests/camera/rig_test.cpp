@@ -212,6 +212,20 @@ TEST_F(RigTest, TheViewFogsOnlyWhileTheSurfaceIsReportedAboveIt)
     EXPECT_EQ(view->GetComponent<Camera>()->clearFlags, ClearMode::Skybox);
 }
 
+TEST_F(RigTest, ReversingFastTurnsTheChaseCameraToLookAlongTheTravel)
+{
+    manager->SetMode(Modes::Type::ThirdPersonVehicle, true);
+    RunSeconds(1.5);
+    EXPECT_LT(view->Position().z, hero->Position().z);
+    // Backwards at 8 units a second, some 29 km/h, past the 20 km/h at which the view follows the travel.
+    for (int step = 0; step < 300; ++step) {
+        hero->SetPosition(hero->Position() + Vector3(0, 0, -8 * Time::step));
+        RunSteps(1);
+    }
+    EXPECT_GT(view->Position().z, hero->Position().z);
+    EXPECT_LT(view->Forward().z, -0.8f);
+}
+
 TEST_F(RigTest, TwoBandsSplitTheViewDistanceAndKeepItsTotal)
 {
     const Ref<MultiCamera> camera = view->GetComponent<MultiCamera>();
