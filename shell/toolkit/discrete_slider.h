@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/game.h"
+#include "platform/input/pointer.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace Game {
+
+/// A volume or level shown as a row of cells, of which the first few are lit. A press or a drag lights the cells up
+/// to the one under the finger.
+class DiscreteSlider : public Component, public PointerDownHandler, public DragHandler {
+public:
+    static void Describe(TypeInfo<DiscreteSlider>& type);
+
+    float Value() const { return m_Value; }
+    void SetValue(float value);
+    int VisibleValue() const { return m_VisableValue; }
+    void SetVisibleValue(int count);
+    float MinValue() const { return m_MinValue; }
+    void SetMinValue(float value);
+    float MaxValue() const { return m_MaxValue; }
+    void SetMaxValue(float value);
+    int VisibleMaxValue() const { return m_VisibleMaxValue; }
+    void SetVisibleMaxValue(int count);
+    void ChangeValueBy(float delta) { SetValue(m_Value + delta); }
+    void ChangeVisibleValueBy(int delta) { SetVisibleValue(m_VisableValue + delta); }
+    /// Lights the cell under the pointer, whether or not the slider is interactable.
+    void EventHandler(const Pointer& pointer);
+
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnBeginDrag(const Pointer& pointer) override { OnPointerDown(pointer); }
+    void OnDrag(const Pointer& pointer) override { OnPointerDown(pointer); }
+    void OnEndDrag(const Pointer& pointer) override { OnPointerDown(pointer); }
+
+    bool m_Interactable = false;
+    float m_MinValue = 0;
+    float m_MaxValue = 1;
+    int m_VisibleMaxValue = 1;
+    float m_Value = 0;
+    Color m_ActiveColor = Color::white; ///< of a lit cell
+    Color m_InactiveColor{1, 1, 1, 0.2f};
+    std::vector<Ref<Object>> m_Cells; ///< at least one; copies of the first are added to reach `m_VisibleMaxValue`
+    BoundEvent<float> m_onValueChanged;
+
+private:
+    void OnCreate() override;
+    void RebuildCells();
+    int CellsFor(float value) const;
+    float ValueFor(int count) const;
+    void Redraw();
+    int CellUnder(Vector2 screenPosition) const;
+
+    int m_VisableValue = 0;
+    std::vector<Ref<Image>> m_CellImages;
+    bool built = false;
+};
+
+} // namespace Game

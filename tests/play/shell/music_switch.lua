@@ -1,0 +1,48 @@
+-- The music's switch and its ten cells in the settings stay in step with the stored volume.
+
+local function open_settings()
+  wait_for(function() return scene() == "Menu" end, 5)
+  tap("MainPanel/Buttons/Settings", 3)
+end
+
+local function cells()
+  local row = get("SettingsPanel"):find("MusicRow/Cells")
+  local list = { row:find("Cell") }
+  for _, copy in ipairs(row:find_all("Cell(Clone)")) do list[#list + 1] = copy end
+  return list
+end
+
+local function lit()
+  local count = 0
+  for _, cell in ipairs(cells()) do
+    if cell.color == get("SettingsPanel"):find("MusicRow/Cells:DiscreteSlider").m_ActiveColor then count = count + 1 end
+  end
+  return count
+end
+
+local music = "SettingsPanel/Screen/Content/Rows/MusicRow/Switch"
+
+run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, MusicVolume = 0.8 } }, function()
+  open_settings()
+  expect_equal(lit(), 8)
+  tap(music)
+  expect_equal(profile("MusicVolume"), 0)
+  expect_equal(lit(), 0)
+  tap(music)
+  expect_equal(profile("MusicVolume"), 0.5)
+  expect_equal(lit(), 5)
+end)
+
+run(function()
+  open_settings()
+  expect_equal(profile("MusicVolume"), 0.5)
+  assert(get(music .. "/On").IsActiveSelf, "the switch is on")
+  drag(point_of(cells()[3]), { -300, 0 }) -- slid left of every cell: none lit
+  release()
+  expect_equal(profile("MusicVolume"), 0)
+  assert(not get(music .. "/On").IsActiveSelf, "the switch follows the volume off")
+  tap(point_of(cells()[2]))
+  assert(get(music .. "/On").IsActiveSelf, "and on again")
+  expect_near(profile("MusicVolume"), 0.2)
+  expect_equal(lit(), 2)
+end)
