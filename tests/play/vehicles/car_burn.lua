@@ -17,7 +17,7 @@ end
 
 local function street(pool)
   local cars = {}
-  for i, name in ipairs({ "saloon", "taxi", "sports", "van", "police" }) do
+  for i, name in ipairs({ "saloon", "taxi", "sports", "van", "police", "buggy" }) do
     cars[i] = pool:GetFromPool("@templates/vehicles/" .. name, vector(-14 + 7 * i, 0.1, -100), { 0, 0, 0, 1 })
   end
   return cars

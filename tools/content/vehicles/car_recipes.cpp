@@ -328,6 +328,60 @@ CarStyle Van()
     return style;
 }
 
+/// An open dune buggy: a low tub, a roll cage and fat tyres, and no doors to open.
+Mesh BuggyFrame(bool withBrakeLamps)
+{
+    const Outline tub = WithArches({{-1.7f, 0.75f}, {-1.2f, 0.8f}, {1.1f, 0.8f}, {1.75f, 0.65f}, {1.85f, 0.5f}}, 1.2f,
+                                   -1.15f, 0.4f, 0.32f, 1.85f, -1.7f);
+    Mesh frame = ExtrudeSideView(tub, 1.7f, 0.06f).Paint(Palette::white, Finish::bodywork);
+    // The cage: two hoops joined along the top, and braces down to the tub.
+    Mesh cage;
+    const float y = 1.55f;
+    cage += Tube({{0.75f, 0.8f, 0.45f}, {0.7f, y, 0.3f}, {-0.7f, y, 0.3f}, {-0.75f, 0.8f, 0.45f}}, 0.04f);
+    cage += Tube({{0.75f, 0.8f, -0.75f}, {0.7f, y, -0.7f}, {-0.7f, y, -0.7f}, {-0.75f, 0.8f, -0.75f}}, 0.04f);
+    cage += Rod({0.7f, y, 0.3f}, {0.7f, y, -0.7f}, 0.04f);
+    cage += Rod({-0.7f, y, 0.3f}, {-0.7f, y, -0.7f}, 0.04f);
+    cage += Rod({0.7f, y, -0.7f}, {0.6f, 0.8f, -1.45f}, 0.035f);
+    cage += Rod({-0.7f, y, -0.7f}, {-0.6f, 0.8f, -1.45f}, 0.035f);
+    cage += Rod({0.7f, y, 0.3f}, {0.75f, 0.82f, 1.1f}, 0.035f);
+    cage += Rod({-0.7f, y, 0.3f}, {-0.75f, 0.82f, 1.1f}, 0.035f);
+    frame += cage.Paint(Palette::ink, Finish::metal);
+    // Seats, a wheel, a spare tyre, a front bar with lamps, and a skid plate.
+    Mesh seats = Block({-0.2f, 0.46f, -0.55f}, {0.2f, 0.6f, -0.1f}, 0.04f).Paint(Palette::charcoal);
+    seats += Block({-0.2f, 0.56f, -0.66f}, {0.2f, 1.2f, -0.52f}, 0.04f).Paint(Palette::charcoal);
+    seats.Move({0.38f, 0, 0}).Mirror();
+    frame += seats;
+    frame += Torus(0.16f, 0.022f, 12, 4).Turn({70, 0, 0}).Move({-0.38f, 1.0f, 0.25f}).Paint(Palette::ink);
+    frame += Rod({-0.38f, 1.0f, 0.25f}, {-0.38f, 0.85f, 0.6f}, 0.03f).Paint(Palette::ink);
+    frame += Cylinder(0.36f, 0.2f, 14, 0.04f).Turn({90, 0, 0}).Move({0, 0.95f, -1.78f}).Paint(Palette::ink);
+    frame += Rod({-0.8f, 0.6f, 1.95f}, {0.8f, 0.6f, 1.95f}, 0.045f).Paint(Palette::steel, Finish::metal);
+    Mesh lamps =
+        Cylinder(0.1f, 0.08f, 10).Turn({90, 0, 0}).Move({0.55f, 0.72f, 1.92f}).Paint(Palette::cream, Finish::lamp);
+    lamps += Block({0.45f, 0.6f, -1.72f}, {0.7f, 0.7f, -1.66f})
+                 .Paint(withBrakeLamps ? Palette::red : Shade(Palette::red, 0.7f),
+                        withBrakeLamps ? Finish::lamp : Finish::metal);
+    frame += lamps.Mirror();
+    frame += Block({-0.6f, 0.3f, -1.2f}, {0.6f, 0.36f, 1.4f}).Paint(Palette::slate, Finish::metal);
+    return frame;
+}
+
+Model BuggyStreet()
+{
+    Model model;
+    model.Add("Body", BuggyFrame(false));
+    return model;
+}
+
+Model BuggyCabin()
+{
+    Model model;
+    model.Add("Shell", BuggyFrame(false));
+    Node& lamps = model.Add(
+        "BrakeLamps", Block({0.45f, 0.6f, -1.735f}, {0.7f, 0.7f, -1.7f}).Paint(Palette::red, Finish::lamp).Mirror());
+    lamps.data = R"("active": false)";
+    return model;
+}
+
 Model Wheels(float radius, float width)
 {
     Model model;
@@ -388,6 +442,9 @@ const Recipe van = ModelRecipe("models/vehicles/van", VanStreet);
 const Recipe vanCabin = ModelRecipe("models/vehicles/van_cabin", VanCabin);
 const Recipe roadWheel = ModelRecipe("models/vehicles/wheel", [] { return Wheels(0.34f, 0.24f); });
 const Recipe vanWheel = ModelRecipe("models/vehicles/wheel_van", [] { return Wheels(0.37f, 0.26f); });
+const Recipe buggy = ModelRecipe("models/vehicles/buggy", BuggyStreet);
+const Recipe buggyCabin = ModelRecipe("models/vehicles/buggy_cabin", BuggyCabin);
+const Recipe buggyWheel = ModelRecipe("models/vehicles/wheel_buggy", [] { return Wheels(0.4f, 0.34f); });
 
 } // namespace
 } // namespace Content
