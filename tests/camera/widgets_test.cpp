@@ -1,6 +1,8 @@
+#include "camera/controls/clickable_reverse.h"
 #include "camera/controls/control_panel.h"
 #include "camera/controls/touch_widgets.h"
 #include "platform/input/virtual_input.h"
+#include "platform/ui/widget.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -81,6 +83,25 @@ TEST_F(WidgetsTest, VehicleKindsWithoutAPanelChangeNothing)
     for (const int kind : {-1, 1, 6, 7, 42})
         EXPECT_NO_THROW(Controls::SetControlsByVehicle(static_cast<VehicleType>(kind)));
     EXPECT_THROW(Controls::SetControlsByVehicle(static_cast<VehicleType>(0)), Error);
+}
+
+TEST_F(WidgetsTest, TheTrainingOverlayPassesTouchesToWhatLiesBeneath)
+{
+    const Ref<Object> lesson = Build(R"({"name": "Lesson", "Canvas": {}, "children": [
+        {"name": "Jump", "Widget": {"size": 200}, "Image": {}, "ButtonHandler": {"button": "Jump"}},
+        {"name": "Overlay", "Widget": {}, "Image": {"color": "#00000040"}, "ClickableReverse": {"RootRaycaster": "/:Canvas"}}
+    ]})");
+    RunFrames(2);
+    const Ref<ClickableReverse> overlay = lesson->Find("Overlay")->GetComponent<ClickableReverse>();
+    const Rect jump = lesson->Find("Jump")->GetComponent<Widget>()->ScreenArea();
+    const Pointer touch = At(jump.Center());
+    overlay->OnPointerDown(touch);
+    EXPECT_TRUE(VirtualInput::GetButton("Jump"));
+    overlay->OnPointerUp(touch);
+    EXPECT_FALSE(VirtualInput::GetButton("Jump"));
+    overlay->OnPointerDown(touch);
+    overlay->SetEnabled(false);
+    EXPECT_FALSE(VirtualInput::GetButton("Jump")) << "switching the overlay off lets go of what it pressed";
 }
 
 } // namespace
