@@ -4,6 +4,7 @@
 #include "camera/config/config.h"
 #include "camera/input/input_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
 
 namespace Game {
@@ -25,6 +26,11 @@ namespace {
 
 /// The head point while crouching, whatever the collision configuration says.
 constexpr float crouchHeadOffset = 1.2f;
+
+constexpr float ringLeastRadius = 0.05f;
+constexpr float ringThickness = 0.03f;
+constexpr int ringSegments = 48;
+constexpr Color ringColor{1, 0.8f, 0.2f, 1};
 
 } // namespace
 
@@ -88,6 +94,66 @@ float CameraMode::GetZoomFactor() const
     const float d = ViewCamera && ViewCamera->orthographic() ? ViewCamera->orthographicSize()
                                                              : Distance(CameraObject().Position(), cameraTarget);
     return d > 1 ? d / (std::log(d) + 1) : d;
+}
+
+void CameraMode::CollisionStep(float distance)
+{
+    if (!collision || !ViewCamera)
+        return;
+    float factor = 1;
+    float allowed = distance;
+    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance,
+                                factor, allowed);
+    collisionDistance = allowed;
+    collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
+    const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
+    targetDistance += (allowed - targetDistance) * speed;
+    const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
+                                                                          : collision->GetReturnTargetSpeed();
+    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
+                                               smoothing, infinity, Time::Delta());
+}
+
+void CameraMode::DeadZoneSpring(Vector3 filtered)
+{
+    const Vector2 deadZone = config->GetVector2("DeadZone");
+    Vector3 goal = filtered;
+    if (deadZone != Vector2(0)) {
+        const Vector3 diff = filtered - targetPos;
+        const float b = Length(diff);
+        if (b <= deadZone.x && b <= deadZone.y)
+            return;
+        const Vector3 local = Inverse(CameraObject().Rotation()) * (diff / b);
+        const float theta = std::atan2(local.x, local.z);
+        const float r = std::sqrt(Math::Sqr(deadZone.y * std::cos(theta)) + Math::Sqr(deadZone.x * std::sin(theta)));
+        if (b <= r)
+            return;
+        // The pivot is dragged to the edge of the zone.
+        goal = targetPos + diff / b * (b - r);
+    }
+    targetPos = Math::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), infinity, Time::Delta());
+}
+
+Vector3 CameraMode::LookPoint(Vector3 pivot) const
+{
+    const Vector3 p = pivot + TargetOffset();
+    const Vector3 head = GetTargetHeadPos();
+    return p + (head - p) * Clamp01(1 - currCollisionTargetDist);
+}
+
+void CameraMode::ShowDeadZone(bool wanted, Vector3 pivot)
+{
+    if (!wanted) {
+        if (debugRing)
+            debugRing->SetActive(false);
+        return;
+    }
+    const Vector2 zone = Max(config->GetVector2("DeadZone"), Vector2(ringLeastRadius));
+    if (!debugRing)
+        debugRing = RingPrimitive::Create(zone.x, zone.y, ringThickness, ringSegments, ringColor);
+    debugRing->SetActive(true);
+    RingPrimitive::Generate(*debugRing, zone.x, zone.y, ringThickness, ringSegments);
+    debugRing->SetPosition(pivot);
 }
 
 Object& CameraMode::CameraObject() const

@@ -49,6 +49,15 @@ protected:
     /// "TargetOffset" turned from the view's flattened axes into the world.
     Vector3 TargetOffset() const;
     void UpdateOrthographic();
+    /// Asks the collision how far back the camera may stand behind `targetPos` at `distance`, and eases
+    /// `targetDistance` and the look point's pull toward the head to the answer.
+    void CollisionStep(float distance);
+    /// Drags `targetPos` toward `filtered` with the "Spring", only once the target has left the "DeadZone" around it.
+    void DeadZoneSpring(Vector3 filtered);
+    /// The point looked at: `pivot` and the offset, pulled toward the head as walls push the camera in.
+    Vector3 LookPoint(Vector3 pivot) const;
+    /// Shows the dead zone around `pivot` while `wanted`.
+    void ShowDeadZone(bool wanted, Vector3 pivot);
 
     Ref<CameraCollision> collision;
     Ref<Game::InputManager> inputManager;
@@ -56,6 +65,15 @@ protected:
     Ref<Config> config;
     Vector3 cameraTarget{0};
     float targetDistance = 0;
+    Vector3 targetPos{0}; ///< the pivot: the eased follow position of the target
+    Vector3 springVelocity{0};
+    float collisionDistance = 0;
+    float collisionTargetDist = 1;     ///< look-point factor asked by the collision
+    float currCollisionTargetDist = 1; ///< its eased value: 1 free, lower pulled toward the head
+    float collisionTargetVelocity = 0;
+
+private:
+    Ref<Object> debugRing;
 };
 
 } // namespace Game

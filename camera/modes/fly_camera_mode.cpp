@@ -35,22 +35,6 @@ Ref<Config> VehicleCameraMode::FindOwnConfig() const
 
 namespace {
 
-/// The debug ring of the pivot's dead zone, made when first wanted.
-void ShowDeadZone(bool wanted, Vector2 deadZone, Vector3 pivot, Ref<Object>& ring)
-{
-    if (!wanted) {
-        if (ring)
-            ring->SetActive(false);
-        return;
-    }
-    if (!ring)
-        ring = RingPrimitive::Create(std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48,
-                                     Color(1, 0.8f, 0.2f, 1));
-    ring->SetActive(true);
-    RingPrimitive::Generate(*ring, std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48);
-    ring->SetPosition(pivot);
-}
-
 constexpr float kilometresPerHour = 3.6f;
 /// Below this share of "WhenRotateSpeed" the view stops following the direction of travel.
 constexpr float followHysteresis = 0.1f;
@@ -88,7 +72,7 @@ void TravelCameraMode::Init()
     resetTimeout = 0;
     if (targetDistance <= 0)
         targetDistance = config->GetFloat("Distance");
-    ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
+    ShowDeadZone(dbgRing, targetPos);
 }
 
 void TravelCameraMode::OnActivate()
@@ -96,45 +80,6 @@ void TravelCameraMode::OnActivate()
     config->SetCameraMode(DefaultConfiguration);
     activateTimeout = 1;
     targetVelocity = Vector3(0);
-}
-
-void TravelCameraMode::CollisionStep()
-{
-    if (!collision || !ViewCamera)
-        return;
-    const float distance = config->GetFloat("Distance") + rollbackDistance;
-    float factor = 1;
-    float allowed = distance;
-    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance,
-                                factor, allowed);
-    collisionDistance = allowed;
-    collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
-    const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
-    targetDistance += (allowed - targetDistance) * speed;
-    const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
-                                                                          : collision->GetReturnTargetSpeed();
-    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                               smoothing, infinity, Time::Delta());
-}
-
-void TravelCameraMode::DeadZoneSpring()
-{
-    const Vector2 deadZone = config->GetVector2("DeadZone");
-    const Vector3 filtered = targetFilter.GetValue();
-    Vector3 goal = filtered;
-    if (deadZone != Vector2(0)) {
-        const Vector3 diff = filtered - targetPos;
-        const float b = Length(diff);
-        if (b <= deadZone.x && b <= deadZone.y)
-            return;
-        const Vector3 local = Inverse(CameraObject().Rotation()) * (diff / b);
-        const float theta = std::atan2(local.x, local.z);
-        const float r = std::sqrt(Math::Sqr(deadZone.y * std::cos(theta)) + Math::Sqr(deadZone.x * std::sin(theta)));
-        if (b <= r)
-            return;
-        goal = targetPos + diff / b * (b - r);
-    }
-    targetPos = Math::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), infinity, Time::Delta());
 }
 
 float TravelCameraMode::VelocityPitch() const
@@ -168,8 +113,7 @@ void TravelCameraMode::PostUpdate()
     camera.SetForward(forward);
     camera.SetPosition(cameraTarget - forward * targetDistance);
     AfterPlacing();
-    if (debugRing || dbgRing)
-        ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), FramePivot(), debugRing);
+    ShowDeadZone(dbgRing, FramePivot());
 }
 
 void TravelCameraMode::Look()
@@ -191,9 +135,7 @@ void TravelCameraMode::Look()
 
 void TravelCameraMode::DistanceStep()
 {
-    const Vector3 p = FramePivot() + TargetOffset();
-    const Vector3 head = GetTargetHeadPos();
-    cameraTarget = p + (head - p) * Clamp01(1 - currCollisionTargetDist);
+    cameraTarget = LookPoint(FramePivot());
 }
 
 void TravelCameraMode::AutoTurn()
@@ -261,8 +203,8 @@ void FlyCameraMode::FixedStepUpdate()
     if (!Target)
         return;
     targetFilter.AddSample(Target->Position());
-    CollisionStep();
-    DeadZoneSpring();
+    CollisionStep(config->GetFloat("Distance") + rollbackDistance);
+    DeadZoneSpring(targetFilter.GetValue());
     lastSample = Target->Position();
 }
 
@@ -284,7 +226,7 @@ void VehicleCameraMode::FixedStepUpdate()
         return;
     const Vector3 position = Target->Position();
     targetFilter.AddSample(position);
-    CollisionStep();
+    CollisionStep(config->GetFloat("Distance") + rollbackDistance);
     const float step = Time::Delta();
     if (step > 0) {
         targetVelocity = (position - lastTargetPos) / step;
@@ -295,7 +237,7 @@ void VehicleCameraMode::FixedStepUpdate()
             Math::SmoothDamp(lastTargetPos, position, springVelocity, config->GetFloat("Spring"), infinity, step);
         lastTargetPos = targetPos;
     } else
-        DeadZoneSpring();
+        DeadZoneSpring(targetFilter.GetValue());
     lastSample = position;
 }
 

@@ -29,8 +29,6 @@ protected:
     /// After the camera is placed each frame.
     virtual void AfterPlacing() {}
 
-    void CollisionStep();
-    void DeadZoneSpring();
     float VelocityPitch() const;
     /// The pivot moved on with the target's smoothed pose since the physics step last took it.
     Vector3 FramePivot() const;
@@ -43,19 +41,12 @@ protected:
     PositionFilter velocityFilter;
     PositionFilter targetFilter;
     float rollbackDistance = 0;
-    float collisionDistance = 0;
-    float collisionTargetDist = 1;
-    float currCollisionTargetDist = 1;
-    float collisionTargetVelocity = 0;
-    Vector3 targetPos{0};
     Vector3 lastTargetPos{0};
-    Vector3 springVelocity{0};
     float activateTimeout = 0;
     float resetTimeout = 0;
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
     Vector3 lastSample{0}; ///< the target where the last physics step took it
-    Ref<Object> debugRing;
 
 private:
     void Look();

@@ -48,22 +48,6 @@ Ref<Config> ThirdPersonCameraMode::FindOwnConfig() const
 
 namespace {
 
-/// The debug ring of the pivot's dead zone, made when first wanted.
-void ShowDeadZone(bool wanted, Vector2 deadZone, Vector3 pivot, Ref<Object>& ring)
-{
-    if (!wanted) {
-        if (ring)
-            ring->SetActive(false);
-        return;
-    }
-    if (!ring)
-        ring = RingPrimitive::Create(std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48,
-                                     Color(1, 0.8f, 0.2f, 1));
-    ring->SetActive(true);
-    RingPrimitive::Generate(*ring, std::max(deadZone.x, 0.05f), std::max(deadZone.y, 0.05f), 0.03f, 48);
-    ring->SetPosition(pivot);
-}
-
 /// The horizontal distance the pivot may cover in a frame before it counts as a jump, not a walk.
 constexpr float maxFollowStep = 5;
 /// How strongly walking sideways swings the view.
@@ -107,7 +91,7 @@ void ThirdPersonOrbit::Init()
     resetTimeout = 0;
     if (targetDistance <= 0)
         targetDistance = config->GetFloat("Distance");
-    ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
+    ShowDeadZone(dbgRing, targetPos);
 }
 
 void ThirdPersonOrbit::OnActivate()
@@ -134,47 +118,8 @@ void ThirdPersonOrbit::FixedStepUpdate()
         return;
     lastSample = Target->Position();
     targetFilter.AddSample(lastSample);
-    CollisionStep();
-    DeadZoneSpring();
-}
-
-void ThirdPersonOrbit::CollisionStep()
-{
-    if (!collision || !ViewCamera)
-        return;
-    const float distance = config->GetFloat("Distance");
-    float factor = 1;
-    float allowed = distance;
-    collision->ProcessCollision(targetPos + TargetOffset(), GetTargetHeadPos(), CameraObject().Forward(), distance,
-                                factor, allowed);
-    collisionDistance = allowed;
-    collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
-    const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
-    targetDistance += (allowed - targetDistance) * speed;
-    const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
-                                                                          : collision->GetReturnTargetSpeed();
-    currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
-                                               smoothing, infinity, Time::Delta());
-}
-
-void ThirdPersonOrbit::DeadZoneSpring()
-{
-    const Vector2 deadZone = config->GetVector2("DeadZone");
-    const Vector3 filtered = targetFilter.GetValue();
-    Vector3 goal = filtered;
-    if (deadZone != Vector2(0)) {
-        const Vector3 diff = filtered - targetPos;
-        const float b = Length(diff);
-        if (b <= deadZone.x && b <= deadZone.y)
-            return;
-        const Vector3 local = Inverse(CameraObject().Rotation()) * (diff / b);
-        const float theta = std::atan2(local.x, local.z);
-        const float r = std::sqrt(Math::Sqr(deadZone.y * std::cos(theta)) + Math::Sqr(deadZone.x * std::sin(theta)));
-        if (b <= r)
-            return;
-        goal = targetPos + diff / b * (b - r);
-    }
-    targetPos = Math::SmoothDamp(targetPos, goal, springVelocity, config->GetFloat("Spring"), infinity, Time::Delta());
+    CollisionStep(config->GetFloat("Distance"));
+    DeadZoneSpring(targetFilter.GetValue());
 }
 
 void ThirdPersonOrbit::PostUpdate()
@@ -192,8 +137,7 @@ void ThirdPersonOrbit::PostUpdate()
     PitchStep();
     DirectionStep();
     AutoAimStep();
-    if (debugRing || dbgRing)
-        ShowDeadZone(dbgRing, config->GetVector2("DeadZone"), targetPos, debugRing);
+    ShowDeadZone(dbgRing, targetPos);
 }
 
 void ThirdPersonOrbit::Rotate(Vector2 input)
@@ -228,9 +172,7 @@ void ThirdPersonOrbit::FollowStep()
 
 void ThirdPersonOrbit::DistanceStep()
 {
-    const Vector3 p = targetPos + TargetOffset();
-    const Vector3 head = GetTargetHeadPos();
-    cameraTarget = p + (head - p) * Clamp01(1 - currCollisionTargetDist);
+    cameraTarget = LookPoint(targetPos);
 }
 
 void ThirdPersonOrbit::PitchStep()

@@ -32,8 +32,6 @@ protected:
     virtual Ref<Config> FindOwnConfig() const = 0;
 
 private:
-    void CollisionStep();
-    void DeadZoneSpring();
     void Rotate(Vector2 input);
     void FollowStep();
     void DistanceStep();
@@ -48,19 +46,12 @@ private:
     float rotX = 0;
     float rotY = 0;
     float targetVelocity = 0;
-    float collisionDistance = 0;
-    float collisionTargetDist = 1;
-    float currCollisionTargetDist = 1;
-    float collisionTargetVelocity = 0;
-    Vector3 targetPos{0};
     Vector3 lastTargetPos{0};
-    Vector3 springVelocity{0};
     float activateTimeout = 0;
     float resetTimeout = 0;
     PositionFilter targetFilter;
     Vector3 lastSample{0}; ///< the target where the filter last took it
     float currentAutoAimDuration = 0;
-    Ref<Object> debugRing;
     bool currentAutoAimPerformed = false;
 };
 
