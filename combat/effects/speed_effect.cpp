@@ -1,5 +1,8 @@
 #include "combat/effects/speed_effect.h"
 
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 
 namespace Game {
@@ -45,8 +48,12 @@ void SpeedEffect::Show(bool on)
 
 void SpeedEffect::OnFrame()
 {
-    // TODO: the squared speed of the current player's body, while its object is active.
-    const std::optional<float> depth = RootDepth(0);
+    float squaredSpeed = 0;
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        if (const Ref<Player> player = interactions->Player(); player && player->GetObject().IsActive())
+            if (const Ref<RigidBody> body = player->MainRigidbody())
+                squaredSpeed = LengthSquared(body->Velocity());
+    const std::optional<float> depth = RootDepth(squaredSpeed);
     if (!depth || !m_RootLines) {
         Show(false);
         return;

@@ -9,6 +9,9 @@
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/later_kinds.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -44,7 +47,8 @@ void Explosion::Describe(TypeInfo<Explosion>& type)
         .Field("DamageType", &Explosion::DamageType)
         .Field("ChangeHumanOnRagdoll", &Explosion::ChangeHumanOnRagdoll)
         .Field("MaxForce", &Explosion::MaxForce)
-        .Field("ForceMultipliers", &Explosion::ForceMultipliers);
+        .Field("ForceMultipliers", &Explosion::ForceMultipliers)
+        .Method("Explode", [](Explosion& self) { self.Init(nullptr); });
 }
 
 Explosion::Explosion() : DamageType(Game::DamageType::Explosion) {}
@@ -161,7 +165,20 @@ void Explosion::StrikeEntity(const Ref<HitEntity>& entity)
              {});
         return;
     }
-    // TODO: a vehicle's body is thrown up and spun once its status is a `HitEntity`.
+    if (!entity.As<VehicleStatus>())
+        return;
+    // The status sits on a child of the vehicle's body.
+    if (const Ref<DrivableVehicle> body = entity->GetObject().GetComponentInParent<DrivableVehicle>()) {
+        const Ref<RigidBody> rigidBody = body->MainRigidbody();
+        if (!rigidBody)
+            return;
+        const float factor = body.As<DrivableTank>() ? ForceMultipliers.hevyVehicle : ForceMultipliers.car;
+        const float lift = Random::Range(0.3f, 1.0f);
+        const Vector3 up(0, 1, 0);
+        const float spin = currentDirection.y < 0 ? 1 : -1;
+        Push(rigidBody, factor * currentForce * (currentDirection + up * lift),
+             spin * factor * currentForce * rigidBody->Mass() * Cross(currentDirection, up));
+    }
 }
 
 void Explosion::ExplodeRigidbody(const Ref<RigidBody>& body, float multiplier)

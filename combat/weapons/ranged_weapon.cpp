@@ -14,6 +14,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
+#include "shell/adverts/helpfull_ads_manager.h"
 
 namespace Game {
 
@@ -210,8 +211,10 @@ void RangedWeapon::CheckRecharge()
 {
     if (!IsRecharging && (Reserve() > 0 || !IsFiniteAmmo) && ammoInCartridgeCount < AmmoCartridgeCapacity)
         RechargeCall();
-    // TODO: with an empty reserve, offer the player `HelpfullAdsManager::OfferAssistance` (`Stamina` for a weapon
-    // with `EnergyCost`, else `Ammo`) once the helpful adverts are in the game.
+    if (Reserve() > 0 || !IsFiniteAmmo || !player || !player->CheckIsPlayerWeapon(this))
+        return;
+    if (const Ref<HelpfullAdsManager> helps = HelpfullAdsManager::Instance())
+        helps->OfferAssistance(EnergyCost != 0 ? HelpfullAdsType::Stamina : HelpfullAdsType::Ammo);
 }
 
 void RangedWeapon::RechargeCall()

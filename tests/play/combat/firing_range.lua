@@ -18,4 +18,12 @@ run({ scene = "combat_range", fresh = true }, function()
   get("Shooter:Animator"):SetBool("Fire", false)
   print("dummy health", dummy.HealthCurrent, pistol.LastHitPosition, get("CombatHud:TargetManager").CurrCrosshairPosition)
   expect_equal(dummy.HealthCurrent < 100, true)
+
+  -- A grenade's blast among the other two: the nearer loses more, and the blast shows fire and smoke.
+  local left, right = get("DummyLeft:HitEntity"), get("DummyRight:HitEntity")
+  spawn("templates/explosions/ballistic", { -0.6, 0.3, 9 }):Explode()
+  frames(12)
+  shot("combat_range_blast.png")
+  print("blast", left.HealthCurrent, right.HealthCurrent)
+  expect_equal(left.HealthCurrent < right.HealthCurrent, true)
 end)
