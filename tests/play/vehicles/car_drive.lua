@@ -1,5 +1,5 @@
--- Take the wheel of a saloon on the proving ground: pull away through the gears, brake, turn at a junction's pace,
--- and get out. Prints the car's pull and its stopping distance.
+-- Take the wheel of a saloon on the proving ground: pull away through the gears and over a raised pavement, brake,
+-- turn at a junction's pace, and get out. Prints the car's pull and its stopping distance.
 
 local function follow(car, side)
   local camera = get("Camera").Object
@@ -32,8 +32,11 @@ run({ scene = "VehicleYard" }, function()
   expect_near(controller.ShiftGearTimeOut, 1 / 0.84, 0.01)
 
   -- Flat out: every gear in turn, never sooner than the shift lock allows, and the sixth only near the top.
+  local health = car:find("Status"):find("VehicleStatus")
+  local full = health.HealthNow
   hold("Gas")
   local start, gear, lastShift, reached100 = game_time(), controller.Gear, nil, nil
+  local topPitch, worstRoll = 0, 0
   while game_time() - start < 9 do
     frames(1)
     follow(car)
@@ -43,7 +46,12 @@ run({ scene = "VehicleYard" }, function()
       gear, lastShift = controller.Gear, game_time()
     end
     if not reached100 and body.Speed >= 100 then reached100 = game_time() - start end
+    topPitch = math.max(topPitch, controller.EnginePitch)
+    worstRoll = math.max(worstRoll, roll(car))
   end
+  assert(topPitch > 1, "the engine's note rises with the revs")
+  expect_equal(health.HealthNow, full) -- it has run up and down the pavement's kerbs on its wheels
+  assert(worstRoll < math.sin(math.rad(8)), "and stayed level over them")
   expect_equal(controller.Gear, 6)
   print(string.format("0-100 km/h in %.1f s; %.0f km/h after 9 s", reached100, body.Speed))
   assert(reached100 < 8 and body.Speed <= top + 3, "a saloon pulls briskly and keeps to its top speed")
