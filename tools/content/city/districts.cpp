@@ -448,33 +448,64 @@ private:
         static constexpr std::array<Color, 6> walls{Palette::cream, Palette::white, Palette::mint,
                                                     Palette::sky,   Palette::coral, Palette::sand};
         // Houses face the streets on both long sides, with gardens behind.
-        const auto lot = [&](Vector2 front, float facing) {
+        // A house stands back from its street with a hedge in front and a tree in the garden behind.
+        const auto lot = [&](Vector2 front, Vector2 toStreet) {
             const Color color = walls[random.Range(0, static_cast<int>(walls.size()))];
             const float w = random.Range(9.0f, 12.0f), d = random.Range(8.0f, 10.0f);
-            const Vector2 setback = Vector2(0, facing) * -6.0f;
-            const Vector2 centre = front + setback + Vector2(0, facing) * (-d / 2);
-            Building house = Box(centre - Vector2(w / 2, d / 2), centre + Vector2(w / 2, d / 2),
-                                 random.Range(5.5f, 7.0f), Facade::House, color, District::Houses);
+            const Vector2 centre = front - toStreet * (6 + d / 2);
+            const Vector2 half = toStreet.x != 0 ? Vector2(d / 2, w / 2) : Vector2(w / 2, d / 2);
+            Building house =
+                Box(centre - half, centre + half, random.Range(5.5f, 7.0f), Facade::House, color, District::Houses);
             house.roof = Roof::Gable;
             house.parapet = false;
             Add(house);
-            Prop(PropKind::Hedge, {front.x, groundTop, front.y - facing * 0.6f}, 0, Vector3(16, 1, 1), Palette::green);
-            Prop(PropKind::Tree, {centre.x + random.Range(-4.0f, 4.0f), groundTop, centre.y - facing * (d / 2 + 5)},
-                 random.Range(0.0f, 360.0f));
+            const Vector2 hedge = front - toStreet * 0.6f;
+            Prop(PropKind::Hedge, {hedge.x, groundTop, hedge.y}, toStreet.x != 0 ? 90.0f : 0.0f, Vector3(16, 1, 1),
+                 Palette::green);
+            const Vector2 garden = centre - toStreet * (d / 2 + 5);
+            Prop(PropKind::Tree, {garden.x, groundTop, garden.y}, random.Range(0.0f, 360.0f));
         };
-        const float spacing = 20;
+        constexpr float spacing = 20;
         for (float x = r.x + 10; x < r.Max().x - 9; x += spacing) {
             if (site.streetSouth || site.whole.y < -300)
-                lot({x, r.y}, -1);
+                lot({x, r.y}, {0, -1});
             if (site.streetNorth)
-                lot({x, r.Max().y}, 1);
+                lot({x, r.Max().y}, {0, 1});
             else if (r.height > 60 && !site.streetSouth)
-                lot({x, r.Max().y - 20}, 1);
+                lot({x, r.Max().y - 20}, {0, 1});
         }
+        // Along the streets at the sides, between the rows at the ends.
+        const float sideTo = site.streetNorth ? r.Max().y - 30 : r.Max().y - 12;
+        for (float z = r.y + 32; z < sideTo; z += spacing) {
+            if (site.streetWest)
+                lot({r.x, z}, {-1, 0});
+            if (site.streetEast)
+                lot({r.Max().x, z}, {1, 0});
+        }
+        if (site.whole.y >= 300)
+            Shore(r);
         if (Is(-250, 250))
             Place("Property 1", {r.x + 10, r.y - 2}, 180);
         if (Is(-350, 350))
             Place("Parking 3", {r.Center().x, r.y - 2}, 90);
+    }
+
+    /// The lawn along the northern shore: trees, and benches that look out to sea.
+    void Shore(const Rect& r)
+    {
+        const float from = r.y + 40;
+        for (int k = 0; k < 8; ++k) {
+            const Vector2 at{random.Range(r.x + 4, r.Max().x - 4), random.Range(from, r.Max().y - 10)};
+            // Clear of the houses along the streets at the sides.
+            if ((site.streetWest && at.x < r.x + 24) || (site.streetEast && at.x > r.Max().x - 24))
+                continue;
+            Prop(random.Chance(0.5f) ? PropKind::Pine : PropKind::Tree, {at.x, groundTop, at.y},
+                 random.Range(0.0f, 360.0f), Vector3(random.Range(0.9f, 1.3f)));
+        }
+        for (float x = r.x + 12; x < r.Max().x - 8; x += 30) {
+            Prop(PropKind::Bench, {x, groundTop, r.Max().y - 4}, 0);
+            Prop(PropKind::Lamp, {x + 6, groundTop, r.Max().y - 2}, 0);
+        }
     }
 
     // ---------------------------------------------------------------- docks
@@ -649,6 +680,7 @@ private:
                 Prop(PropKind::Pine,
                      {random.Range(r.x + 40, r.Max().x - 4), groundTop, random.Range(r.y + 4, r.y + 40)},
                      random.Range(0.0f, 360.0f), Vector3(random.Range(0.9f, 1.3f)));
+            Shore(Rect::FromMinMax({r.x, r.y + 30}, r.Max()));
             return;
         }
         Lay(plan, r, Surface::Concrete);
