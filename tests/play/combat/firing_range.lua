@@ -26,4 +26,23 @@ run({ scene = "combat_range", fresh = true }, function()
   shot("combat_range_blast.png")
   print("blast", left.HealthCurrent, right.HealthCurrent)
   expect_equal(left.HealthCurrent < right.HealthCurrent, true)
+
+  -- The effect players of the development stage, and the selection over the listed weapons.
+  get("BloodSFX"):Emit(vector(2.2, 1.4, 9.7))
+  get("SparksSFX"):Emit(vector(0, 1.5, 15.6))
+  weapons:SwitchWeapon(true)
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Bat")
+  weapons:SwitchWeapon(false)
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol")
+
+  -- One tap on the switch turns auto-aim off, and the choice is kept.
+  expect_equal(profile("AutoAim"), true)
+  tap("AutoAim")
+  expect_equal(profile("AutoAim"), false)
+end)
+
+run({ scene = "combat_range" }, function()
+  frames(40)
+  expect_equal(get("CombatHud:TargetManager").UseAutoAim, false)
+  expect_equal(active("AutoAim/Off"), true)
 end)
