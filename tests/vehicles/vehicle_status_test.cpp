@@ -1,4 +1,5 @@
 #include "core/pools/pool_manager.h"
+#include "core/sectors/sector_manager.h"
 #include "platform/physics/physics.h"
 #include "tests/support/game_test.h"
 #include "vehicles/drivable_vehicle.h"
@@ -133,6 +134,33 @@ TEST_F(VehicleBodyTest, ASirenForgetsADriverItHasLetGo)
     EXPECT_TRUE(siren->IsWorking()) << "the old driver no longer reaches it";
     second->DummyExitEvent();
     EXPECT_FALSE(siren->IsWorking());
+}
+
+class VehicleSectorTest : public GameTest {
+protected:
+    /// Far outside the sectors around the camera, with a controller of a kind that has no panel of its own.
+    static Ref<DrivableVehicle> FarCar(std::string_view name)
+    {
+        return Build<DrivableVehicle>(fmt::format(R"({{"name": "{}", "position": [450, 0, 450],
+            "RigidBody": {{"useGravity": false}}, "DrivableVehicle": {{"VehicleControllerPrefab": "#Controller"}},
+            "children": [{{"name": "Controller", "active": false, "VehicleController": {{"VehicleType": "Any"}}}}]}})",
+                                                  name));
+    }
+
+    Ref<Object> viewer = Build(R"({"tag": "MainCamera", "position": [50, 0, 50], "Camera": {}})");
+    Ref<SectorManager> grid = Make<SectorManager>();
+    Ref<Object> pools = Build(R"({"name": "Pools", "PoolManager": {}})");
+};
+
+TEST_F(VehicleSectorTest, TheCarTheHeroDrivesIsNeverClearedWithItsSector)
+{
+    const Ref<DrivableVehicle> driven = FarCar("Driven");
+    const Ref<DrivableVehicle> parked = FarCar("Parked");
+    driven->Drive({});
+    ASSERT_TRUE(driven->controller);
+    RunSteps(2);
+    EXPECT_TRUE(driven) << "it goes wherever the hero takes it";
+    EXPECT_FALSE(parked) << "one that stands in a sleeping sector is cleared";
 }
 
 } // namespace
