@@ -175,7 +175,7 @@ private:
     void StreetTrees(PropKind kind = PropKind::Tree)
     {
         const Rect& b = site.block;
-        const float in = 1.1f;
+        const float in = 0.7f; // from the kerb, clear of the walkers in the middle of the pavement
         const auto row = [&](Vector2 from, Vector2 to, float facing) {
             const float length = Distance(from, to);
             const auto at = [&](float along) {
