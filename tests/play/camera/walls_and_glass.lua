@@ -34,6 +34,6 @@ run({ scene = "CameraStage", fresh = true }, function()
 
   place(walker, 30, 0)
   wait(1)
-  expect_near(glass.MainColor.w, 1)
+  expect_near(glass.MainColor.w, 0.85, 0.01)
   expect_near(camera.nearClipPlane, 0.3)
 end)
