@@ -10,6 +10,7 @@
 #include "items/counters/player_info_manager.h"
 #include "items/equipping/player_ability_manager.h"
 #include "items/equipping/stuff_manager.h"
+#include "items/exchange/exchange.h"
 #include "items/shop/sales_manager.h"
 #include "items/shop/shop_dialog_panel.h"
 #include "items/shop/shop_elements.h"
@@ -103,6 +104,7 @@ void ShopManager::Describe(TypeInfo<ShopManager>& type)
         .Field("BlankCategory", &ShopManager::BlankCategory)
         .Field("BlankContainer", &ShopManager::BlankContainer)
         .Field("BuyGemsPanel", &ShopManager::BuyGemsPanel)
+        .Field("BuyMoneyPanel", &ShopManager::BuyMoneyPanel)
         .Field("BuyVipPanel", &ShopManager::BuyVipPanel)
         .Field("BuyLevelPanel", &ShopManager::BuyLevelPanel)
         .Method("Enable", &ShopManager::Enable)
@@ -374,11 +376,16 @@ void ShopManager::ActivateGemsPanel(bool show)
 
 void ShopManager::ActivateMoneyPanel(bool show, Ref<GameItem> itemToBuy)
 {
-    // TODO: the exchange panel (ExtendedExchangeController::SetTargetCost with the list price less the money, and a
-    // callback that buys the item after an exchange), once the exchange is in.
-    if (show && itemToBuy)
-        Log::Info("ShopManager: {} money short for {}", itemToBuy->ShopVariables.price - PlayerInfoManager::Money(),
-                  itemToBuy->ShopVariables.Name);
+    if (BuyMoneyPanel) {
+        // Preset from the list price, also on a sale day.
+        if (itemToBuy)
+            BuyMoneyPanel->SetTargetCost(itemToBuy->ShopVariables.price - PlayerInfoManager::Money());
+        BuyMoneyPanel->SetOnExchangeEvent([this, itemToBuy] {
+            if (itemToBuy)
+                Buy(itemToBuy, 0);
+        });
+        BuyMoneyPanel->GetObject().SetActive(show);
+    }
     UpdateInfo();
 }
 

@@ -12,6 +12,7 @@ class Text;
 namespace Game {
 
 class BuyButtonView;
+class ExtendedExchangeController;
 class ShopCategory;
 class ShopDialogPanel;
 class ShopInfoPanelManager;
@@ -165,7 +166,7 @@ public:
     Game::ShopIcons ShopIcons;
     Ref<Object> BlankElement, BlankCategory, BlankContainer;
     Ref<Object> BuyGemsPanel;
-    Ref<Object> BuyMoneyPanel; // TODO: the gems-to-money exchange (ExtendedExchangeController)
+    Ref<ExtendedExchangeController> BuyMoneyPanel;
     Ref<Object> BuyVipPanel, BuyLevelPanel;
     Event<> ShopOpeningEvent;
     Event<> ShopCloseningEvent;

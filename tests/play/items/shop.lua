@@ -108,6 +108,37 @@ run({ scene = "Game", saves = sales({ [322] = 10 }), profile = { MoneyPlayerInfo
   expect_equal(profile("Loadout").Skin.FootsID, 322)
 end)
 
+-- 450 money short for a jacket with 10 gems: the exchange opens at 5 gems, and its second button exchanges and buys.
+-- For the hoodie, moving the slider away and back takes that button away.
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = sales({}),
+      profile = { MoneyPlayerInfo = 350, GemsPlayerInfo = 10 } }, function()
+  wait(0.5)
+  open_shop()
+  tap("CLOTHES")
+  tap("Jacket")
+  tap("Buy")
+  dialog_shown("Exchange")
+  local exchange = get("Exchange:ExtendedExchangeController")
+  expect_equal(exchange.Offered, 5)
+  assert(active("ExchangeAndBuy"), "the short money can be bought and spent at once")
+  shot("shop-exchange.png")
+  tap("ExchangeAndBuy")
+  expect_equal(get("PlayerInfoManager").Gems, 5)
+  expect_equal(get("PlayerInfoManager").Money, 50) -- 350 + 500 - 800
+  expect_equal(profile("Loadout").Skin.BodyID, 324)
+  wait_for(function() return not active("Exchange") end, 2)
+
+  tap("Hoodie")
+  expect_equal(get("PlayerInfoManager").Money, 50)
+  tap("Buy")
+  dialog_shown("Exchange")
+  expect_equal(exchange.Offered, 3)
+  tap("Plus")
+  tap("Minus")
+  assert(not active("ExchangeAndBuy"), "a move of the slider takes the offer to buy away")
+  tap("Exchange/Frame/Close")
+end)
+
 for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru", { 1024, 768 } } }) do
   local language, size = look[1], look[2]
   local name = language .. "-" .. size[1] .. "x" .. size[2]
