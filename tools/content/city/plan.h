@@ -18,7 +18,6 @@ inline constexpr float seaLevel = -1.2f; ///< the water's surface
 inline constexpr float seaBed = -19;     ///< off the quays and beyond the beach
 inline constexpr float kerbHeight = 0.15f;
 inline constexpr float pavementWidth = 4;
-inline constexpr float laneWidth = 3;
 inline constexpr float beachSlopeTop = -324;    ///< where the sand begins to fall towards the sea
 inline constexpr float beachFootHeight = -5.9f; ///< the sand's height at the island's edge
 inline constexpr float beachWest = -400;
@@ -33,8 +32,7 @@ struct GroundPiece {
     std::array<Vector3, 4> corners; ///< clockwise from above
     std::array<Vector2, 4> uv;
     Surface surface = Surface::Pavement;
-    float bottom = -2;
-    bool sides = true; ///< whether its edges show as kerbs or walls
+    float bottom = -2; ///< its sides reach down to here, as kerbs, quay walls and the walls of pits
 };
 
 enum class Facade { Glass, Office, Brick, Shops, House, Warehouse, Plain, Container };

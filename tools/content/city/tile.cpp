@@ -90,8 +90,6 @@ Mesh GroundMesh(const GroundPiece& piece)
     for (int i = 0; i < 4; ++i)
         top.push_back(At(piece.corners[i], band.At(piece.uv[i].x, piece.uv[i].y)));
     mesh.AddFace(top);
-    if (!piece.sides)
-        return mesh;
     // Kerbs and walls: the edge from one corner to the next has the next on its left, seen from outside.
     const Band sides = GroundBand(Surface::Pavement);
     for (int i = 0; i < 4; ++i) {
