@@ -25,6 +25,7 @@ void PickUpManager::Describe(TypeInfo<PickUpManager>& type)
         .Field("BodyArmorGameItem", &PickUpManager::BodyArmorGameItem)
         .Method("GenerateMoneyOnPoint", &PickUpManager::GenerateMoneyOnPoint)
         .Method("GenerateBodyArmorOnPoint", &PickUpManager::GenerateBodyArmorOnPoint)
+        .Method("GenerateHealthPackOnPoint", &PickUpManager::GenerateHealthPackOnPoint)
         .Method("GenerateEnergyOnPoint", &PickUpManager::GenerateEnergyOnPoint)
         .Property("PlacedCount",
                   [](const PickUpManager& manager) { return static_cast<int>(manager.dropedPickup.size()); });
