@@ -18,7 +18,7 @@ class RigTest : public GameTest {
 protected:
     RigTest()
     {
-        for (const char* name : {"ThirdPersonConfigBIG", "DeadConfig", "CarConfig", "CollisionConfig"})
+        for (const char* name : {"ThirdPersonConfigBIG", "DeadConfig", "CarConfig", "FlyConfig", "CollisionConfig"})
             Mount(fmt::format("config/{}.txt", name), "{}");
         rig = Build(R"({"name": "GameCamera", "children": [
             {"name": "ViewCamera", "position": [0, 2, -5], "Camera": {}, "MultiCamera": {}},
@@ -30,6 +30,7 @@ protected:
             {"name": "OnFoot", "ThirdPersonConfigBIG": {"enabled": false}, "ThirdPersonCameraModeBIG": {}},
             {"name": "Vehicle", "CarConfig": {"enabled": false}, "VehicleCameraMode": {}},
             {"name": "Dead", "DeadConfig": {"enabled": false}, "DeadCameraMode": {}},
+            {"name": "Fly", "FlyConfig": {"enabled": false}, "FlyCameraMode": {}},
             {"name": "Hero", "position": [0, 0, 0]},
             {"name": "Underwater", "UnderwaterEffect": {"FogColor": "#0d4a5a"}}
         ]})");
@@ -55,7 +56,7 @@ TEST_F(RigTest, TheFirstModeShowsAtOnceAndTheSameModeStartsNoBlend)
     manager->SetMode(Modes::Type::ThirdPersonBig, true);
     EXPECT_FALSE(manager->IsInTransition());
     EXPECT_FALSE(manager->FastTranslation);
-    EXPECT_THROW(manager->GetCameraModeByType(Modes::Type::Fly), Error);
+    EXPECT_THROW(manager->GetCameraModeByType(Modes::Type::Orbit), Error);
 }
 
 TEST_F(RigTest, AFastBlendEndsWithinHalfASecondAndTellsItsListenersOnce)
@@ -224,6 +225,20 @@ TEST_F(RigTest, ReversingFastTurnsTheChaseCameraToLookAlongTheTravel)
     }
     EXPECT_GT(view->Position().z, hero->Position().z);
     EXPECT_LT(view->Forward().z, -0.8f);
+}
+
+TEST_F(RigTest, InFlightTheViewTurnsIntoTheTravelAndPullsBackWithSpeed)
+{
+    manager->SetMode(Modes::Type::Fly, false);
+    RunSeconds(1.5);
+    const float resting = Distance(view->Position(), hero->Position());
+    // Sideways at 15 units a second while the hero faces ahead: the view comes round to look along the flight.
+    for (int frame = 0; frame < 240; ++frame) {
+        hero->SetPosition(hero->Position() + Vector3(15.0f / 60, 0, 0));
+        RunFrames(1);
+    }
+    EXPECT_GT(view->Forward().x, 0.95f);
+    EXPECT_GT(Distance(view->Position(), hero->Position()), resting + 0.5f);
 }
 
 TEST_F(RigTest, TwoBandsSplitTheViewDistanceAndKeepItsTotal)
