@@ -308,7 +308,8 @@ private:
         static constexpr std::array<Color, 7> bricks{Palette::brick,  Palette::coral, Palette::sand, Palette::cream,
                                                      Palette::orange, Palette::olive, Palette::brown};
         constexpr float depth = 14;
-        const auto row = [&](Vector2 from, Vector2 to, bool alongX, bool gap, bool bridge) {
+        // A row of houses along one side of the block; its shops face `street`, a wall of `Building::shopFaces`.
+        const auto row = [&](Vector2 from, Vector2 to, bool alongX, bool gap, bool bridge, int street) {
             const float length = alongX ? to.x - from.x : to.y - from.y;
             const float gapAt = gap ? length * 0.5f : -100;
             float at = 0;
@@ -324,6 +325,7 @@ private:
                     const Vector2 max = alongX ? Vector2(from.x + b, to.y) : Vector2(to.x, from.y + b);
                     Building building = Box(min, max, height, Facade::Brick, color, District::OldTown);
                     building.shops = random.Chance(0.7f);
+                    building.shopFaces = static_cast<std::uint8_t>(1 << street);
                     return building;
                 };
                 if (isGap) {
@@ -356,10 +358,10 @@ private:
         else if (Is(-250, -150))
             Landmark("Police 2", Palette::sky, Palette::blue);
         else
-            row(r.Min(), {r.Max().x, r.y + depth}, true, true, bridge);
-        row({r.x, r.Max().y - depth}, r.Max(), true, false, false);
-        row({r.x, r.y + depth}, {r.x + depth, r.Max().y - depth}, false, true, false);
-        row({r.Max().x - depth, r.y + depth}, {r.Max().x, r.Max().y - depth}, false, false, false);
+            row(r.Min(), {r.Max().x, r.y + depth}, true, true, bridge, Building::south);
+        row({r.x, r.Max().y - depth}, r.Max(), true, false, false, Building::north);
+        row({r.x, r.y + depth}, {r.x + depth, r.Max().y - depth}, false, true, false, Building::west);
+        row({r.Max().x - depth, r.y + depth}, {r.Max().x, r.Max().y - depth}, false, false, false, Building::east);
         // The yard.
         const Rect yard = Rect::FromMinMax(r.Min() + Vector2(depth + 4), r.Max() - Vector2(depth + 4));
         if (bridge) {

@@ -43,11 +43,15 @@ enum class District { Downtown, OldTown, Houses, Docks, Park, Beach, Military };
 
 /// A box of a building, from `min` to `max`; setbacks and crowns are further boxes.
 struct Building {
+    /// Its walls, in the order in which `shopFaces` counts them.
+    enum Wall { south, east, north, west };
+
     Vector3 min;
     Vector3 max;
     Facade facade = Facade::Brick;
     Color color = Palette::brick;
-    bool shops = false; ///< shop fronts on the ground floor
+    bool shops = false;              ///< shop fronts on the ground floor
+    std::uint8_t shopFaces = 0b1111; ///< of the walls, one bit each; the others have plain ground floors
     Roof roof = Roof::Flat;
     bool parapet = true;
     float bridge = 0; ///< clear height of a passage under it, when above 0

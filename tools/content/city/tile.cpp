@@ -118,7 +118,7 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
     for (int i = 0; i < 4; ++i) {
         const Vector3 a = corners[i], b = corners[(i + 1) % 4];
         float from = base;
-        if (building.shops && building.bridge == 0) {
+        if (building.shops && building.bridge == 0 && (building.shopFaces >> i & 1) != 0) {
             Wall(walls, a, b, base, base + shopHeight, ShopBand(), along, Color::white);
             from = base + shopHeight;
         }
