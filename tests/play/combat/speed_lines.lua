@@ -1,0 +1,11 @@
+-- Speed lines stream past while the hero sprints, and are gone once he stands still.
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return reachable("MoveStick") end, 15)
+  expect_equal(active("SpeedLines/Overlay"), false)
+  drag("MoveStick", { 0, 120 }, 0.2)
+  hold("Sprint", 5)
+  wait_for(function() return active("SpeedLines/Overlay") end, 4)
+  shot("speed_lines.png")
+  release()
+  wait_for(function() return not active("SpeedLines/Overlay") end, 4)
+end)
