@@ -371,9 +371,9 @@ void DrivableVehicle::RemoveObstacle()
 
 void DrivableVehicle::OnCollisionEnter(const Collision& collision)
 {
+    if (!collision.collider || collision.contacts.empty())
+        return; // what it touched is gone already
     Effects(collision);
-    if (collision.contacts.empty())
-        return;
     const ContactPoint& contact = collision.contacts.front();
     const float impact = collision.ImpactSpeed();
     if (std::abs(impact) < SpeedForImpact)
