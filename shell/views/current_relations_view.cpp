@@ -7,6 +7,8 @@ namespace Game {
 
 REGISTER_CLASS(CurrentRelationsView, Component);
 
+CurrentRelationsView::CurrentRelationsView() : m_ObservedFaction(Faction::Police) {}
+
 void CurrentRelationsView::RelationImage::Describe(TypeInfo<RelationImage>& type)
 {
     type.Field("image", &RelationImage::image)
@@ -25,10 +27,7 @@ void CurrentRelationsView::Describe(TypeInfo<CurrentRelationsView>& type)
 
 void CurrentRelationsView::UpdateValues()
 {
-    // TODO: the `Faction` enumeration as the field, once the shell takes it.
-    const std::optional<Faction> faction = ParseEnum<Faction>(m_ObservedFaction);
-    const float value =
-        m_RelationManager && faction ? m_RelationManager->GetPlayerRelations(*faction).RelationValue : 0;
+    const float value = m_RelationManager ? m_RelationManager->GetPlayerRelations(m_ObservedFaction).RelationValue : 0;
     for (const RelationImage& mark : m_RelationViews)
         if (mark.image)
             mark.image->color = mark.relation > value ? mark.color : m_NormalColor;

@@ -25,11 +25,13 @@ public:
 
     static void Describe(TypeInfo<CurrentRelationsView>& type);
 
+    CurrentRelationsView();
+
     void UpdateValues();
     void Setup() {}
 
     Ref<RelationManager> m_RelationManager;
-    std::string m_ObservedFaction = "Police"; // TODO: the `Faction` enumeration once the factions land
+    Faction m_ObservedFaction; ///< the police unless authored
     Color m_NormalColor;
     std::vector<RelationImage> m_RelationViews;
 
