@@ -6,6 +6,7 @@
 #include "city/npc/talking_object.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "platform/animation/animator.h"
+#include "platform/navmesh/navmesh_agent.h"
 
 namespace Game {
 
@@ -23,6 +24,8 @@ constexpr std::string_view ShootParameter = "Shoot";
 constexpr float RunGait = 2;     ///< "Forward" of a run
 constexpr float FleeGait = 2.5f; ///< "Forward" of a sprint
 constexpr float NeutralFleeShare = 0.3f;
+constexpr float RunOutDistance = 20; ///< how far a fleeing NPC means to get from its threat
+constexpr float CloseQuarters = 4;   ///< nearer than this it goes straight at its target
 
 } // namespace
 
@@ -112,6 +115,7 @@ void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
         .Field("AnimationController", &SmartHumanoidController::AnimationController)
         .Field("WeaponController", &SmartHumanoidController::WeaponController)
         .Field("AutoAimTrigger", &SmartHumanoidController::AutoAimTrigger)
+        .Field("NavMeshAgent", &SmartHumanoidController::NavMeshAgent)
         .Field("TurnSpeed", &SmartHumanoidController::TurnSpeed)
         .Field("MeleeDamage", &SmartHumanoidController::MeleeDamage)
         .Field("MeleeCooldown", &SmartHumanoidController::MeleeCooldown)
@@ -138,6 +142,8 @@ void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)
     }
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(true);
+    if (NavMeshAgent)
+        NavMeshAgent->SetEnabled(true);
     noTargetSince = Time::Now();
     SearchingStartTime = 0;
 }
@@ -167,6 +173,10 @@ void SmartHumanoidController::DeInit()
         WeaponController->DeInit();
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(false);
+    if (NavMeshAgent) {
+        NavMeshAgent->ResetPath();
+        NavMeshAgent->SetEnabled(false);
+    }
     BaseControllerNPC::DeInit();
 }
 
@@ -259,6 +269,12 @@ void SmartHumanoidController::SlowUpdate()
         enemyTarget = nearest(secondaryTargetInSightSensor);
     if (enemyTarget) {
         currentActionState = Fights() ? ActionState::Enemy : ActionState::RunOut;
+        if (NavMeshAgent && NavMeshAgent->IsActiveAndEnabled()) {
+            // Round the corners of the streets: towards the target, or a good way off from it.
+            const Vector3 away = Normalized((position - enemyTarget->Position()) * Vector3(1, 0, 1));
+            NavMeshAgent->SetDestination(currentActionState == ActionState::RunOut ? position + away * RunOutDistance
+                                                                                   : enemyTarget->Position());
+        }
         if (currentActionState != previous)
             CurrentControlledNpc->TryTalk(currentActionState == ActionState::RunOut ? PhraseType::RunOut
                                                                                     : PhraseType::Alarm);
@@ -321,20 +337,24 @@ void SmartHumanoidController::OnFrame()
         SetGait(0);
         return;
     }
-    const Vector3 toTarget = enemyTarget->Position() - CurrentControlledNpc->Position();
+    const Vector3 position = CurrentControlledNpc->Position();
+    const Vector3 toTarget = enemyTarget->Position() - position;
     const float distance = Length(Vector3(toTarget.x, 0, toTarget.z));
+    const bool onPath = NavMeshAgent && NavMeshAgent->IsActiveAndEnabled() && NavMeshAgent->HasPath() &&
+                        Distance(NavMeshAgent->SteeringTarget(), position) > 0.3f;
     if (currentActionState == ActionState::RunOut) {
-        FaceTowards(-toTarget);
+        FaceTowards(onPath ? NavMeshAgent->SteeringTarget() - position : -toTarget);
         SetGait(FleeGait);
         return;
     }
-    FaceTowards(toTarget);
+    FaceTowards(onPath && distance > CloseQuarters ? NavMeshAgent->SteeringTarget() - position : toTarget);
     const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr;
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
     const bool aims = gun && distance <= RangeAttackDistance && distance > MeleeAttackDistance;
     if (animator)
         animator->SetBool(AimParameter, aims);
     if (aims) {
+        FaceTowards(toTarget);
         SetGait(0);
         if (WeaponController->Shoot(currentStatus, enemyTarget) && animator) {
             animator->SetTrigger(ShootParameter);
