@@ -172,6 +172,12 @@ void TrafficDriver::OnLookAheadStay(Collider& other)
 {
     if (!IsControlled)
         return;
+    // Cars that hold each other up in a junction would wait for ever: after a long wait, a car edges on past them.
+    const bool byCar = static_cast<bool>(other.GetComponentInParent<DrivableVehicle>());
+    if (byCar && Time::Now() < edgeOnUntil)
+        return;
+    if (byCar)
+        lastBlockedByCar = Time::Now();
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (calculateStartSpeed) {
@@ -202,6 +208,12 @@ void TrafficDriver::OnFrame()
     } else if (stayTimeout > 0) {
         stayTimeout -= Time::Delta();
     }
+    const bool heldByCar = roadBlocked && Time::Now() - lastBlockedByCar < StayTimeout && std::abs(speed) < 0.5f;
+    waitedForCars = heldByCar ? waitedForCars + Time::Delta() : 0;
+    if (waitedForCars > EdgeOnWait) {
+        waitedForCars = 0;
+        edgeOnUntil = Time::Now() + EdgeOnTime;
+    }
     if (RootBody)
         Drive();
     slowUpdateProc.ProceedOnFixedUpdate();
@@ -214,6 +226,9 @@ void TrafficDriver::Drive()
     const Vector3 position = car.Position();
     if (Distance(position, target) < ReturnToLineSpeed && m_Map && fromPoint && toPoint) {
         TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
+        // A junction takes the lanes of its widest road; on the way into it from a narrower one, a lane beyond that
+        // road's own would run over the pavement.
+        line = std::clamp(line, 1, std::max(1, std::min(fromPoint->LineCount, toPoint->LineCount)));
         TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startLine, target);
     }
     const Vector3 lane = target - startLine;

@@ -44,6 +44,8 @@ public:
     static constexpr float MaxPitch = 1.1f;
     static constexpr std::string_view PseudoObstaclesLayerName = "TrafficPseudoObstacles";
     static constexpr float CalculateStartSpeedTime = 1;
+    static constexpr float EdgeOnWait = 6;    ///< seconds held up by other cars before it edges on past them
+    static constexpr float EdgeOnTime = 1.5f; ///< seconds in which it does
 
     static void Describe(TypeInfo<TrafficDriver>& type);
 
@@ -105,6 +107,9 @@ private:
     Ref<Object> pseudoObsacleObject;
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
+    float lastBlockedByCar = -100;
+    float waitedForCars = 0;
+    float edgeOnUntil = -100;
 };
 
 /// The look-ahead box of a traffic driver, which sits at the front of the car: it tells the driver what it touches.

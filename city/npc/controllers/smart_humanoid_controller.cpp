@@ -4,7 +4,9 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "city/npc/talking_object.h"
+#include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon_types.h"
 #include "platform/animation/animator.h"
 #include "platform/navmesh/navmesh_agent.h"
 
@@ -21,6 +23,12 @@ constexpr std::string_view MeleeParameter = "Melee";
 constexpr std::string_view DoMeleeParameter = "DoMelee";
 constexpr std::string_view AimParameter = "Aim";
 constexpr std::string_view ShootParameter = "Shoot";
+constexpr std::string_view HoldParameter = "Hold";
+constexpr int PistolHold = 0;
+constexpr int RifleHold = 1;
+constexpr int JabMove = 0;
+constexpr int CrossMove = 3;
+constexpr int SwingMove = 30;
 constexpr float RunGait = 2;     ///< "Forward" of a run
 constexpr float FleeGait = 2.5f; ///< "Forward" of a sprint
 constexpr float NeutralFleeShare = 0.3f;
@@ -56,6 +64,7 @@ void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
     ranged = controlled ? controlled->GetObject().GetComponentInChildren<RangedWeapon>(Inactive::Include) : nullptr;
+    melee = controlled ? controlled->GetObject().GetComponentInChildren<MeleeWeapon>(Inactive::Include) : nullptr;
     if (ranged) {
         ranged->Init();
         ranged->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
@@ -76,6 +85,7 @@ void SmartHumanoidWeaponController::DeInit()
         ranged->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
     npc = nullptr;
     ranged = nullptr;
+    melee = nullptr;
 }
 
 void SmartHumanoidWeaponController::HideWeapon()
@@ -315,14 +325,16 @@ void SmartHumanoidController::Strike()
     lastBlowTime = Time::Now();
     CurrentControlledNpc->TryTalk(PhraseType::Attack);
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
+    const Ref<Weapon> club = WeaponController ? WeaponController->Melee() : nullptr;
     if (animator) {
-        animator->SetInteger(MeleeParameter, static_cast<int>(Time::Now() * 10) % 2 == 0 ? 0 : 3);
+        const int fist = static_cast<int>(Time::Now() * 10) % 2 == 0 ? JabMove : CrossMove;
+        animator->SetInteger(MeleeParameter, club ? SwingMove : fist);
         animator->SetBool(DoMeleeParameter, true);
     }
     // TODO: the blow lands from the clip through the NPCs' weapons; until then it lands as it starts.
     const Vector3 direction = Normalized(enemyTarget->Position() - CurrentControlledNpc->Position());
-    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, MeleeDamage, enemyTarget->Position() + Vector3(0, 1.2f, 0),
-                       direction, 0);
+    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, club ? club->Damage : MeleeDamage,
+                       enemyTarget->Position() + Vector3(0, 1.2f, 0), direction, 0);
 }
 
 void SmartHumanoidController::OnFrame()
@@ -351,8 +363,14 @@ void SmartHumanoidController::OnFrame()
     const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr;
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
     const bool aims = gun && distance <= RangeAttackDistance && distance > MeleeAttackDistance;
-    if (animator)
+    if (animator) {
         animator->SetBool(AimParameter, aims);
+        if (gun)
+            animator->SetInteger(HoldParameter, gun->RangedWeaponType == RangedWeaponType::Pistol ||
+                                                        gun->RangedWeaponType == RangedWeaponType::Revolver
+                                                    ? PistolHold
+                                                    : RifleHold);
+    }
     if (aims) {
         FaceTowards(toTarget);
         SetGait(0);

@@ -43,6 +43,8 @@ public:
     void ShowWeapon();
     /// The firearm it carries, or none.
     Ref<RangedWeapon> Ranged() const { return ranged; }
+    /// The club or blade in its hand, or none: then it fights with its fists.
+    Ref<Weapon> Melee() const { return melee; }
     /// Shoots at the target when the gun is ready; tells whether it fired.
     bool Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target);
 
@@ -52,6 +54,7 @@ protected:
 
     Ref<BaseNPC> npc;
     Ref<RangedWeapon> ranged;
+    Ref<Weapon> melee;
 };
 
 /// Reacts to danger: picks the nearest of its targets twice a second and fights it or runs from it, by temperament.
