@@ -15,15 +15,29 @@ void PlayerInfoDisplayBase::Describe(TypeInfo<PlayerInfoDisplayBase>& type)
 
 void PlayerInfoDisplayBase::OnEnable()
 {
+    Subscribe();
+}
+
+void PlayerInfoDisplayBase::OnStart()
+{
+    // A view made before the counters, earlier in the same scene, finds them now.
+    if (!subscribed)
+        Subscribe();
+}
+
+void PlayerInfoDisplayBase::Subscribe()
+{
     const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
     if (!counters)
         return;
     counters->AddOnValueChangedEvent(GetInfoType(), this, &PlayerInfoDisplayBase::OnChangeValue);
+    subscribed = true;
     OnChangeValue(counters->GetInfoValue(GetInfoType()));
 }
 
 void PlayerInfoDisplayBase::OnDisable()
 {
+    subscribed = false;
     if (const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance())
         counters->RemoveOnValueChangedEvent(GetInfoType(), this, &PlayerInfoDisplayBase::OnChangeValue);
 }

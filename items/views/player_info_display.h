@@ -21,7 +21,13 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
+
+private:
+    void Subscribe();
+
+    bool subscribed = false;
 };
 
 /// A counter as a number, after a prefix.
