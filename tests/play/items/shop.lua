@@ -41,11 +41,14 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   wait_for(function() return not active("WeaponSlots") end, 2)
   assert(sees("UNEQUIP"), "the pistol is worn")
   assert(get("WeaponController").WeaponSet.Slots[3].WeaponPrefab, "the hero carries it")
+  -- Its rounds are offered beside it, 30 to a purchase.
+  tap("Ammo")
+  expect_equal(get("PlayerInfoManager").Money, 9440)
 
   tap("SUPERPOWERS")
   tap("WallClimb")
   tap("Buy")
-  expect_equal(get("PlayerInfoManager").Money, 6000)
+  expect_equal(get("PlayerInfoManager").Money, 5940)
   tap("Equip")
   expect_equal(profile("Loadout").ActiveSuperpowers, { 0, 0, 409 }) -- the last empty slot
   tap("Equip/Slots")
@@ -80,7 +83,7 @@ end)
 run({ scene = "Game" }, function()
   wait(0.5)
   local counters = get("PlayerInfoManager")
-  expect_equal(counters.Money, 5200)
+  expect_equal(counters.Money, 5140)
   expect_equal(counters.Gems, 15)
   expect_equal(counters.Experience, 500)
   -- Slot 2 of the hero's weapon set is the sidearm; Lua counts from 1.
