@@ -14,6 +14,7 @@ namespace Game {
 class AnimationController;
 class DrivableVehicle;
 class Player;
+enum class PlayerActionTriggerTypes;
 enum class VehicleType;
 
 /// The get-in button's icon for each kind of vehicle.
@@ -120,6 +121,13 @@ private:
     void OnLateFrame() override;
 
     Routine PlayerToPosition(Vector3 position, Quaternion rotation);
+    /// The hero walks to the vehicle's enter point of that number.
+    void WalkTo(int enterPoint);
+    Ref<Object> SeatedSkeleton(const DrivableVehicle& vehicle) const;
+    void PullTrigger(PlayerActionTriggerTypes trigger);
+    /// The end of every entry: the message, the flag and the trigger.
+    void AnnounceEntry();
+    void LeaveVehicleFlags();
 
     RoutineHandle teleport;
     Ref<Object> skeletonOfCharacter;

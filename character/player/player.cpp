@@ -25,11 +25,14 @@
 #include "core/sound/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navmesh/navmesh.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
 #include "shell/hud/hud_pieces.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_specific.h"
 
 namespace Game {
 
@@ -415,6 +418,11 @@ void Player::ProceedMove()
         WalkToVehicle();
         return;
     }
+    ProceedCameraMove();
+}
+
+void Player::ProceedCameraMove()
+{
     if (cam) {
         camForward = cam->Forward();
         if (!IsFlying())
@@ -430,14 +438,75 @@ void Player::ProceedMove()
 
 void Player::WalkToVehicle()
 {
-    // TODO: the walk to a vehicle's door, with the vehicles.
-    MoveToCar = false;
-    move = {};
+    MoveToCarTimer += Time::step;
+    const Ref<PlayerInteractionsManager> interactions =
+        playerInteractionsManager ? playerInteractionsManager : PlayerInteractionsManager::Instance();
+    const Ref<DrivableVehicle> vehicle = interactions ? interactions->LastDrivableVehicle : Ref<DrivableVehicle>{};
+    if (!interactions || !vehicle || !CarToMove) {
+        MoveToCar = false;
+        return;
+    }
+    if (vehicle->Speed() > BlocketMoveToCarSpeed) {
+        MoveToCarTimer = 0;
+    } else if (MoveToCarTimer >= MoveToCarTimeout && interactions->IsAbleToInteractWithVehicle()) {
+        if (agent)
+            agent->SetEnabled(false);
+        MoveToCar = false;
+        interactions->InteractionWithVehicle();
+        return;
+    }
+    const Ref<RigidBody> body = MainRigidbody();
+    const Vector3 at = body ? body->Position() : Position();
+    if (Distance(at, vehicle->Position()) > RangeToStop) {
+        MoveToCar = false;
+        if (agent)
+            agent->SetEnabled(false);
+    }
+    if (LengthSquared(inputs.moveInput) > 0) {
+        MoveToCar = false;
+        if (agent)
+            agent->SetEnabled(false);
+        interactions->RemoveObstacles();
+    }
+    if (!MoveToCar) {
+        ProceedCameraMove();
+        return;
+    }
+    const Vector3 target = GetCarToMovePosition();
+    Vector3 steering = target;
+    if (agent) {
+        agent->SetEnabled(true);
+        agent->SetDestination(target);
+        steering = agent->SteeringTarget();
+    }
+    Vector3 offset;
+    if (DistanceSquared(at, target) <= DistanceForDoor && interactions->IsAbleToInteractWithVehicle() &&
+        !vehicle->IsDoorBlockedOffset(BlockedLayerMask, GetObject(), offset, true)) {
+        if (agent)
+            agent->SetEnabled(false);
+        MoveToCar = false;
+        interactions->InteractionWithVehicle();
+        move = {};
+        return;
+    }
+    move = SmoothVelocityVector(Normalized(Horizontal(steering - at)));
+    if (Length(move) < fakeRunningVector.x)
+        move = fakeRunningVector;
 }
 
 Vector3 Player::GetCarToMovePosition()
 {
-    return CarToMove ? CarToMove->Position() : Position();
+    if (!CarToMove)
+        return Position();
+    const float now = Time::SinceSceneLoad();
+    if (now < CarToMoveTime)
+        return CarToMovePosition;
+    CarToMoveTime = now + CarToMoveUpdateTime;
+    const float reach = 5 * (agent ? agent->radius : 0.5f);
+    const std::optional<NavHit> hit =
+        NavMesh::SamplePosition(CarToMove->Position(), reach, agent ? agent->areaMask : allNavAreas);
+    CarToMovePosition = hit ? hit->position : CarToMove->Position();
+    return CarToMovePosition;
 }
 
 Vector3 Player::SmoothVelocityVector(Vector3 v)
@@ -789,12 +858,199 @@ void Player::ResetRotation()
     GetObject().SetEulerAngles({0, GetObject().EulerAngles().y, 0});
 }
 
-// TODO: the player's side of getting into and out of vehicles.
-void Player::GetInOutVehicle(bool, bool, Ref<DrivableVehicle>, bool) {}
-void Player::EnterToVehicleInstantly(Ref<DrivableVehicle>) {}
-void Player::ForcedOutOfTheVehicle(Vector3, Ref<DrivableVehicle>) {}
-void Player::JumpOutFromVehicle(bool, float, bool, bool, bool, bool, Ref<DrivableVehicle>) {}
-void Player::ProceedDriverStatus(Ref<DrivableVehicle>, bool, float) {}
-void Player::DelayedDriverStatusActivator() {}
+void Player::GetInOutVehicle(bool isInOut, bool force, Ref<DrivableVehicle> vehicle, bool crash)
+{
+    if (!vehicle)
+        return;
+    const bool out = !isInOut;
+    if (animController)
+        animController->SetEnabled(out);
+    if (collider)
+        collider->SetEnabled(out);
+    if (dontGoThroughThings)
+        dontGoThroughThings->SetEnabled(out);
+    if (CharacterSensor)
+        CharacterSensor->GetObject().SetActive(out);
+    if (!IsTransformer)
+        if (const Ref<RigidBody> body = MainRigidbody())
+            body->SetKinematic(isInOut);
+    if (isInOut) {
+        SetEnabled(false);
+        if (WaterEffect)
+            WaterEffect->Stop();
+        if (WeaponController())
+            weaponController->HideWeapon();
+    } else {
+        if (const Ref<Animator> animator = GetComponent<Animator>())
+            animator->SetEnabled(true);
+        if ((!vehicle->HasExitAnimation() || crash) && WeaponController())
+            weaponController->ShowWeapon();
+    }
+    Vector3 offset{};
+    if (out && (vehicle->IsDoorBlockedOffset(BlockedLayerMask, GetObject(), offset, false) || crash ||
+                !vehicle->HasExitAnimation())) {
+        ForcedOutOfTheVehicle(offset, vehicle);
+        vehicle->ResetDriver();
+    } else if (isInOut && (MoveToCarTimer >= MoveToCarTimeout || !vehicle->HasEnterAnimation() ||
+                           Angle(vehicle->GetObject().Up(), {0, 1, 0}) > CriticalAngleUpVehicle)) {
+        EnterToVehicleInstantly(vehicle);
+        MoveToCarTimer = 0;
+    } else {
+        vehicle->AnimateGetInOut = true;
+        const Ref<RigidBody> body = MainRigidbody();
+        const bool toLeft = vehicle->PointOnTheLeft((body ? body->Position() : Position()) + offset);
+        if (out && !IsTransformer && body)
+            body->MovePosition(vehicle->GetExitPosition(toLeft));
+        if (animController)
+            animController->GetInOutVehicle(vehicle->GetInOutType(), isInOut, force, toLeft, false, false);
+        if (out)
+            vehicle->ResetDriver();
+    }
+    CheckReloadOnWakeUp();
+    PlayerGetInOutVehicleEvent(isInOut);
+}
+
+void Player::EnterToVehicleInstantly(Ref<DrivableVehicle> vehicle)
+{
+    vehicle->AnimateGetInOut = false;
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->SetEnabled(false);
+    const auto& points = vehicle->VehiclePoints.EnterFromPositions;
+    if (!IsTransformer && !points.empty() && points.front())
+        if (const Ref<RigidBody> body = MainRigidbody())
+            body->GetObject().SetPose(points.front()->Position(), noRotation);
+    if (vehicle->IsControlsPlayerAnimations() || !animController)
+        return;
+    animController->SetGetInTrigger(vehicle);
+    if (animController->MainAnimator)
+        animController->MainAnimator->SetEnabled(false);
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (interactions && interactions->CharacterHips() && interactions->DriverHips()) {
+        interactions->MoveCharacterToSitPosition(*interactions->CharacterHips(), *interactions->DriverHips(), 1);
+        interactions->TweakingSkeleton(*interactions->CharacterHips(), *interactions->DriverHips(), 1);
+    }
+}
+
+void Player::ForcedOutOfTheVehicle(Vector3 offset, Ref<DrivableVehicle> vehicle)
+{
+    GetObject().SetParent({});
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->Rebind();
+    vehicle->AnimateGetInOut = false;
+    SetEnabled(true);
+    if (const Ref<RigidBody> body = MainRigidbody()) {
+        body->SetKinematic(false);
+        body->MovePosition(vehicle->Position() + offset);
+    }
+    if (animController) {
+        animController->ExitAnimStart();
+        animController->ExitAnimEnd();
+    }
+}
+
+void Player::JumpOutFromVehicle(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll,
+                                bool /*lookOnVehicleFirst*/, bool jumpInAir, bool revertYRotateOnFinish,
+                                Ref<DrivableVehicle> vehicle)
+{
+    if (IsTransformer)
+        return;
+    StartRoutine(JumpOut(canWakeUp, animationTimeLength, isReplaceOnRagdoll, jumpInAir, revertYRotateOnFinish));
+    if (vehicle)
+        vehicle->ResetDriver();
+}
+
+Routine Player::JumpOut(bool canWakeUp, float animationTimeLength, bool isReplaceOnRagdoll, bool jumpInAir,
+                        bool revertYRotateOnFinish)
+{
+    if (animController) {
+        animController->tweakStart = false;
+        animController->SetEnabled(true);
+        animController->ExitAnimStart();
+    }
+    if (const Ref<Animator> animator = GetComponent<Animator>())
+        animator->SetEnabled(true);
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<DrivableVehicle> vehicle = interactions ? interactions->LastDrivableVehicle : Ref<DrivableVehicle>{};
+    if (animController && vehicle)
+        animController->GetInOutVehicle(vehicle->GetInOutType(), false, false, true, true, jumpInAir);
+    co_await NextStep();
+    const Ref<RigidBody> body = MainRigidbody();
+    if (vehicle && vehicle->VehiclePoints.JumpOutPosition && !Dead && body)
+        body->MovePosition(vehicle->VehiclePoints.JumpOutPosition->Position());
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        cameras->SetCameraTarget(GetObject());
+    co_await Seconds(animationTimeLength);
+    GetObject().SetParent({});
+    if (collider)
+        collider->SetEnabled(true);
+    if (body)
+        body->SetKinematic(false);
+    SetEnabled(true);
+    if (CharacterSensor)
+        CharacterSensor->GetObject().SetActive(true);
+    if (animController)
+        animController->ExitAnimEnd();
+    if (isReplaceOnRagdoll) {
+        Human::ReplaceOnRagdoll(canWakeUp, false);
+        const Ref<Object> hips = GetRagdollHips();
+        if (const Ref<CameraManager> cameras = CameraManager::Instance(); cameras && hips)
+            cameras->SetCameraTarget(hips);
+        const Ref<RigidBody> hipsBody = hips ? hips->GetComponent<RigidBody>() : Ref<RigidBody>{};
+        const Ref<RigidBody> vehicleBody = vehicle ? vehicle->MainRigidbody() : Ref<RigidBody>{};
+        if (hipsBody && vehicleBody)
+            hipsBody->AddForce(vehicleBody->Velocity() * 3.0f + Vector3{0, 0.2f, 0}, ForceMode::VelocityChange);
+    }
+    if (revertYRotateOnFinish && body) {
+        body->MoveRotation(LookRotation(-GetObject().Forward()));
+        if (cam)
+            cam->SetForward(GetObject().Forward());
+    }
+    if (dontGoThroughThings)
+        dontGoThroughThings->SetEnabled(true);
+    ResetRotation();
+}
+
+void Player::ProceedDriverStatus(Ref<DrivableVehicle> vehicle, bool isGettingIn, float delayedActivateTime)
+{
+    if (!isGettingIn) {
+        if (initiatedDriverStatusGO && PoolManager::HasInstance())
+            PoolManager::Instance()->ReturnToPool(initiatedDriverStatusGO);
+        return;
+    }
+    if (!DriverStatusPrefab || !vehicle || !PoolManager::HasInstance())
+        return;
+    PoolManager& pools = *PoolManager::Instance();
+    const Ref<Object> box = pools.GetFromPool(DriverStatusPrefab);
+    if (!box)
+        return;
+    const Ref<DrivableVehicle> owner = vehicle;
+    pools.AddBeforeReturnEvent(box, this, [this, owner] {
+        if (owner && InitiatedDriverStatus)
+            InitiatedDriverStatus->DamageEvent.Remove(owner.Get(), &DrivableVehicle::OnDriverStatusDamageEvent);
+        initiatedDriverStatusGO = {};
+    });
+    box->SetParent(vehicle->GetObject(), Keep::LocalPose);
+    if (const Ref<VehicleSpecific> specific = vehicle->VehicleSpecificPrefab) {
+        box->SetLocalPosition(specific->PlayerDriverStatusPosition);
+        box->SetLocalEulerAngles(specific->PlayerDriverStatusRotation);
+    }
+    initiatedDriverStatusGO = box;
+    InitiatedDriverStatus = box->GetComponent<DriverStatus>();
+    if (!InitiatedDriverStatus)
+        return;
+    InitiatedDriverStatus->DamageEvent.Add(vehicle.Get(), &DrivableVehicle::OnDriverStatusDamageEvent);
+    InitiatedDriverStatus->Init(GetObject(), vehicle->DriverIsVulnerable());
+    vehicle->CurrentDriver = InitiatedDriverStatus;
+    if (delayedActivateTime > 0) {
+        box->SetActive(false);
+        CallAfter(delayedActivateTime, [this] { DelayedDriverStatusActivator(); });
+    }
+}
+
+void Player::DelayedDriverStatusActivator()
+{
+    if (initiatedDriverStatusGO)
+        initiatedDriverStatusGO->SetActive(true);
+}
 
 } // namespace Game

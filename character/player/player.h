@@ -145,6 +145,7 @@ private:
     void ReadInputs();
     void ProceedStamina();
     void ProceedMove();
+    void ProceedCameraMove();
     void WalkToVehicle();
     Vector3 GetCarToMovePosition();
     Vector3 SmoothVelocityVector(Vector3 v);

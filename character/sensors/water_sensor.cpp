@@ -5,9 +5,12 @@
 #include "character/managers/player_die_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
+#include "city/npc/talking_object.h"
 #include "core/game_manager.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -211,15 +214,28 @@ void CharacterWaterSensor::CheckDrowning()
 
 void CharacterSensor::Describe(TypeInfo<CharacterSensor>&) {}
 
-void CharacterSensor::ProceedOnEnter(Collider& /*other*/)
+void CharacterSensor::ProceedOnEnter(Collider& other)
 {
-    // TODO: a TalkingObject on the collider or above whose greeting is available says a Greeting, once people talk.
+    if (const Ref<TalkingObject> talker = other.GetObject().GetComponentInParent<TalkingObject>();
+        talker && talker->IsGreetingAvaible())
+        talker->TalkPhraseOfType(PhraseType::Greeting);
 }
 
-void CharacterSensor::ProceedOnStay(Collider& /*other*/)
+void CharacterSensor::ProceedOnStay(Collider& other)
 {
-    // TODO: a live DrivableVehicle on the collider or above goes to the interactions manager (AddObstacle while the
-    // player walks to a vehicle, else NewNearestVehicle); a Metro entrance shows the metro button while not flying.
+    const Ref<DrivableVehicle> vehicle = other.GetObject().GetComponentInParent<DrivableVehicle>();
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    if (vehicle && interactions) {
+        const Ref<VehicleStatus> status = vehicle->GetVehicleStatus();
+        if (status && status->Dead)
+            return;
+        const Ref<Player> player = interactions->Player();
+        if (player && player->MoveToCar)
+            interactions->AddObstacle(vehicle);
+        else
+            interactions->NewNearestVehicle(vehicle);
+    }
+    // TODO: a Metro entrance shows the metro button while the hero is not flying, once the metro is built.
 }
 
 void ClimbingSensors::Describe(TypeInfo<ClimbingSensors>& type)

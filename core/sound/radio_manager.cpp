@@ -34,7 +34,8 @@ void RadioManager::Describe(TypeInfo<RadioManager>& type)
 
 void RadioManager::EnableRadio()
 {
-    if (BlockRadio)
+    // The radio plays on the music's source, which a scene loaded straight away, without the menu, lacks.
+    if (BlockRadio || !BackgroundMusic::Instance())
         return;
     audioSource = BackgroundMusic::Instance()->GetAudioSource();
     if (RadioPanel)
