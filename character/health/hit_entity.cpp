@@ -6,8 +6,11 @@
 #include "city/entities/entity_manager.h"
 #include "city/factions/faction.h"
 #include "combat/effects/hit_effects.h"
+#include "items/catalogue/game_item.h"
+#include "items/shop/shop_manager.h"
 #include "navigation/pickups/pick_up_manager.h"
 #include "quests/bus/game_event_manager.h"
+#include "shell/equipment/equipment.h"
 
 namespace Game {
 
@@ -167,10 +170,17 @@ bool HitEntity::UsedHealthKit(DamageType damageType)
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions || interactions->Player().Get() != this)
         return false;
-    // TODO: the owned count of PickUpManager's HealthKitGameItem through ShopManager::GetBIValue; when at least one:
-    // SetBIValue(count - 1), PlayerEquipmentItemDisplay::CallEvent(item, count - 1), then the player's
-    // AddHealth(Health.Max) and true.
-    return false;
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    const Ref<GameItem> kit = pickups ? pickups->HealthKitGameItem : Ref<GameItem>{};
+    if (!kit)
+        return false;
+    const int owned = ShopManager::GetBIValue(kit->ID, kit->ShopVariables.gemPrice);
+    if (owned < 1)
+        return false;
+    ShopManager::SetBIValue(kit->ID, owned - 1, kit->ShopVariables.gemPrice);
+    PlayerEquipmentItemDisplay::CallEvent(kit, owned - 1);
+    interactions->Player()->AddHealth(Health.Max);
+    return true;
 }
 
 } // namespace Game

@@ -15,6 +15,7 @@
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/pools/pool_manager.h"
+#include "navigation/pickups/pick_up_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
@@ -340,9 +341,21 @@ void Human::OnDieSpecific()
 
 void Human::DropPickup()
 {
-    // TODO: once the pickup manager is built: money one unit behind (GenerateMoneyOnPoint); then, while the player's
-    // health is at most MinPlayerHealthToHealthPack, a random health pack one unit ahead, otherwise bullets of the
-    // current firearm's AmmoType one unit ahead.
+    const Ref<PickUpManager> pickups = PickUpManager::Instance();
+    if (!pickups)
+        return;
+    const Ref<RigidBody> body = MainRigidbody();
+    const Vector3 at = body ? body->Position() : Position();
+    const Vector3 forward = GetObject().Forward();
+    pickups->GenerateMoneyOnPoint(at - forward);
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<Player> player = interactions ? interactions->Player() : Ref<Player>{};
+    if (player && player->Health.Current <= MinPlayerHealthToHealthPack) {
+        pickups->GenerateHealthPackOnPoint(at + forward, PickUpManager::HealthPackType::Random);
+        return;
+    }
+    if (GetWeaponType() == WeaponArchetype::Ranged && weaponController && weaponController->CurrentWeapon())
+        pickups->GenerateBulletsOnPoint(at + forward, weaponController->CurrentWeapon()->AmmoType);
 }
 
 void Human::Footsteps()

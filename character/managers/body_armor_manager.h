@@ -18,10 +18,21 @@ public:
     void ResurrectBodyArmor();
     void ResurrectHealth();
 
+    bool BarShown() const;
+
     CharacterStat BodyArmor;
 
 private:
     void OnCreate() override { ReplaceInstance(); }
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Save() const;
+    void ShowBar(bool on);
+    /// One owned item fills the armour; false without one.
+    bool PutOnArmour();
 };
 
 } // namespace Game

@@ -1,12 +1,44 @@
 #include "character/managers/player_die_manager.h"
 
+#include "camera/controls/controls.h"
+#include "character/effects/dont_go_through_things.h"
+#include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
+#include "character/player/player.h"
+#include "city/entities/entity_manager.h"
+#include "city/factions/factions_manager.h"
 #include "core/channels/game_event.h"
+#include "core/feed/in_game_log_manager.h"
+#include "core/localization/localization_manager.h"
+#include "core/sectors/sector_manager.h"
+#include "items/counters/player_info_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/base/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "quests/bus/game_event_manager.h"
+#include "shell/adverts/helpfull_ads_manager.h"
 
 namespace Game {
+
+namespace {
+
+Ref<Object> Nearest(Vector3 position, const std::vector<Ref<Object>>& points)
+{
+    Ref<Object> nearest;
+    float best = infinity;
+    for (const Ref<Object>& point : points) {
+        if (!point)
+            continue;
+        if (const float distance = Distance(position, point->Position()); distance < best) {
+            best = distance;
+            nearest = point;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
 
 REGISTER_CLASS(PlayerDieManager, Component);
 
@@ -51,11 +83,174 @@ Ref<Game::Player> PlayerDieManager::player() const
 
 void PlayerDieManager::OnPlayerDie()
 {
-    if (deadEventTriggered)
+    // A death while the last one is still being told of waits for that to finish.
+    if (deadEventTriggered) {
+        if (resurrected)
+            deathPending = true;
         return;
+    }
+    const Ref<Game::Player> hero = player();
     deadEventTriggered = true;
+    resurrected = false;
+    // The kind of death is what killed the hero, not what hit it after.
+    deathKind = DethType::None;
+    if (dieInCar)
+        deathKind = DethType::CarAccident;
+    else if (hero)
+        switch (hero->LastDamageType) {
+        case DamageType::Water:
+            deathKind = DethType::Drowing;
+            break;
+        case DamageType::Explosion:
+            deathKind = DethType::Explosion;
+            break;
+        case DamageType::Collision:
+            deathKind = DethType::Falling;
+            break;
+        case DamageType::Bullet:
+            deathKind = DethType::Shooting;
+            break;
+        default:
+            break;
+        }
+    dieInCar = false;
+    ResetPanel();
     PlayerDiedEvent(Time::SinceSceneLoad());
-    // TODO: the death routine: relations, the black screen, the place and price of return, the message.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        interactions->SwitchInOutVehicleButtons(false, false, false);
+    if (FactionsManager::HasInstance()) {
+        FactionsManager& factions = *FactionsManager::Instance();
+        factions.ChangePlayerRelations(Faction::Police, Relations::Neutral);
+        factions.ChangeFriendlyFactionsRelation(Faction::Police, Relations::Neutral);
+    }
+    StartRoutine(DeathRoutine());
+}
+
+void PlayerDieManager::ResetPanel()
+{
+    if (Links.BlackScreen)
+        Links.BlackScreen->color = Color{0, 0, 0, 0};
+    if (Links.DeadMessageText)
+        Links.DeadMessageText->text.clear();
+}
+
+Routine PlayerDieManager::DeathRoutine()
+{
+    if (Links.DeadPanel)
+        Links.DeadPanel->GetObject().SetActive(true);
+    while (Links.BlackScreen && Links.BlackScreen->color.a < BlackScreenLevel) {
+        Links.BlackScreen->color = Color{0, 0, 0, Links.BlackScreen->color.a + FadeSpeed};
+        co_await EndOfFrame();
+    }
+    if (const Ref<Game::Player> hero = player()) {
+        EntityManager::Instance().ReturnToPoolAllEnemiesAroundPoint(hero->Position(), ClearAroundRadius);
+        if (SectorManager::HasInstance())
+            SectorManager::Instance()->PlayerDieEvent();
+    }
+    ChangeRessurectInfo();
+    RessurectPlayer();
+    resurrected = true;
+
+    if (Links.DeadMessageText && !DeadMessage.empty()) {
+        const std::u32string letters = DecodeUtf8(Translate(DeadMessage));
+        std::u32string shown;
+        for (const char32_t letter : letters) {
+            shown.push_back(letter);
+            Links.DeadMessageText->text = EncodeUtf8(shown);
+            co_await RealSeconds(TextTypingDelay);
+        }
+        co_await RealSeconds(WaitingTime);
+        while (!shown.empty()) {
+            shown.pop_back();
+            Links.DeadMessageText->text = EncodeUtf8(shown);
+            co_await RealSeconds(TextTypingDelay * 0.5f);
+        }
+    }
+    const int cost = currentRessurectInfo.RessurectCost;
+    if (cost < 1 || PlayerInfoManager::Money() < cost / 2 || !HelpfullAdsManager::Instance())
+        PayRessurectCost(false);
+    else
+        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Ressurect,
+                                                        [self = Ref<PlayerDieManager>(this)](bool answer) {
+                                                            if (self)
+                                                                self->PayRessurectCost(answer);
+                                                        });
+    deadEventTriggered = false;
+    while (Links.BlackScreen && Links.BlackScreen->color.a > 0) {
+        Links.BlackScreen->color = Color{0, 0, 0, std::max(0.0f, Links.BlackScreen->color.a - 2 * FadeSpeed)};
+        co_await EndOfFrame();
+    }
+    if (Links.DeadPanel)
+        Links.DeadPanel->GetObject().SetActive(false);
+    Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    const DethType kind = deathKind;
+    co_await Seconds(DeadEventDelay);
+    if (OnPlayerDieEvent)
+        OnPlayerDieEvent->Raise();
+    if (GameEventManager::HasInstance()) {
+        IEvent& bus = GameEventManager::Instance()->Event;
+        bus.PlayerDeadEvent(kind);
+    }
+    resurrected = false;
+    if (std::exchange(deathPending, false))
+        if (const Ref<Game::Player> hero = player(); hero && hero->Dead)
+            OnPlayerDie();
+}
+
+void PlayerDieManager::ChangeRessurectInfo()
+{
+    const Ref<Game::Player> hero = player();
+    currentRessurectInfo.RessurectCost = HospitalRessurectCost;
+    if (!hero)
+        return;
+    const Vector3 at = hero->Position();
+    if (hero->LastDamageType == DamageType::Water) {
+        currentRessurectInfo.WeaponLost = LostWeaponAfterDead;
+        currentRessurectInfo.RessurectTransform = Nearest(at, Ports);
+        return;
+    }
+    const Ref<HitEntity> killer = hero->LastHitOwner;
+    if (killer && !killer->Dead && killer->Faction == Faction::Police) {
+        currentRessurectInfo.WeaponLost = LostWeaponAfterDead;
+        currentRessurectInfo.RessurectTransform = NearestPoliceRessurectPoint(at);
+        currentRessurectInfo.RessurectCost = PoliceRessurectCost;
+        return;
+    }
+    currentRessurectInfo.RessurectTransform = NearestHospitalRessurectPoint(at);
+}
+
+void PlayerDieManager::RessurectPlayer()
+{
+    const Ref<Game::Player> hero = player();
+    if (!hero)
+        return;
+    hero->Resurrect(true);
+    if (std::exchange(currentRessurectInfo.WeaponLost, false))
+        hero->LostCurrentWeapon();
+    Ref<Object> point = currentRessurectInfo.RessurectTransform;
+    if (!point) {
+        Log::Error("Variable RessurectTransform is not assigned.");
+        point = NearestHospitalRessurectPoint(hero->Position());
+    }
+    if (point) {
+        if (const Ref<DontGoThroughThings> guard = hero->GetComponent<DontGoThroughThings>())
+            guard->SetPrevPostion(point->Position());
+        hero->GetObject().SetPose(point->Position(), point->Rotation());
+    }
+    currentRessurectInfo.RessurectTransform = {};
+    PlayerResurrectEvent(Time::SinceSceneLoad());
+}
+
+void PlayerDieManager::PayRessurectCost(bool answer)
+{
+    int& cost = currentRessurectInfo.RessurectCost;
+    if (!answer && cost != 0) {
+        PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
+        if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
+            feed->RegisterNewMessage(MessageType::NegativeMoney, fmt::format("{}", -cost));
+    }
+    if (answer || cost != 0)
+        cost = 0;
 }
 
 Ref<Object> PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) const
@@ -65,25 +260,6 @@ Ref<Object> PlayerDieManager::GetSpecificRagdoll(DamageType lastDamageType) cons
             return changer.ChangedRagdoll;
     return {};
 }
-
-namespace {
-
-Ref<Object> Nearest(Vector3 position, const std::vector<Ref<Object>>& points)
-{
-    Ref<Object> nearest;
-    float best = infinity;
-    for (const Ref<Object>& point : points) {
-        if (!point)
-            continue;
-        if (const float distance = Distance(position, point->Position()); distance < best) {
-            best = distance;
-            nearest = point;
-        }
-    }
-    return nearest;
-}
-
-} // namespace
 
 Ref<Object> PlayerDieManager::NearestHospitalRessurectPoint(Vector3 nearestPosition) const
 {

@@ -2,6 +2,7 @@
 
 #include "character/health/damage_type.h"
 #include "core/instance.h"
+#include "quests/bus/event.h"
 
 namespace Platform {
 class Animator;
@@ -55,6 +56,10 @@ public:
     Ref<Object> GetSpecificRagdoll(DamageType lastDamageType) const;
     Ref<Object> NearestHospitalRessurectPoint(Vector3 nearestPosition) const;
     Ref<Object> NearestPoliceRessurectPoint(Vector3 nearestPosition) const;
+    void ChangeRessurectInfo();
+    void RessurectPlayer();
+    void PayRessurectCost(bool answer);
+    void ResetPanel();
 
     UILinks Links;
     float BlackScreenLevel = 0;
@@ -77,8 +82,13 @@ public:
 private:
     void OnCreate() override { ReplaceInstance(); }
 
+    Routine DeathRoutine();
+
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;
+    bool resurrected = false;  ///< the hero is up while the death is still being told of
+    bool deathPending = false; ///< a death in that time, handled after
+    DethType deathKind = DethType::None;
 };
 
 } // namespace Game
