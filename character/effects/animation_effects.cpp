@@ -1,5 +1,8 @@
 #include "character/effects/animation_effects.h"
 
+#include "character/animation/animation_controller.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "core/sound/point_sound_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/effects/particle_system.h"
@@ -8,6 +11,7 @@ namespace Game {
 
 REGISTER_CLASS(GunSFX, Component);
 REGISTER_CLASS(PlaySoundTypeOnAnimation, StateBehaviour);
+REGISTER_CLASS(VFXTriggerableOnFly, TriggerableVFX);
 
 void GunSFX::Describe(TypeInfo<GunSFX>& type)
 {
@@ -37,6 +41,47 @@ void PlaySoundTypeOnAnimation::OnStateEnter(Animator& animator, const StateInfo&
 {
     if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
         sounds->PlaySoundAtPoint(animator.Position(), soundType);
+}
+
+void VFXTriggerableOnFly::Describe(TypeInfo<VFXTriggerableOnFly>&) {}
+
+void VFXTriggerableOnFly::OnStart()
+{
+    // Unlike the base, the systems are not stopped first: a hero already in the air keeps them.
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (players && players->DefaulPlayer() && players->DefaulPlayer()->IsFlying())
+        StartVFX();
+    SetTriggerEvent();
+}
+
+void VFXTriggerableOnFly::SetTriggerEvent()
+{
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<AnimationController> controller =
+        players ? players->DefaulAnimationController() : Ref<AnimationController>{};
+    const Ref<Player> player = players ? players->DefaulPlayer() : Ref<Player>{};
+    if (controller) {
+        controller->StartSuperFlyEvent.Add(this, &VFXTriggerableOnFly::StartVFX);
+        controller->StopSuperFlyEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
+    }
+    if (player) {
+        player->PlayerDisableEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
+        player->PlayerEnableEvent.Add(this, &VFXTriggerableOnFly::StopVFX);
+    }
+    flight = controller;
+    hero = player;
+}
+
+void VFXTriggerableOnFly::UnsetTriggerEvent()
+{
+    if (const Ref<AnimationController> controller = flight.As<AnimationController>()) {
+        controller->StartSuperFlyEvent.Remove(this, &VFXTriggerableOnFly::StartVFX);
+        controller->StopSuperFlyEvent.Remove(this, &VFXTriggerableOnFly::StopVFX);
+    }
+    if (const Ref<Player> player = hero.As<Player>()) {
+        player->PlayerDisableEvent.Remove(this, &VFXTriggerableOnFly::StopVFX);
+        player->PlayerEnableEvent.Remove(this, &VFXTriggerableOnFly::StopVFX);
+    }
 }
 
 } // namespace Game

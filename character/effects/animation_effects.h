@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/effects/triggerable_vfx.h"
 #include "core/game.h"
 #include "core/sound/type_of_sound.h"
 #include "platform/animation/state_behaviour.h"
@@ -31,6 +32,21 @@ public:
     void OnStateEnter(Animator& animator, const StateInfo& state) override;
 
     TypeOfSound soundType = TypeOfSound::None;
+};
+
+/// Particles that run while the hero super-flies: they follow the default form's flight and stop when it is disabled.
+class VFXTriggerableOnFly : public TriggerableVFX {
+public:
+    static void Describe(TypeInfo<VFXTriggerableOnFly>& type);
+
+    void SetTriggerEvent() override;
+    void UnsetTriggerEvent() override;
+
+private:
+    void OnStart() override;
+
+    Ref<Component> flight; ///< the controller and player listened to
+    Ref<Component> hero;
 };
 
 } // namespace Game

@@ -28,6 +28,9 @@ public:
     int staminaForKick = 50;
 
 private:
+    /// A kick cut short by leaving the scene must not lock the get-in button of the next one.
+    void OnCreate() override { isInKickState = false; }
+
     static inline bool isInKickState = false;
 };
 
