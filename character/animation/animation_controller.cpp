@@ -3,8 +3,11 @@
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "combat/weapons/weapon.h"
+#include "combat/weapons/weapon_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
@@ -195,7 +198,7 @@ void AnimationController::InicializeWithoutDestroyChildAnimator()
 {
     rbody = GetComponent<RigidBody>();
     coll = GetComponent<Collider>();
-    weaponController = {}; // TODO: GetComponent<WeaponController>(), once weapons exist.
+    weaponController = GetComponent<WeaponController>();
     player = GetComponentInParent<Game::Player>();
     if (!SurfaceSensor)
         SurfaceSensor = GetComponentInChildren<Game::SurfaceSensor>(Inactive::Include);
@@ -617,7 +620,10 @@ void AnimationController::OnIk(IkGoals& goals)
     Vector2 offset{0, 0};
     if (input.AttackState->Aim || input.AttackState->CanAttack) {
         weights = IsSuperFlying ? &advancedSettings.FlyAimlookAtWeights : &advancedSettings.AimlookAtWeights;
-        // TODO: offset = the current player's current weapon's AimOffset, once weapons exist.
+        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const Ref<WeaponController> weapons = players ? players->WeaponController : Ref<WeaponController>{};
+        if (const Ref<Weapon> weapon = weapons ? weapons->CurrentWeapon() : Ref<Weapon>{})
+            offset = weapon->AimOffset;
     }
     LookAtGoal& look = goals.lookAt;
     look.weight = weights->weight;

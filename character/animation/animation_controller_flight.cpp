@@ -5,6 +5,7 @@
 #include "character/effects/tweener.h"
 #include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "combat/weapons/weapon_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
@@ -70,7 +71,8 @@ void AnimationController::CheckWallSensors()
     }
     const bool rising = rbody && rbody->Velocity().y > 0;
     if (input.jump && hasWall && rising) {
-        // TODO: weaponController->ActivateFists(), once weapons exist.
+        if (weaponController)
+            weaponController->ActivateFists();
         return;
     }
     if (top && animState == AnimState::WallClimb && !tweening && climbingSensors && climbingSensors->TopPoint) {

@@ -1,6 +1,8 @@
 // Attack parameters, the smash, and getting into and out of vehicles.
 #include "character/animation/animation_controller.h"
 #include "character/player/player.h"
+#include "combat/explosions/explosion.h"
+#include "combat/targeting/target_manager.h"
 #include "core/pools/pool_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -36,8 +38,8 @@ void AnimationController::WriteAttackParameters()
         if (meleePerformed) {
             animator.SetBool(Parameter::DoMelee, false);
             meleePerformed = false;
-        } else {
-            // TODO: TargetManager's HideCrosshair = false, once the crosshair exists.
+        } else if (const Ref<TargetManager> targets = TargetManager::Instance()) {
+            targets->HideCrosshair = false;
         }
     } else {
         if (!SmashPrefab || HasRobotInFront()) {
@@ -51,7 +53,8 @@ void AnimationController::WriteAttackParameters()
             animator.SetBool(Parameter::DoMelee, false);
             animator.SetBool(Parameter::DoSmash, true);
         }
-        // TODO: TargetManager's HideCrosshair = true, once the crosshair exists.
+        if (const Ref<TargetManager> targets = TargetManager::Instance())
+            targets->HideCrosshair = true;
     }
     animator.SetBool(Parameter::RangedWeaponShoot, attack.RangedAttackState == RangedAttackState::Shoot);
     animator.SetInteger(Parameter::RangedWeaponType, static_cast<int>(attack.RangedWeaponType));
@@ -61,9 +64,10 @@ void AnimationController::WriteAttackParameters()
 bool AnimationController::HasRobotInFront() const
 {
     const float raise = player ? Length(player->NpcShootVectorOffset) : 0;
-    // TODO: TargetManager's ShootingLayerMask, once it exists.
+    const Ref<TargetManager> targets = TargetManager::Instance();
+    const LayerMask mask = targets ? targets->ShootingLayerMask : Physics::DefaultLayers();
     const std::optional<RaycastHit> hit =
-        Physics::Raycast({Position() + Vector3{0, raise, 0}, GetObject().Forward()}, RobotProbeLength);
+        Physics::Raycast({Position() + Vector3{0, raise, 0}, GetObject().Forward()}, RobotProbeLength, {mask});
     return hit && (hit->GetObject().HasTag("Player") || hit->GetObject().HasTag("Robot"));
 }
 
@@ -74,8 +78,8 @@ void AnimationController::Smash()
     const Object& self = GetObject();
     const Vector3 at =
         Position() + self.Right() * SmashOffset.x + self.Up() * SmashOffset.y + self.Forward() * SmashOffset.z;
-    PoolManager::Instance()->GetFromPool(SmashPrefab, at);
-    // TODO: Explosion::Init(this human, {its own object}) on the pooled copy, once explosions exist.
+    if (const Ref<Explosion> explosion = PoolManager::Instance()->GetFromPool<Explosion>(SmashPrefab, at))
+        explosion->Init(player.As<HitEntity>(), {GetObject()});
 }
 
 void AnimationController::GetInOutVehicle(VehicleInOutType vehicleType, bool isGettingIn, bool force, bool isLeft,

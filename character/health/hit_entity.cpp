@@ -6,6 +6,7 @@
 #include "city/entities/entity_manager.h"
 #include "city/factions/faction.h"
 #include "combat/effects/hit_effects.h"
+#include "combat/weapons/weapon_types.h"
 #include "items/catalogue/game_item.h"
 #include "items/shop/shop_manager.h"
 #include "navigation/pickups/pick_up_manager.h"
@@ -18,7 +19,6 @@ REGISTER_CLASS(HitEntity, Component);
 
 void HitEntity::Describe(TypeInfo<HitEntity>& type)
 {
-    // TODO: "KilledByAbillity" as a field once its enumeration is declared.
     type.Field("Faction", &HitEntity::Faction)
         .Field("MainCollider", &HitEntity::MainCollider)
         .Field("HitEffect", &HitEntity::HitEffect)
@@ -27,6 +27,7 @@ void HitEntity::Describe(TypeInfo<HitEntity>& type)
         .Field("Defence", &HitEntity::Defence)
         .Field("ExperienceForAKill", &HitEntity::ExperienceForAKill)
         .Field("NpcShootVectorOffset", &HitEntity::NpcShootVectorOffset)
+        .Property("KilledByAbillity", &HitEntity::KilledByAbillity)
         .Property("Dead", &HitEntity::Dead)
         .Property("LastDamage", &HitEntity::LastDamage)
         .Property("LastDamageType", &HitEntity::LastDamageType)

@@ -1,5 +1,7 @@
 #include "character/managers/player_actions.h"
 
+#include "items/equipping/stuff_helper.h"
+
 namespace Game {
 
 REGISTER_CLASS(BasePlayerAction, Component);
@@ -70,9 +72,9 @@ void PlayerActionController::PullActionTrigger(PlayerActionTriggerTypes trigger,
         found->second.Pull(theObjects);
 }
 
-void SimplePlayerContext::Describe(TypeInfo<SimplePlayerContext>&)
+void SimplePlayerContext::Describe(TypeInfo<SimplePlayerContext>& type)
 {
-    // TODO: the "StuffHelper" field once the clothing rig is declared.
+    type.Field("StuffHelper", &SimplePlayerContext::StuffHelper);
 }
 
 } // namespace Game

@@ -396,7 +396,8 @@ void Player::ProceedStamina()
     if (inputs.sprint)
         inputs.moveInput.y = 1;
     if (stamina.Current < std::max(StaminaPerJump, stamina.RegenPerSecond * needStaminaKoef)) {
-        // TODO: HelpfulAdsManager's OfferAssistance(Stamina), once the help offers exist.
+        // TODO: HelpfullAdsManager's OfferAssistance(Stamina), once a scene has the manager: asking for a missing one
+        // warns in every step.
     }
     if (stamina.Current < LowStaminaShare * stamina.Max) {
         if (StaminaAduioSource && !StaminaAduioSource->IsPlaying())
