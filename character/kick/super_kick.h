@@ -1,9 +1,18 @@
 #pragma once
 
+#include "combat/explosions/explosion.h"
 #include "core/game.h"
 #include "platform/physics/contact.h"
 
+namespace Platform {
+class RigidBody;
+}
+
 namespace Game {
+
+class AnimationController;
+class HumanoidStatusNPC;
+class Player;
 
 /// The hero's special kick: a trigger in front remembers what entered it last, a button shows while a kick is
 /// possible, and half a second after the press the target takes the blow and flies.
@@ -18,6 +27,10 @@ public:
     static bool IsInKickState() { return isInKickState; }
     /// Forgets the target and any kick under way.
     void Reset();
+    bool KickConditions() const;
+
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     Ref<Object> SuperKickButton;
     float TimeOffsetForAnimation = 0.5f; ///< seconds from the press to the hit
@@ -26,10 +39,31 @@ public:
     float VerticalPushForce = 250;
     bool IgnoreMass = true;
     int staminaForKick = 50;
+    ForceMultipliers multipliers;
 
 private:
     /// A kick cut short by leaving the scene must not lock the get-in button of the next one.
     void OnCreate() override { isInKickState = false; }
+    void OnStart() override;
+    void OnStep() override;
+    void OnFrame() override;
+
+    void StaminaProcessing(bool spendStamina);
+    void Kick();
+    void KickPerson(HumanoidStatusNPC& npc);
+    void Push(RigidBody& body, float multiplier);
+
+    Ref<Object> lastTarget;
+    Vector3 hitPosition;
+    float distance = 0;
+    float currentMultipler = 0;
+    float kickTimer = 0;
+    bool isAbleToKick = false;
+    bool isGrounded = false;
+    bool isEnoughStamina = false;
+    bool isEnoughClose = false;
+    Ref<AnimationController> animationController;
+    Ref<Player> player;
 
     static inline bool isInKickState = false;
 };
