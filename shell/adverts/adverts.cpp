@@ -8,6 +8,7 @@
 #include "platform/device/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/widget.h"
 
 namespace Game {
@@ -354,13 +355,16 @@ void AdsManager::UpdateBannerSize()
 {
     float size = 0;
     const Ref<AdsController> controller = AdsController::Instance();
-    if (controller && controller->BannerIsOk()) {
+    if (controller && controller->BannerIsOk() && MainPanel) {
+        // The service's strip is a standard banner height in density-independent points, by the screen's height.
+        constexpr float StripPadding = 6; ///< canvas units between the strip and what stands above it
         const float height = static_cast<float>(Screen::Height()) / dpxRatio;
         const float base = height > 720 ? 90.0f : height > 400 ? 50.0f : 33.0f;
         const float dpi = Device::Facts().dpi;
-        const float screenDpx = dpi == 0 ? 1.0f : dpi / 160;
-        const float scaleRatio = (Screen::Size().x + Screen::Size().y) / 3000;
-        size = base * screenDpx / scaleRatio + 60;
+        const float pixels = base * (dpi == 0 ? 1.0f : dpi / 160);
+        const Ref<Canvas> canvas = MainPanel->GetComponentInParent<Canvas>();
+        const float unitsPerPixel = canvas && canvas->ScaleFactor() > 0 ? 1 / canvas->ScaleFactor() : 1;
+        size = pixels * unitsPerPixel + StripPadding;
     }
     if (size != bannerSize)
         SetBannerSize(size);
@@ -369,7 +373,15 @@ void AdsManager::UpdateBannerSize()
 void AdsManager::SetBannerSize(float size)
 {
     bannerSize = size;
-    // TODO: shrink `MainPanel` and size `BannerPanel` by `size` once the strip has its own layout in the scenes.
+    // The rest of the screen keeps clear of the strip: its region of the canvas starts above it.
+    const Ref<Object> parent = MainPanel ? MainPanel->GetObject().Parent() : Ref<Object>();
+    const Ref<Widget> room = parent ? parent->GetComponent<Widget>() : Ref<Widget>();
+    if (room && room->Size().y > 0) {
+        const float share = std::clamp(size / room->Size().y, 0.0f, 0.5f);
+        MainPanel->SetRegion({0, share, 1, 1 - share});
+    }
+    if (BannerPanel)
+        BannerPanel->SetHeight(size);
 }
 
 void AdsPrefabController::Describe(TypeInfo<AdsPrefabController>&) {}
