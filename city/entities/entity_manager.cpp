@@ -10,6 +10,8 @@
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/pools/pool_manager.h"
+#include "items/counters/level_manager.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 namespace {
@@ -70,9 +72,9 @@ void EntityManager::OnDeath(Ref<HitEntity> enemy)
         PlayerInteractionsManager::Instance() ? PlayerInteractionsManager::Instance()->Player() : Ref<Game::Player>();
     const bool byPlayer = player && enemy->LastHitOwner == player;
     if (byPlayer && FactionsManager::HasInstance() &&
-        FactionsManager::Instance()->GetRelations(player->Faction, enemy->Faction) != Relations::Friendly) {
-        // TODO: LevelManager::AddExperience(static_cast<int>(enemy->ExperienceForAKill), true) once the counters land.
-    }
+        FactionsManager::Instance()->GetRelations(player->Faction, enemy->Faction) != Relations::Friendly &&
+        LevelManager::HasInstance())
+        LevelManager::Instance()->AddExperience(static_cast<int>(enemy->ExperienceForAKill), true);
     if (byPlayer && PlayerKillEvent.HasListeners())
         PlayerKillEvent(enemy);
     std::erase_if(killedEntities, [](const Ref<HitEntity>& entry) { return !entry; });
@@ -172,8 +174,7 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vector3 point, float radiu
             continue;
         if (enemy.As<BaseStatusNPC>()) {
             PoolManager::Instance()->ReturnToPool(enemy);
-        } else if (enemy->GetObject().Parent() && ClassName(typeid(*enemy)) == "VehicleStatus") {
-            // TODO: test for `VehicleStatus` by type once the vehicles' area has it.
+        } else if (enemy.As<VehicleStatus>() && enemy->GetObject().Parent()) {
             PoolManager::Instance()->ReturnToPool(enemy->GetObject().Parent());
         }
     }

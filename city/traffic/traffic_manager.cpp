@@ -1,6 +1,7 @@
 #include "city/traffic/traffic_manager.h"
 
 #include "character/managers/player_manager.h"
+#include "character/sensors/water_sensor.h"
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/controllers/simple_humanoid_controller.h"
@@ -369,8 +370,8 @@ void TrafficManager::SeatVisibleDriver(DrivableVehicle& vehicle, const Ref<Driva
     });
     driver->GetObject().SetParent(body);
     driver->InitDriver(owner);
-    // TODO: the vehicle's faction := the visible driver's `DriverStatus` faction, once `VehicleStatus` is a
-    // `HitEntity`.
+    if (const Ref<VehicleStatus> status = vehicle.GetVehicleStatus(); status && driver->DriverStatus)
+        status->Faction = driver->DriverStatus->Faction;
 }
 
 bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point)
@@ -401,7 +402,8 @@ bool TrafficManager::SpawnPedestrtianAtPoint(const RoadMapPoint& point)
             std::erase(spawnedNpcs, npc);
             FreePedestrianSlot();
         });
-        // TODO: reset the water sensor once the hero's area has it.
+        if (npc->WaterSensor)
+            npc->WaterSensor->Reset();
         npc->GetObject().SetParent(GetObject());
         npc->GetObject().SetRotation(noRotation);
 

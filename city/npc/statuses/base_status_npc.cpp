@@ -14,6 +14,8 @@
 #include "navigation/pickups/pick_up_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigid_body.h"
+#include "vehicles/dummy_driver.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -110,9 +112,9 @@ void BaseStatusNPC::DropPickup()
 
 Ref<HitEntity> BaseStatusNPC::FindCollisionDriver(const Collision& collision)
 {
-    // TODO: VehicleStatus::GetVehicleDriver of the vehicle on the other side, once the vehicles' area has it.
-    (void)collision;
-    return nullptr;
+    const Ref<VehicleStatus> vehicle =
+        collision.collider ? collision.collider->GetObject().GetComponent<VehicleStatus>() : nullptr;
+    return vehicle ? Ref<HitEntity>(vehicle->GetVehicleDriver()) : nullptr;
 }
 
 void BaseStatusNPC::OnCollisionEnter(const Collision& collision)
@@ -346,8 +348,16 @@ void DriverStatus::Init(Ref<Object> originalDriverGO, bool Vulnerable)
     isPlayer = false;
     if (!driver)
         return;
-    // TODO: copy from the AI driver's NPC (`DummyDriver::DriverNPC`), once the vehicles' area has it.
-    if (const Ref<Game::Player> player = driver->GetComponent<Game::Player>()) {
+    dummyDriver = driver->GetComponent<Game::DummyDriver>();
+    if (dummyDriver) {
+        if (const Ref<BaseStatusNPC> npc =
+                dummyDriver->DriverNPC ? dummyDriver->DriverNPC->GetComponent<BaseStatusNPC>() : nullptr) {
+            Health.Max = npc->Health.Max;
+            Health.Current = npc->Health.Current;
+            Defence = npc->Defence;
+            Faction = npc->Faction;
+        }
+    } else if (const Ref<Game::Player> player = driver->GetComponent<Game::Player>()) {
         playerScript = player;
         Health.Max = player->Health.Max;
         Health.Current = player->Health.Current;
@@ -374,7 +384,12 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
 void DriverStatus::OnDie()
 {
     HitEntity::OnDie();
-    // TODO: PlayerInteractionsManager::DieInCar for the player, or DummyDriver::DriverDie, once they land.
+    if (isPlayer) {
+        if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+            interactions->DieInCar();
+    } else if (dummyDriver) {
+        dummyDriver->DriverDie();
+    }
     if (PoolManager::HasInstance())
         PoolManager::Instance()->ReturnToPool(GetObject());
 }
