@@ -37,6 +37,9 @@ public:
 
     static void Describe(TypeInfo<AdsController>& type);
 
+    AdsController();
+    ~AdsController() override;
+
     bool IsFullscreenReady() const;
     bool IsRewardReady() const;
     /// A showing that is not ready, or fails, never calls back.

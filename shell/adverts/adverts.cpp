@@ -43,6 +43,9 @@ void AdsController::Describe(TypeInfo<AdsController>& type)
         .Property("PausedByAds", &AdsController::gamePausedByAds);
 }
 
+AdsController::AdsController() = default;
+AdsController::~AdsController() = default;
+
 void AdsController::OnCreate()
 {
     if (!ClaimInstanceAcrossLoads())

@@ -1,0 +1,80 @@
+#include "core/timing/main_thread_executer.h"
+#include "platform/ui/image.h"
+#include "shell/adverts/ads_manager.h"
+#include "shell/toolkit/discrete_slider.h"
+#include "shell/toolkit/tab_view.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+using ToolkitTest = GameTest;
+
+TEST_F(ToolkitTest, TheSteppedSliderLightsWholeCellsAndTellsOnlyOfNewCounts)
+{
+    const Ref<DiscreteSlider> slider = Build<DiscreteSlider>(R"({"DiscreteSlider": {"m_VisibleMaxValue": 10,
+      "m_Cells": ["Cell"], "m_onValueChanged": "Heard.Activate"},
+      "children": [{"name": "Cell", "Image": {}}, {"name": "Heard", "active": false}]})");
+    RunFrames();
+    const Ref<Object> heard = slider->GetObject().Find("Heard");
+    EXPECT_EQ(slider->GetObject().Children().size(), 11U) << "the first cell is copied up to ten";
+
+    struct Case {
+        float value;
+        int lit;
+        bool told;
+    };
+    for (const Case& c : {Case{0.21f, 2, true}, Case{0.24f, 2, false}, Case{0.25f, 2, false}, Case{0.35f, 4, true},
+                          Case{7, 10, true}}) {
+        heard->SetActive(false);
+        slider->SetValue(c.value);
+        EXPECT_EQ(slider->VisibleValue(), c.lit) << c.value; // halves round to even
+        EXPECT_EQ(heard->IsActiveSelf(), c.told) << c.value;
+    }
+    EXPECT_EQ(slider->Value(), 1) << "clamped to the range";
+    slider->SetVisibleValue(3);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+    slider->SetMaxValue(2); // no redraw and no new count until the value changes
+    EXPECT_EQ(slider->VisibleValue(), 3);
+}
+
+TEST_F(ToolkitTest, ATabGroupLightsTheCurrentTabOrTheOneWhosePageShows)
+{
+    const Ref<TabViewController> tabs = Build<TabViewController>(R"({"TabViewController": {"m_AutoControlTabs": false,
+      "m_AutoReset": false, "m_tabViewButtons": [{"m_TabViewButton": "A", "m_ObserveObject": "PageA"},
+                                                 {"m_TabViewButton": "B", "m_ObserveObject": "PageB"}]},
+      "children": [{"name": "A", "TabViewButton": {"m_Selected": "Lit"}, "children": [{"name": "Lit"}]},
+                   {"name": "B", "TabViewButton": {"m_Selected": "Lit"}, "children": [{"name": "Lit"}]},
+                   {"name": "PageA", "active": false}, {"name": "PageB"}]})");
+    RunFrames();
+    const auto lit = [&](std::string_view tab) {
+        return tabs->GetObject().Find(std::string(tab) + "/Lit")->IsActiveSelf();
+    };
+    EXPECT_TRUE(lit("A"));
+    tabs->SetCurrentTab(1);
+    EXPECT_FALSE(lit("A"));
+    EXPECT_TRUE(lit("B"));
+
+    tabs->m_AutoControlTabs = true;
+    tabs->GetObject().Find("PageA")->SetActive(true);
+    tabs->GetObject().Find("PageB")->SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(lit("A"));
+    EXPECT_FALSE(lit("B"));
+}
+
+TEST_F(ToolkitTest, AdvertsArePacedInRealTime)
+{
+    Make<MainThreadExecuter>();
+    Make<AdsController>();
+    RunSeconds(1); // both adverts load
+    EXPECT_TRUE(AdsManager::IsFullscreenReady()) << "the clocks begin 20 s in the past";
+    EXPECT_FALSE(AdsManager::IsRewardReady()) << "a rewarded advert waits 10 s more";
+    AdsManager::ShowFullscreenAd();
+    EXPECT_FALSE(AdsManager::IsFullscreenReady());
+    RunSeconds(9.5);
+    EXPECT_TRUE(AdsManager::IsRewardReady());
+}
+
+} // namespace
+} // namespace Game
