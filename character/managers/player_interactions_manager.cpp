@@ -201,34 +201,36 @@ void PlayerInteractionsManager::SwitchSpriteOnGetInButton(VehicleType type)
 {
     if (!m_EnterButtonIcon)
         return;
-    Ref<Sprite> sprite;
+    // A kind without an authored sprite shows the theme's icon of that kind.
+    const auto show = [this](const Ref<Sprite>& sprite, std::string_view icon) {
+        m_EnterButtonIcon->sprite = sprite;
+        m_EnterButtonIcon->icon = icon;
+    };
     switch (type) {
     case VehicleType::Car:
-        sprite = GetInSprites.Car;
+        show(GetInSprites.Car, "car");
         break;
     case VehicleType::Motorbike:
-        sprite = GetInSprites.Motorbike;
+        show(GetInSprites.Motorbike, "motorbike");
         break;
     case VehicleType::Bicycle:
-        sprite = GetInSprites.Bicycle;
+        show(GetInSprites.Bicycle, "bicycle");
         break;
     case VehicleType::Tank:
-        sprite = GetInSprites.Tank;
+        show(GetInSprites.Tank, "tank");
         break;
     case VehicleType::Copter:
-        sprite = GetInSprites.Copter;
+        show(GetInSprites.Copter, "helicopter");
         break;
     case VehicleType::Boat:
-        sprite = GetInSprites.Boat;
+        show(GetInSprites.Boat, "sail-boat");
         break;
     case VehicleType::Mech:
-        sprite = GetInSprites.Mech;
+        show(GetInSprites.Mech, "robot");
         break;
     default:
-        return;
+        break;
     }
-    if (sprite)
-        m_EnterButtonIcon->sprite = sprite;
 }
 
 void PlayerInteractionsManager::InVehicleButton()
@@ -834,14 +836,6 @@ Routine PlayerInteractionsManager::PlayerToPosition(Vector3 position, Quaternion
 
 void PlayerInteractionsManager::OnStart()
 {
-    // Every panel's get-out button leaves the vehicle the ordinary way.
-    if (GetInVehicleButton)
-        GetInVehicleButton->click.Add(this, &PlayerInteractionsManager::GetIntoVehicle);
-    if (const Ref<Object> controls = GetOutVehicleButton ? GetOutVehicleButton->GetObject().Parent() : Ref<Object>{})
-        if (const Ref<Object> panels = controls->Parent())
-            for (const Ref<Button>& button : panels->GetComponentsInChildren<Button>(Inactive::Include))
-                if (button->GetObject().Name() == "GetOutButton")
-                    button->click.Add(this, [this] { GetOutFromVehicle(false); });
     slowUpdateProc = std::make_unique<SlowUpdateProc>([this] { ChooseNearestVehicle(); }, 0.1f);
     defoultTic = TweakingTic;
 }
