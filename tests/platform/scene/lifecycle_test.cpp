@@ -143,3 +143,16 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose)
     EXPECT_TRUE(TakeError("not finite"));
     EXPECT_TRUE(IsFinite(child->Position()));
 }
+
+TEST_F(LifecycleTest, DeactivatingAnObjectDisablesItsWholeTreeInOneCall)
+{
+    const Ref<Object> parent = Build(R"({"name": "P", "Probe": {}, "children": [
+        {"name": "C", "Probe": {}, "children": [{"name": "G", "Probe": {}}, {"name": "Off", "active": false, "Probe": {}}]}]})");
+    RunSteps();
+    TakeJournal();
+    parent->SetActive(false);
+    EXPECT_EQ(TakeJournal(), "P.disable C.disable G.disable");
+    EXPECT_FALSE(parent->Find("C/G")->GetComponent<Probe>()->IsActiveAndEnabled());
+    parent->SetActive(true);
+    EXPECT_EQ(TakeJournal(), "P.enable C.enable G.enable");
+}

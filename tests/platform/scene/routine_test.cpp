@@ -23,6 +23,12 @@ public:
         Fail("a fault");
     }
 
+    Routine AwaitLoad(SceneOperation load)
+    {
+        co_await load;
+        count = Scenes::Find("Table") ? 1 : -1;
+    }
+
     Routine AwaitFailure()
     {
         co_await CountTwiceThenFail();
@@ -101,6 +107,17 @@ TEST_F(RoutineTest, AFaultInAnAwaitedRoutineEndsItsCallerOnly)
     EXPECT_FALSE(failing.IsRunning());
     EXPECT_EQ(bystander->count, 6);
     EXPECT_TRUE(TakeError("Clerk:Counter: a fault"));
+}
+
+TEST_F(RoutineTest, ARoutineAwaitsABackgroundLoadThroughAPause)
+{
+    Mount("scenes/room.json", R"({"children": [{"name": "Table"}]})");
+    Time::SetScale(0);
+    const Ref<Counter> counter = Make<Counter>();
+    counter->StartRoutine(counter->AwaitLoad(Scenes::LoadInBackground("Room", LoadMode::Additive)));
+    EXPECT_EQ(counter->count, 0);
+    RunFrames(5);
+    EXPECT_EQ(counter->count, 1);
 }
 
 TEST_F(RoutineTest, TimedCallsFireOnInactiveObjectsWithoutDrift)
