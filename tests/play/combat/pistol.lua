@@ -1,22 +1,11 @@
 -- The hero buys a pistol, takes it from the weapon panel, and fires it down the street: the counter counts down, the
 -- muzzle flashes, and an empty cartridge reloads from the reserve that the store keeps.
 
-local function open_shop()
-  tap("ShopButton", 5)
-  wait_for(function() return active("ShopScreen") end, 2)
-  wait(0.6)
-end
-
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   wait(0.5)
   open_shop()
-  tap("Pistol")
-  tap("Buy")
-  wait_for(function() return active("WeaponSlots") end, 2)
-  tap("Sidearm")
-  wait_for(function() return not active("WeaponSlots") end, 2)
-  tap("Back")
-  wait_for(function() return not active("ShopScreen") and reachable("WeaponPanel") end, 3)
+  buy_pistol()
+  close_shop()
 
   tap("WeaponPanel")
   wait_for(function() return active("WeaponChoice") end, 2)

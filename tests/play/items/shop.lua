@@ -1,12 +1,6 @@
 -- The hero buys a pistol into a slot, a superpower, a jacket and an experience boost in the shop, and finds all of it
 -- again after a restart. The screens are photographed in both languages at 16:9 and 4:3.
 
-local function open_shop()
-  tap("ShopButton", 5)
-  wait_for(function() return active("ShopScreen") end, 2)
-  wait(0.6) -- while it fades in
-end
-
 -- The day's sales, stored as the game stores them: none, or the given percentages by item ID.
 local function sales(entries)
   local list = {}

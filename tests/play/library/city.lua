@@ -23,3 +23,14 @@ function enter_city(seconds)
     return false
   end, seconds or 90)
 end
+
+--- Once the hero stands in the street, the game applies the quality settings behind a short notice; this waits it
+--- out, so that the controls take touches.
+function settle_in_city()
+  for _ = 1, 90 do
+    if active("Waiting/Panel") then break end
+    frames(1)
+  end
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  wait(0.3)
+end
