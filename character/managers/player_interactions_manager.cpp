@@ -19,6 +19,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
+#include "quests/bus/game_event_manager.h"
 #include "vehicles/car/drivable_car.h"
 #include "vehicles/dummy_driver.h"
 #include "vehicles/later_kinds.h"
@@ -97,7 +98,8 @@ bool PlayerInteractionsManager::IsPlayerInMetro() const
 
 bool PlayerInteractionsManager::InteractionsAllowed() const
 {
-    // TODO: false while the quests' MassacreTaskActive is set.
+    if (GameEventManager::HasInstance() && GameEventManager::Instance()->MassacreTaskActive)
+        return false;
     const Ref<PlayerManager> players = PlayerManager::Instance();
     return !(players && players->WeaponIsRecharging());
 }

@@ -14,7 +14,10 @@ void GameEventManager::Describe(TypeInfo<GameEventManager>& type)
         .Method("SaveAchievements", &GameEventManager::SaveAchievements)
         .Property("ActiveQwestCount",
                   [](const GameEventManager& manager) { return static_cast<int>(manager.ActiveQwests.size()); })
-        .Property("TimeQwestActive", &GameEventManager::TimeQwestActive);
+        .Property("TimeQwestActive", &GameEventManager::TimeQwestActive)
+        .Property(
+            "MassacreTaskActive", [](const GameEventManager& manager) { return manager.MassacreTaskActive; },
+            [](GameEventManager& manager, bool active) { manager.MassacreTaskActive = active; });
 }
 
 GameEventManager::GameEventManager() = default;

@@ -1,8 +1,8 @@
--- Death at the wheel: the hero takes a parked car by touch, the car is shot until it blows up, and the hero dies in
--- it. He comes back at the nearest hospital for the usual price, out of the car, visible, on his own controls, and
+-- Death at the wheel: the hero, in body armour, takes a parked car by touch, the car is shot until it blows up, and
+-- the hero dies in it all the same: the blast's killing hit passes armour by. He comes back at the nearest hospital for the usual price, out of the car, visible, on his own controls, and
 -- the get-in button no longer offers the wreck.
 
-run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000 } }, function()
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmor = 50.0 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local interactions = get("PlayerInteractionsManager")
   interactions:TeleportPlayerToPosition(vector(-8, 0.3, 12))
@@ -10,6 +10,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000 } }, func
   local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-6.4, 0.3, 12.6), { 0, 0, 0, 1 })
   local hero = get("Hero:Player")
   local hospital = get("Hospital1").Position
+  assert(active("ArmorBar"), "he wears armour")
   tap("GetInButton", 3)
   wait_for(function() return interactions.sitInVehicle end, 10)
 
