@@ -14,6 +14,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/feed/in_game_log_manager.h"
 #include "core/sound/radio_manager.h"
+#include "navigation/minimap/mini_map.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite.h"
@@ -542,7 +543,8 @@ void PlayerInteractionsManager::AnnounceEntry()
     if (LastDrivableVehicle->VehicleSpecificPrefab)
         if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
             feed->RegisterNewMessage(MessageType::SitInCar, EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
-    // TODO: the mini-map's target becomes the vehicle, once the mini-map is built.
+    if (const Ref<MiniMap> map = MiniMap::Instance())
+        map->SetTarget(LastDrivableVehicle->GetObject());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
     // TODO: GameEventManager::RefreshQwestArrow(), once the quest arrow is built.
@@ -655,7 +657,8 @@ void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol)
             cameras->SetCameraTarget(player->GetObject());
     }
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
-    // TODO: the mini-map follows the player again, once the mini-map is built.
+    if (const Ref<MiniMap> map = MiniMap::Instance())
+        map->ResetTarget();
     vehicle->GetOut();
     player->ProceedDriverStatus(vehicle, false, 0);
     if (vehicle->IsAbleToEnter())

@@ -1,0 +1,70 @@
+-- The round map follows the walking hero and turns his arrow with him; a tap opens the full map, a drag pans it, a long
+-- press marks a place and a second one beside it takes the mark away, and the cross closes it again.
+
+for _, size in ipairs({ { 1280, 720 }, { 1024, 768 } }) do
+  run({ scene = "Game", fresh = true, size = size }, function()
+    wait_for(function() return reachable("MoveStick") and reachable("SmallMap") end, 10)
+    wait(0.5)
+    local map = get("MiniMap")
+    local hero = get("Hero")
+    expect_equal(map.CameraSize, 120)
+    local start = hero.Position
+    expect_near(map.Position, vector(start.x, 0, start.z), 0.01)
+
+    local stick = hold("MoveStick")
+    drag(stick, { 60, 80 }, 0.2)
+    wait(2)
+    local walked = hero.Position
+    release(stick)
+    print("walked", distance(start, walked))
+    assert(distance(start, walked) > 2, "the hero did not walk")
+    frames(2)
+    local at = hero.Position
+    expect_near(map.Position, vector(at.x, 0, at.z), 0.01)
+    -- The arrow turns against the hero's heading: north is up and turns are clockwise.
+    expect_near(get("MiniMapPlayerArrow").LocalEulerAngles.z % 360, (-hero.EulerAngles.y) % 360, 0.5)
+    shot(("minimap_walk_%dx%d.png"):format(size[1], size[2]))
+
+    tap("SmallMap")
+    wait_for(function() return active("MapSurface") end, 3)
+    wait(0.5)
+    assert(map.IsFullScreen)
+    expect_equal(map.CameraSize, 550)
+    assert(active("PlayerMark"))
+    shot(("minimap_full_%dx%d.png"):format(size[1], size[2]))
+
+    -- A drag to the right moves the picture with the finger: the centre goes west by the share of the width dragged.
+    local centre = map.Position
+    local finger = drag("MapSurface", { 128, 0 }, 0.3)
+    release(finger)
+    frames(2)
+    local moved = centre.x - map.Position.x
+    print("panned", moved)
+    assert(moved > 50, "the full map did not pan")
+    assert(not active("UserMark"), "a drag placed a mark")
+
+    -- A short tap places nothing, a long press does, and a second one on the same spot takes it away.
+    tap("MapSurface")
+    frames(2)
+    assert(not active("UserMark"), "a short tap placed a mark")
+    local press = hold("MapSurface")
+    wait(0.5)
+    release(press)
+    frames(2)
+    assert(active("UserMark"), "a long press placed no mark")
+    shot(("minimap_mark_%dx%d.png"):format(size[1], size[2]))
+    press = hold("MapSurface")
+    wait(0.5)
+    release(press)
+    frames(2)
+    assert(not active("UserMark"), "a second long press left the mark")
+
+    tap("CloseMap")
+    wait_for(function() return reachable("SmallMap") end, 3)
+    assert(not map.IsFullScreen)
+    expect_equal(map.CameraSize, 120)
+    assert(not active("PlayerMark"))
+    frames(2)
+    expect_near(map.Position, vector(hero.Position.x, 0, hero.Position.z), 0.01)
+  end)
+end
