@@ -1,4 +1,6 @@
 #include "character/health/hit_entity.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
 #include "combat/combos/combo_effects.h"
 #include "combat/combos/special_weapon_combo_controller.h"
 #include "combat/weapons/melee_weapon.h"
@@ -188,6 +190,91 @@ TEST_F(ComboTest, ExperienceGrowsWithTheCountUpToItsCap)
     const Ref<ExperienceBurstCombo> experience = Make<ExperienceBurstCombo>("Experience");
     EXPECT_EQ(experience->Bonus({WeaponNameList::Glock, 4, victims[0]}), 40) << "0.2 of 200";
     EXPECT_EQ(experience->Bonus({WeaponNameList::Glock, 30, victims[0]}), 200);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+/// The hero on record as the player, with a chain that heals him and makes him hard to knock down from the second kill.
+class ComboHeroTest : public GameTest {
+protected:
+    ComboHeroTest()
+    {
+        Build(R"({"children": [
+            {"name": "PlayerManager", "PlayerManager": {}},
+            {"name": "PlayerInteractionsManager", "PlayerInteractionsManager": {}},
+            {"name": "Hero", "Player": {"Faction": "Player", "Health": {"Max": 200, "Current": 150}}},
+            {"name": "Combos", "ComboManager": {"ComboMeterUpdateCooldown": 0}, "children": [
+                {"name": "Rewards",
+                 "SpecialWeaponComboController": {"WeaponDependent": false, "comboEffectTriggers": [
+                     {"ComboTriggerMultiplier": 2, "ComboEffects": [".:ImuneToFallCombo", ".:HPRegenCombo"]}]},
+                 "ImuneToFallCombo": {"MaxStacks": 3, "CollisionInvul": true},
+                 "HPRegenCombo": {}}]},
+            {"name": "V1", "HitEntity": {}}, {"name": "V2", "HitEntity": {}}, {"name": "V3", "HitEntity": {}}]})");
+        hero = FindInScenes<Player>();
+        combos = FindInScenes<ComboManager>();
+        immunity = FindInScenes<ImuneToFallCombo>();
+        for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>())
+            if (entity != hero)
+                victims.push_back(entity);
+        RunSeconds(1);
+    }
+
+    void KillAll()
+    {
+        for (const Ref<HitEntity>& victim : victims) {
+            victim->KilledByAbillity = Shop::WeaponNameList::Glock;
+            combos->ComboCount(victim);
+        }
+    }
+
+    Ref<Player> hero;
+    Ref<ComboManager> combos;
+    Ref<ImuneToFallCombo> immunity;
+    std::vector<Ref<HitEntity>> victims;
+};
+
+TEST_F(ComboHeroTest, KnockDownImmunityIsHeldOnceAndGivenBackWhole)
+{
+    KillAll();
+    EXPECT_EQ(immunity->CurrStacks(), 2);
+    EXPECT_TRUE(hero->RDCollInvul());
+    immunity->StopEffect();
+    EXPECT_FALSE(hero->RDCollInvul()) << "one stop ends it, however many stacks";
+    immunity->StopEffect();
+    hero->SetRDCollInvul(true); // another source asks for it
+    EXPECT_TRUE(hero->RDCollInvul()) << "a second stop took nothing that was not held";
+}
+
+TEST_F(ComboHeroTest, HealingGrowsWithTheCountPastTheMaximum)
+{
+    KillAll(); // counts 2 and 3: 10 % and 15 % of 200
+    EXPECT_FLOAT_EQ(hero->Health.Current, 150 + 20 + 30);
+    for (int i = 0; i < 3; ++i)
+        KillAll(); // up to count 12, at most half the maximum a kill
+    EXPECT_GT(hero->Health.Current, hero->Health.Max);
+    const float before = hero->Health.Current;
+    KillAll();
+    EXPECT_FLOAT_EQ(hero->Health.Current, before + 3 * 100);
+}
+
+TEST_F(ComboHeroTest, GettingIntoACarEndsTheBuffsAndKillsFromItCountOnlyOverall)
+{
+    KillAll();
+    ASSERT_TRUE(immunity->IsActive());
+    hero->PlayerGetInOutVehicleEvent(true);
+    EXPECT_FALSE(immunity->IsActive());
+
+    int weaponEvents = 0;
+    const Tracked listener;
+    combos->WeaponComboEvent.Add(&listener, [&] { ++weaponEvents; });
+    PlayerInteractionsManager::Instance()->inVehicle = true;
+    KillAll();
+    EXPECT_EQ(weaponEvents, 0);
+    EXPECT_EQ(combos->OverallComboInfo().ComboMultiplier, 6);
 }
 
 } // namespace
