@@ -1,5 +1,6 @@
 -- The get-in button offers the car beside the hero, and only while he may take it: a massacre task withdraws the
--- offer at the next look around, and so does walking 6 away from the car.
+-- offer at the next look around, and so does walking 6 away from the car. Once he has left a car, the buttons
+-- change only 5 s later.
 
 run({ scene = "Game" }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -22,4 +23,19 @@ run({ scene = "Game" }, function()
   wait_for(function() return distance(hero, car) >= 6 end, 5)
   release(stick)
   wait_for(function() return not active("GetInButton") end, 0.5)
+
+  local interactions = get("PlayerInteractionsManager")
+  stick = hold("MoveStick")
+  drag(stick, { 70, 0 })
+  wait_for(function() return active("GetInButton") end, 5)
+  release(stick)
+  wait(0.5)
+  tap("GetInButton")
+  wait_for(function() return interactions.sitInVehicle end, 10)
+  tap("Car/GetOutButton", 6)
+  wait_for(function() return not interactions.inVehicle end, 3)
+  local left = game_time()
+  wait_for(function() return active("GetInButton") end, 7)
+  local late = game_time() - left
+  assert(late > 4.5, "the offer comes back 5 s after leaving, not after " .. late)
 end)
