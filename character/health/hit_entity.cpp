@@ -58,6 +58,7 @@ void HitEntity::Initialization(bool setUpHealth, bool registerIManager)
 {
     DiedEvent.Clear();
     Dead = false;
+    KilledByAbillity = Shop::WeaponNameList::None; // a pooled entity's last death says nothing of its next one
     if (setUpHealth)
         Health.Setup();
     if (registerIManager)
@@ -71,6 +72,7 @@ void HitEntity::Resurrect(bool registerInManager)
         return;
     Health.Setup();
     Dead = false;
+    KilledByAbillity = Shop::WeaponNameList::None;
     if (registerInManager)
         EntityManager::Instance().Register(this);
     ResurrectedEvent();

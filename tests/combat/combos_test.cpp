@@ -111,6 +111,14 @@ TEST_F(ComboTest, AVehicleWreckIsNoKillAndABareHandedBlowCountsUnderFists)
     EXPECT_EQ(combos->OverallComboInfo().WeaponNameInList, WeaponNameList::Fists);
 }
 
+TEST_F(ComboTest, AVictimKickedToDeathCountsUnderTheWeaponInHandInItsNextLife)
+{
+    Kill(0, WeaponNameList::SuperKick);
+    victims[0]->Initialization(true, false); // back from the pool
+    combos->ComboCount(victims[0]);
+    EXPECT_EQ(combos->WeaponComboInfo().WeaponNameInList, WeaponNameList::Fists);
+}
+
 TEST_F(ComboTest, BladeKillsRaiseItsDamageAndTheFinisherEndsTheChain)
 {
     Kill(0, WeaponNameList::PlasmaBlades);

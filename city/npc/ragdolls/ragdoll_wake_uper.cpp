@@ -7,6 +7,7 @@
 #include "city/entities/entity_manager.h"
 #include "city/factions/faction.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "combat/weapons/weapon_types.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_graph.h"
@@ -327,6 +328,7 @@ void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newD
     Defence = newDefence;
     Faction = newFaction;
     Dead = false;
+    KilledByAbillity = Shop::WeaponNameList::None;
     canNotWakeUpSpeed = wakeUper && wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     if (rigidbodies.empty() && mainRootObject)
         rigidbodies = mainRootObject->GetComponentsInChildren<RigidBody>();
