@@ -3,6 +3,7 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "city/traffic/traffic_manager.h"
 #include "navigation/minimap/map_marks.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/collider.h"
@@ -15,6 +16,8 @@
 namespace Game {
 
 REGISTER_CLASS(MiniMap, Component);
+REGISTER_CLASS(MapLegendManager, Component);
+REGISTER_CLASS(WorldSpaceForMiniMap, Component);
 
 void MiniMap::Describe(TypeInfo<MiniMap>& type)
 {
@@ -43,6 +46,7 @@ void MiniMap::Describe(TypeInfo<MiniMap>& type)
         .Method("ChangeMapSize", &MiniMap::ChangeMapSize)
         .Method("ResetTarget", &MiniMap::ResetTarget)
         .Method("SetTarget", &MiniMap::SetTarget)
+        .Method("FindClosestTrafficPoint", &MiniMap::FindClosestTrafficPoint)
         .Property("CameraSize", &MiniMap::CurrentSize)
         .Property("Plane", &MiniMap::plane);
 }
@@ -101,6 +105,9 @@ void MiniMap::ResetTarget()
 
 void MiniMap::OnFrame()
 {
+    // A form the player left behind is switched off or gone: the map goes on with the form the player has now.
+    if (Target && !Target->IsActive())
+        ResetTarget();
     if (!Target)
         return;
     if (IsFullScreen) {
@@ -184,6 +191,28 @@ void MiniMap::MarkOnClick(Vector3 pointerOffset)
         return;
     if (const Ref<MarkButton> button = hit->GetObject().GetComponent<MarkButton>())
         button->OnMarkClick();
+}
+
+Vector3 MiniMap::FindClosestTrafficPoint(Vector3 location) const
+{
+    if (!TrafficManager::HasInstance() || !TrafficManager::Instance()->Awaked())
+        return location;
+    const TrafficManager& traffic = *TrafficManager::Instance();
+    const Traffic::RoadMapPoint* road = traffic.FindClosestRoadPointFullSearch(location);
+    const Traffic::RoadMapPoint* walk = traffic.FindClosestPedestrianPointFullSearch(location);
+    if (road && walk)
+        return DistanceSquared(road->Point, location) < DistanceSquared(walk->Point, location) ? road->Point
+                                                                                               : walk->Point;
+    if (road || walk)
+        return (road ? road : walk)->Point;
+    return location;
+}
+
+void MapLegendManager::Describe(TypeInfo<MapLegendManager>&) {}
+
+void WorldSpaceForMiniMap::Describe(TypeInfo<WorldSpaceForMiniMap>& type)
+{
+    type.Field("GizmoColor", &WorldSpaceForMiniMap::GizmoColor);
 }
 
 } // namespace Game

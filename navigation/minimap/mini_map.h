@@ -44,6 +44,10 @@ public:
     void LocateUserMark(Vector3 pointerOffset);
     void MarkOnClick(Vector3 pointerOffset);
 
+    /// The nearest road point for cars or walkers, a tie going to the walker's; `location` itself while
+    /// the traffic is not ready.
+    Vector3 FindClosestTrafficPoint(Vector3 location) const;
+
     /// The camera size at which icons are drawn now.
     float CurrentSize() const;
     /// The largest full-map size: half the picture and its border.
@@ -81,6 +85,20 @@ private:
 
     Ref<Object> plane;
     Ref<Material> planeMaterial;
+};
+
+/// Holds the map's legend panel.
+class MapLegendManager : public Component {
+public:
+    static void Describe(TypeInfo<MapLegendManager>& type);
+};
+
+/// Marks out the world that a map picture covers, for developers' drawings.
+class WorldSpaceForMiniMap : public Component {
+public:
+    static void Describe(TypeInfo<WorldSpaceForMiniMap>& type);
+
+    Color GizmoColor{1, 1, 1, 0.75f};
 };
 
 } // namespace Game

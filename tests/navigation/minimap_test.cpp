@@ -1,3 +1,5 @@
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "navigation/minimap/map_marks.h"
 #include "navigation/minimap/mini_map.h"
 #include "platform/input/virtual_input.h"
@@ -111,6 +113,16 @@ TEST_F(MiniMapTest, TheFullMapZoomIsClampedAndAPanLongerThanTheMarginIsDroppedWh
     horizontal.Set(0.4f);
     RunFrames();
     EXPECT_NEAR(map->GetObject().Position().x, -400, 0.01);
+}
+
+TEST_F(MiniMapTest, AFormLeftBehindHandsTheMapToThePlayersCurrentForm)
+{
+    const Ref<Object> form = Build(R"({"name": "Form", "position": [40, 3, -70], "Player": {}})");
+    Make<PlayerManager>("Players")->Player = form->GetComponent<Player>();
+    target->SetActive(false); // as a change of form leaves the default one
+    RunFrames();
+    EXPECT_EQ(map->Target, form);
+    EXPECT_EQ(map->GetObject().Position(), Vector3(40, 0, -70));
 }
 
 TEST_F(MiniMapTest, ALongPressMarksThePictureAndASecondOneNearbyTakesTheMarkAway)
