@@ -8,6 +8,8 @@ run({ scene = "combo_range", fresh = true }, function()
   local combos = get("Combos:ComboManager")
   local animator = get("Shooter:Animator")
   local spot = get("DummyMiddle").Position
+  local pistol = get("Shooter/Pistol:RangedWeapon")
+  local damage = pistol.Damage
   expect_equal(active("ComboPanel"), false)
 
   for i, name in ipairs({ "DummyMiddle", "DummyLeft", "DummyRight" }) do
@@ -21,10 +23,12 @@ run({ scene = "combo_range", fresh = true }, function()
     body.Position = spot + vector(12, 0, 0)
     frames(2)
     expect_equal(combos.OverallCount, i)
-    expect_equal(sees("X" .. i .. " COMBO with Glock"), true)
+    expect_equal(sees("X" .. i .. " COMBO with Pistol"), true)
     if i == 2 then shot("combo_two.png") end
   end
   expect_equal(active("SpeedBuff"), true)
+  expect_equal(active("DamageBuff"), true)
+  expect_near(pistol.Damage, damage * 1.4)
   local timer = get("ComboTimer:Slider")
   print("window", combos.Window, "left", combos:TimeLeft(), "bar", timer.value)
   shot("combo_three.png")
@@ -35,5 +39,14 @@ run({ scene = "combo_range", fresh = true }, function()
   wait_for(function() return not active("ComboPanel") end, combos.Window)
   wait_for(function() return combos.OverallCount == 0 end, 0.5)
   expect_equal(active("SpeedBuff"), false)
+  expect_equal(active("DamageBuff"), false)
+  expect_near(pistol.Damage, damage)
   shot("combo_lapsed.png")
+
+  -- A buff with nothing to change still keeps its time.
+  local buff = get("PlainBuff:BaseBuff")
+  buff:StartEffect()
+  expect_equal(buff.IsActive, true)
+  wait(2.2)
+  expect_equal(buff.IsActive, false)
 end)
