@@ -1,5 +1,6 @@
--- The city's HUD at the three shapes of screen a phone comes in, in English and Russian, on foot: every button and
--- switch a player can touch stands clear of the others, inside the screen, and large enough for a thumb.
+-- The city's HUD at the three shapes of screen a device comes in, in English and Russian, on foot and at the wheel:
+-- every button and switch a player can touch stands clear of the others, inside the screen, and large enough for a
+-- thumb.
 
 local SIZES = { { 1280, 720 }, { 1024, 768 }, { 1680, 720 } }
 local SMALLEST = 56 -- pixels at 720 lines: about 9 mm on a phone
@@ -12,10 +13,10 @@ end
 -- Everything shown that takes a touch and acts on it: buttons, switches and the virtual buttons of the controls.
 local function controls()
   local seen, list = {}, {}
-  for _, class in ipairs({ "Button", "Toggle" }) do
+  for _, class in ipairs({ "Button", "ButtonHandler", "Toggle" }) do
     for _, handle in ipairs(find_all(class)) do
-      if active(handle) and not seen[handle] and reachable(handle) then
-        seen[handle] = true
+      if active(handle) and not seen[handle.Path] and reachable(handle) then
+        seen[handle.Path] = true
         list[#list + 1] = handle
       end
     end
@@ -29,16 +30,15 @@ local function area(handle)
   return { x = r[1], y = r[2], width = r[3], height = r[4] }
 end
 
-local function within(inner, outer)
-  local node = inner.Parent
-  while node do
-    if node == outer then return true end
-    node = node.Parent
-  end
-  return false
+local function apart(r, s)
+  return r.x + r.width <= s.x or s.x + s.width <= r.x or r.y + r.height <= s.y or s.y + s.height <= r.y
 end
 
-local function check_layout(width, height, language)
+local function within(inner, outer)
+  return inner.Path:sub(1, #outer.Path + 1) == outer.Path .. "/"
+end
+
+local function check_layout(width, height, language, main)
   local list = controls()
   assert(#list > 5, "the HUD shows its controls")
   for i, a in ipairs(list) do
@@ -47,13 +47,22 @@ local function check_layout(width, height, language)
       string.format("%s lies inside the %dx%d screen (%s)", name_of(a), width, height, language))
     for j = i + 1, #list do
       local b = list[j]
-      local s = area(b)
-      local apart = r.x + r.width <= s.x or s.x + s.width <= r.x or r.y + r.height <= s.y or s.y + s.height <= r.y
-      assert(apart or within(a, b) or within(b, a), string.format("%s and %s overlap at %dx%d (%s)", name_of(a),
+      assert(apart(r, area(b)) or within(a, b) or within(b, a), string.format("%s and %s overlap at %dx%d (%s)", name_of(a),
         name_of(b), width, height, language))
     end
   end
-  for _, name in ipairs({ "Jump", "Sprint", "PauseButton", "HealthKitButton", "WeaponPanel" }) do
+  -- What the HUD shows without taking touches must not lie under a control either.
+  for _, name in ipairs({ "CharacterBars", "Wallet", "RadioPanel", "ComboPanel" }) do
+    local shown = find(name)
+    if shown and active(shown) then
+      local s = area(shown)
+      for _, a in ipairs(list) do
+        assert(apart(area(a), s) or within(a, shown), string.format("%s covers %s at %dx%d (%s)", name_of(a), name, width, height,
+          language))
+      end
+    end
+  end
+  for _, name in ipairs(main) do
     assert(reachable(name), name .. " can be touched at " .. width .. "x" .. height)
     -- A 4:3 screen is a tablet's, whose pixels are larger; the phone's shapes are 720 lines high.
     local box = area(get(name))
@@ -67,8 +76,20 @@ for _, language in ipairs({ "en", "ru" }) do
     run({ scene = "Game", size = size, language = language }, function()
       enter_city()
       settle_in_city()
-      shot(string.format("hud_%s_%dx%d.png", language, size[1], size[2]))
-      check_layout(size[1], size[2], language)
+      local yard = vector(-150, 0, 10) -- the street where play begins
+      get("Hero").Position = yard + vector(3, 0.15, -3)
+      get("PoolManager"):GetFromPool("@templates/vehicles/saloon", yard + vector(6, 0.1, -5), { 0, 0.7071, 0, 0.7071 })
+      wait_for(function() return reachable("GetInButton") end, 3)
+      local shape = string.format("%s_%dx%d", language, size[1], size[2])
+      shot("hud_on_foot_" .. shape .. ".png")
+      check_layout(size[1], size[2], language,
+        { "Jump", "Sprint", "GetInButton", "PauseButton", "HealthKitButton", "WeaponPanel" })
+
+      tap("GetInButton")
+      local interactions = get("PlayerInteractionsManager")
+      wait_for(function() return interactions.sitInVehicle and reachable("GetOutButton") end, 10)
+      shot("hud_in_car_" .. shape .. ".png")
+      check_layout(size[1], size[2], language, { "Gas", "Brake", "GetOutButton", "PauseButton" })
     end)
   end
 end
