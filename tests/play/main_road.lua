@@ -4,16 +4,68 @@
 
 local SHOTS = "main_road_"
 
+--- Drives the hero's car through the points in turn on the keys of the car's panel: the wheel on A and D, the pedals
+--- on W and S, slowing for the turns and backing off whatever it runs into. Calls `watch` every few frames.
+local function drive_through(body, points, watch)
+  local car = body.Object
+  local steer, pedal, stuck = nil, nil, 0
+  local function press(old, new)
+    if old ~= new then
+      if old then key_up(old) end
+      if new then key_down(new) end
+    end
+    return new
+  end
+  for i, point in ipairs(points) do
+    local deadline = now() + 60
+    while true do
+      local to = point - car.Position
+      local off = math.deg(math.atan(to.x, to.z) - math.atan(car.Forward.x, car.Forward.z))
+      off = (off + 540) % 360 - 180
+      local left = length(vector(to.x, 0, to.z))
+      if left < 5 then break end
+      assert(now() < deadline, "the car is lost on the way to point " .. i)
+      steer = press(steer, off > 6 and "D" or off < -6 and "A" or nil)
+      local limit = (left < 35 or math.abs(off) > 30) and 18 or 45
+      pedal = press(pedal, body.Speed < limit - 3 and "W" or body.Speed > limit + 5 and "S" or nil)
+      frames(3)
+      watch()
+      stuck = pedal == "W" and body.Speed < 1 and stuck + 1 or 0
+      if stuck > 20 then -- against a post or a car: back off with the wheel the other way
+        steer, pedal = press(steer, nil), press(pedal, nil)
+        local back = off > 0 and "A" or "D"
+        key_down("S"); key_down(back)
+        wait(1.5)
+        key_up("S"); key_up(back)
+        stuck = 0
+      end
+    end
+  end
+  press(steer, nil)
+  press(pedal, "S")
+  wait_for(function() return body.Speed < 2 end, 10)
+  press("S", nil)
+end
+
+--- Pushes the stick towards a point for a moment, as a player steers the hero on foot.
+local function step_towards(where)
+  local hero, eye = get("Hero:Player"), get("ViewCamera")
+  local to = where - hero.Position
+  local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
+  release(drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1))
+  frames(10)
+end
+
 --- Turns the camera by swipes on the look pad, as a player lines up a shot, until auto-aim holds the target.
-local function aim_at(target)
+local function aim_at(target, tries)
   local eye, aim = get("ViewCamera"), get("TargetManager")
   local size = { 1280, 720 }
   local focal = size[2] / 2 / math.tan(math.rad(eye.fieldOfView) / 2)
   local rest = aim.CurrCrosshairPosition
   local rest_yaw = math.deg(math.atan(rest.x - size[1] / 2, focal))
   local rest_pitch = math.deg(math.atan(rest.y - size[2] / 2, focal))
-  for _ = 1, 8 do
-    if aim.AutoAimTarget and aim.AutoAimTarget.Name == target.Object.Name then return true end
+  for _ = 1, tries or 8 do
+    if aim.AutoAimTarget and distance(aim.AutoAimTarget, target.Object) < 0.1 then return true end
     local to = target.Position + vector(0, 1.1, 0) - eye.Position
     local yaw = math.deg(math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z))
     yaw = (yaw + 540) % 360 - 180 - rest_yaw
@@ -125,12 +177,14 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   local money, experience = counters.Money, counters.Experience
   -- Shot at, a passer-by runs: the player lines him up again on the look pad between bursts.
   local aim = get("TargetManager")
-  local deadline = now() + 12
+  local deadline = now() + 30
   while not victim.Dead and now() < deadline do
-    if aim_at(victim) then
+    if distance(victim, hero) > 12 then
+      step_towards(victim.Position)
+    elseif aim_at(victim, 4) then
       local fire = hold("Fire")
       for _ = 1, 90 do
-        if victim.Dead or not aim.AutoAimTarget then break end
+        if victim.Dead or not (aim.AutoAimTarget and distance(aim.AutoAimTarget, victim.Object) < 0.1) then break end
         frames(1)
       end
       release(fire)
@@ -146,11 +200,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   -- The player walks over the money that fell beside the body.
   local cash = get("MoneyPickup")
   assert(wait_for(function()
-    local to = cash.Position - hero.Position
-    if length(vector(to.x, 0, to.z)) < 0.5 then return false end
-    local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
-    release(drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1))
-    frames(10)
+    step_towards(cash.Position)
     return counters.Money > money
   end, 10), "the hero takes the money")
   release()
@@ -161,6 +211,41 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   local factions = get("FactionsManager")
   assert(factions.WantedStars >= 1, "a wanted star")
   assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
+
+
+  -- Wanted, the hero takes a car parked at the kerb of the boulevard and drives round the block to the north-west;
+  -- traffic sends a patrol car after him. One star fades within half a minute, and the patrol turns back with it,
+  -- so it need not reach the car.
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(vector(-133, 0.3, 7))
+  wait(1)
+  local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-136, 0.3, 4), { 0, -0.7071, 0, 0.7071 })
+  local body = car:find("DrivableCar")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.sitInVehicle end, 10)
+  shot(SHOTS .. "6_in_car.png")
+  local start = car.Position
+  local police, nearest = nil, math.huge
+  local function look_out()
+    for _, siren in ipairs(find_all("PoliceSiren")) do
+      if active(siren) and distance(siren, car) < nearest then
+        police, nearest = siren, distance(siren, car)
+        if siren.Working then shot(SHOTS .. "5_police.png") end
+      end
+    end
+  end
+  drive_through(body, { vector(-199, 0, 4), vector(-199, 0, 99), vector(-101, 0, 99), vector(-101, 0, 4),
+    vector(-140, 0, 4) }, look_out)
+  assert(distance(car, start) < 10, "round the block and back")
+  shot(SHOTS .. "6_round.png")
+  tap("GetOutButton", 6)
+  wait_for(function() return not interactions.inVehicle end, 3)
+  wait_for(function() return get("Hero:Player").enabled and hero.Parent == nil end, 4)
+  assert(distance(hero, car) < 4, "the hero stands beside the car")
+  wait(1)
+  shot(SHOTS .. "6_out.png")
+  assert(police, "traffic sent a police car")
+  print(string.format("a patrol car came within %.0f m", nearest))
 
   return { money = counters.Money, experience = counters.Experience }
 end)
