@@ -6,6 +6,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/point_sound_manager.h"
+#include "core/stashing/pseudo_dynamic_object.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
@@ -115,8 +116,11 @@ void Explosion::Process(const std::vector<Ref<Object>>& ignored)
 
 void Explosion::Classify(Object& object)
 {
-    // TODO: props first (`PseudoDynamicObject::ReplaceOnDynamic` with direction × force × `PDO` unless blocked), once
-    // the stashed props can be knocked loose.
+    if (const Ref<PseudoDynamicObject> prop = object.GetComponent<PseudoDynamicObject>()) {
+        if (!IsBlocked())
+            prop->ReplaceOnDynamic(currentDirection * currentForce * ForceMultipliers.PDO);
+        return;
+    }
     if (const Ref<BodyPartDamageReciever> part = object.GetComponent<BodyPartDamageReciever>()) {
         if (part->RerouteEntity)
             StrikeEntity(part->RerouteEntity);

@@ -17,6 +17,8 @@ public:
     void SetCollectionRespawner() { ObjectType = RespawnedObjectType::CollectionItem; }
     void SetIsTaken(bool taken) { isTaken = taken; }
     Ref<Object> GetControlledObject() const { return controlledObject; }
+    /// The earliest game time of the next spawn.
+    float NextSpawnTime() const { return lostControllTime; }
 
     Ref<Object> ObjectPrefab;
     RespawnedObjectType ObjectType = RespawnedObjectType::Entity;
@@ -26,7 +28,9 @@ public:
     bool DebugVal = false;
 
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Activate(); }
+    /// What runs each time the point wakes up, with its sector or on its own.
+    void Activate();
 
     Ref<Object> controlledObject;
     float lostControllTime = 0; ///< the earliest game time of the next spawn
@@ -35,7 +39,7 @@ private:
     void RemovePlaceholder();
     void Spawn();
     void Instruct(BaseNPC& npc) const;
-    bool WasUsedUp(const Object& spawned) const;
+    void OnReturned(Object& spawned);
 
     bool isTaken = false; ///< a collection item that never comes back
     bool awaked = false;

@@ -25,8 +25,13 @@ public:
     int BodyMass = 190;       ///< kilograms
     float StayImpulse = 9000; ///< newton-seconds that knock a prop loose
     float MaxVelocity = 75;   ///< units a second
+    float MaxSqrVelocity = 75 * 75;
+
+    const std::vector<Ref<PseudoDynamicObject>>& UpdateList() const { return m_UpdateList; }
 
 private:
+    void OnLoad() override;
+
     std::vector<Ref<PseudoDynamicObject>> m_UpdateList;
 };
 
@@ -39,6 +44,7 @@ public:
     void ReplaceOnDynamic(Vector3 force = {}, Vector3 direction = {});
     /// Empty while it stands.
     Ref<RigidBody> Body() const { return ownRigidbody; }
+    bool IsDynamic() const { return alreadyDynamic; }
 
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -55,6 +61,7 @@ private:
     Vector3 initialPosition;
     Quaternion initialRotation;
     Ref<RigidBody> ownRigidbody;
+    bool alreadyDynamic = false;
 };
 
 /// Drives the speed caps.
@@ -66,6 +73,8 @@ public:
 
 private:
     void OnStep() override;
+
+    int m_Lenght = 0;
 };
 
 } // namespace Game
