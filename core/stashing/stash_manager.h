@@ -20,8 +20,8 @@ public:
     void SectorsToStash(const std::vector<int>& sectors) { ToggleSectorsObjects(sectors, false); }
     void ToggleSectorsObjects(const std::vector<int>& sectors, bool on);
 
-    /// Keeps what is listed, in its order, and appends the decoration, props, respawn points, traffic lights and effect
-    /// areas that are not listed yet. Only ever run before the manager starts.
+    /// Keeps what is listed, in its order, and appends the decoration, props, respawn points and effect areas that are
+    /// not listed yet. Only ever run before the manager starts.
     void UpdateObjects();
 
     /// The managed objects of a sector, -1 for those outside the grid.

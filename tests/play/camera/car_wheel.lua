@@ -12,7 +12,7 @@ run({ scene = "Game", fresh = true }, function()
   local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", player.Position + player.Right * 4 + vector(0, 0.3, 0),
     { 0, 0, 0, 1 })
   wait(1)
-  get("DrivableCar"):Drive()
+  car:find("DrivableCar"):Drive()
   local manager = get("CameraManager")
   local started = now()
   wait_for(function() return manager.currMode.Type == "ThirdPersonVehicle" and not manager.InTransition end, 2)
