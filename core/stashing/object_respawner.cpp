@@ -6,6 +6,8 @@
 #include "city/npc/controllers/smart_humanoid_controller.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/pools/pool_manager.h"
+#include "core/sectors/sector_manager.h"
+#include "core/stashing/stash_manager.h"
 #include "navigation/pickups/pick_up.h"
 #include "navigation/pickups/pick_up_manager.h"
 
@@ -42,6 +44,11 @@ void ObjectRespawner::Activate()
     if (!ObjectPrefab)
         return;
 
+    // Every point wakes with the scene, before the stash has sorted the city: only those near the viewer fill up.
+    const Ref<StashManager> stash = StashManager::Instance();
+    const bool sorting = stash && !stash->HasStarted() && SectorManager::HasInstance();
+    if (sorting && !SectorManager::Instance()->IsInActiveSector(Position()))
+        return;
     if (!controlledObject && Time::Now() >= lostControllTime) {
         if (ObjectType == RespawnedObjectType::CollectionItem && isTaken)
             return;

@@ -96,6 +96,7 @@ void StashManager::OnStart()
     const Ref<SectorManager> grid = SectorManager::Instance();
     const std::vector<int> activeList = grid->GetAllActiveSectors();
     const std::unordered_set<int> active(activeList.begin(), activeList.end());
+    started = true;
     for (const Ref<Object>& object : std::exchange(ObjectsToManage, {})) {
         if (!object)
             continue;

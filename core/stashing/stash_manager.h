@@ -24,6 +24,9 @@ public:
     /// not listed yet. Only ever run before the manager starts.
     void UpdateObjects();
 
+    /// Whether it has sorted the city into sectors.
+    bool HasStarted() const { return started; }
+
     /// The managed objects of a sector, -1 for those outside the grid.
     const std::vector<Ref<Object>>& ObjectsIn(int sector) const;
 
@@ -35,6 +38,7 @@ private:
     void OnStart() override;
 
     std::unordered_map<int, std::vector<Ref<Object>>> objectsMap;
+    bool started = false;
 };
 
 /// Beside a `StashManager`: fills its list when the scene is loaded without one.

@@ -93,6 +93,19 @@ TEST_F(StashTest, AKilledEntityComesBackOnlyAfterTheWaitAndADespawnedOneAtOnce)
     EXPECT_TRUE(point->GetControlledObject());
 }
 
+TEST_F(StashTest, APointFarFromTheViewerStaysEmptyUntilItsSectorWakes)
+{
+    const Ref<StashManager> stash = Make<StashManager>();
+    const Ref<ObjectRespawner> point = Build<ObjectRespawner>(
+        R"({"name": "Point", "position": [-450, 0, -450], "ObjectRespawner": {"ObjectPrefab": "@crate"}})");
+    stash->ObjectsToManage = {point->GetObject()};
+    RunFrames();
+    EXPECT_FALSE(point->GetControlledObject());
+    viewer->SetPosition({-450, 0, -450});
+    RunSeconds(2.1);
+    EXPECT_TRUE(point->GetControlledObject());
+}
+
 TEST_F(StashTest, ACollectedItemNeverComesBack)
 {
     const Ref<Object> point = Object::Create("Point");

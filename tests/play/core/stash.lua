@@ -1,18 +1,10 @@
--- The street around the hero's start: a parked car that outlives the vehicles' 10-second sweep and can be taken, and
--- street furniture that a blast knocks over and that is back in place once its sector has been stashed and woken.
+-- Street furniture around the hero's start that a blast knocks over and that is back in place once its sector has
+-- been stashed and woken, and a parked car at the beach car park that outlives the vehicles' 10-second sweep.
 
 run({ scene = "Game" }, function()
   local hero = get("Player")
-  local point = get("Car Start:ObjectRespawner")
-  wait(12)
-  local car = point.ControlledObject
-  assert(car, "the respawn point near the start holds a car")
-  local body = car:find("DrivableCar")
-  print(string.format("after 12 s the parked car stands %.1f m from the hero", distance(body, hero)))
-  assert(distance(body, hero) < 20, "the parked car stands near where play begins")
-  assert(not point:find("SpawnMarker"), "the point's marker is gone")
+  wait(1)
   assert(active("Planter Start") and active("Bench Start"), "the street furniture around the start is out")
-  shot("stash_parked_car.png")
 
   -- A blast beside the bin and the pillar.
   local bin = get("Bin Start:PseudoDynamicObject")
@@ -29,11 +21,22 @@ run({ scene = "Game" }, function()
   assert(moved > 1, "the bin has been thrown")
   shot("stash_blast.png")
 
-  -- Far away the sector is stashed; back again, the bin stands where it stood.
+  -- At the beach car park the bin's sector is stashed, and the parked car is still there after the sweep.
   local interactions = get("PlayerInteractionsManager")
   local start = hero.Position
-  interactions:TeleportPlayerToPosition(vector(-72, 0.3, -70))
+  local point = get("Car Parking 3:ObjectRespawner")
+  interactions:TeleportPlayerToPosition(point.Position + vector(-4, 0.3, -3))
   wait_for(function() return not active("Bin Start") end, 10)
+  wait_for(function() return point.ControlledObject end, 5)
+  wait(12)
+  local car = point.ControlledObject
+  assert(car, "the respawn point holds a car")
+  local body = car:find("DrivableCar")
+  print(string.format("after 12 s the parked car stands %.1f m from its point", distance(body, point)))
+  assert(distance(body, point) < 2, "the parked car stands where it was parked")
+  assert(not point:find("SpawnMarker"), "the point's marker is gone")
+  shot("stash_parked_car.png")
+
   interactions:TeleportPlayerToPosition(start)
   wait_for(function() return active("Bin Start") end, 10)
   expect_near(bin.Position, binStart, 0.01)
