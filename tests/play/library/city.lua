@@ -9,8 +9,8 @@ function enter_city(seconds)
     if where == "Game" then return reachable("PauseButton") end
     if reachable("CloseAdvert") then
       tap("CloseAdvert")
-    elseif where == "Consent" and reachable("Accept") then
-      tap("Accept")
+    elseif where == "Consent" and reachable("AcceptButton") then
+      tap("AcceptButton")
     elseif where == "Menu" and not chosen then
       local levels = find_all("LevelButtonController")
       if #levels > 0 and reachable(levels[1]) then

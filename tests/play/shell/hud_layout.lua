@@ -73,7 +73,7 @@ end
 
 for _, language in ipairs({ "en", "ru" }) do
   for _, size in ipairs(SIZES) do
-    run({ scene = "Game", size = size, language = language }, function()
+    run({ size = size, language = language }, function() -- through the menu, so that the advert banner shows
       enter_city()
       settle_in_city()
       local yard = vector(-150, 0, 10) -- the street where play begins
