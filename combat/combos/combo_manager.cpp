@@ -182,7 +182,7 @@ void ComboManager::UpdateComboMeter(int comboMult, std::string_view weaponName, 
         if (now - previousComboMeterUpdateTime < ComboMeterUpdateCooldown)
             return;
         ShowMeter(true);
-        ComboMeterText->SetText(fmt::format("X{} {} {}", comboMult, Translate("COMBO with"), weaponName));
+        ComboMeterText->SetText(fmt::format("X{} {} {}", comboMult, Translate("COMBO with"), Translate(weaponName)));
     }
     previousComboMeterUpdateTime = now;
 }
