@@ -5,6 +5,7 @@
 #include "camera/rig/multi_camera.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "character/rope/rope.h"
 #include "character/sensors/water_sensor.h"
 #include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_controller.h"
@@ -118,6 +119,20 @@ void AnimationController::Describe(TypeInfo<AnimationController>& type)
         .Field("DragLayerMask", &AnimationController::DragLayerMask)
         .Field("DoNotShootThroughThisLayerMask", &AnimationController::DoNotShootThroughThisLayerMask)
         .Field("StaminaCost", &AnimationController::StaminaCost)
+        .Field("rope", &AnimationController::rope)
+        .Field("maxRopeXZDistance", &AnimationController::maxRopeXZDistance)
+        .Field("ropeStartForce", &AnimationController::ropeStartForce)
+        .Field("ropeForce", &AnimationController::ropeForce)
+        .Field("flyStartDelay", &AnimationController::flyStartDelay)
+        .Field("dragDelay", &AnimationController::dragDelay)
+        .Field("ropeExpandTime", &AnimationController::ropeExpandTime)
+        .Field("ropeStraighteningTime", &AnimationController::ropeStraighteningTime)
+        .Field("dragVerticalSpeedComponent", &AnimationController::dragVerticalSpeedComponent)
+        .Field("targetOffset", &AnimationController::targetOffset)
+        .Field("cooldownTime", &AnimationController::cooldownTime)
+        .Property("IsRopeFlying", &AnimationController::IsRopeFlying)
+        .Property("RopeState", [](AnimationController& controller) { return static_cast<int>(controller.ropeState); })
+        .Method("RopeFlyReshoot", &AnimationController::RopeFlyReshoot)
         .Property("CurAnimState", &AnimationController::CurAnimState)
         .Property("AnimOnGround", &AnimationController::AnimOnGround)
         .Property("IsSuperFlying", &AnimationController::IsSuperFlying)
@@ -141,8 +156,7 @@ const ParameterId Flying{"Flying"}, NearWall{"NearWall"}, Gliding{"Gliding"},
     UseSuperheroLandings{"UseSuperheroLandings"}, Strafe{"Strafe"}, StrafeDir{"StrafeDir"}, Forward{"Forward"},
     IsOnWater{"IsOnWater"}, Sprint{"Sprint"}, IsFlying{"IsFlying"}, GroundedSpeedMultiplier{"GroundedSpeedMultiplier"},
     IsMoving{"IsMoving"}, Turn{"Turn"}, Crouch{"Crouch"}, Reset{"Reset"}, Die{"Die"}, OnGround{"OnGround"},
-    Jump{"Jump"}, ClimbLow{"ClimbLow"}, ClimbMedium{"ClimbMedium"}, ClimbHigh{"ClimbHigh"}, JumpLeg{"JumpLeg"},
-    ShootRopeFly{"ShootRopeFly"}, ShootRopeDrag{"ShootRopeDrag"}, RopeFail{"RopeFail"};
+    Jump{"Jump"}, ClimbLow{"ClimbLow"}, ClimbMedium{"ClimbMedium"}, ClimbHigh{"ClimbHigh"}, JumpLeg{"JumpLeg"};
 } // namespace Parameter
 
 constexpr float DampTime = 0.1f;

@@ -4,6 +4,7 @@
 #include "character/human/attack_state.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/contact.h"
+#include "platform/physics/queries.h"
 
 namespace Platform {
 class CapsuleCollider;
@@ -125,6 +126,14 @@ public:
     bool NeedSpeedCheckInCurrentState() const;
     bool NeedCollisionCheckInCurrentState() const;
     bool CanRotate() const;
+    /// Shoots the rope again from wherever the stage is.
+    void RopeFlyReshoot();
+    /// Ends a running rope action: the flight or drag stops, the line goes, and gravity returns to a hero in the air.
+    void CancelRope();
+    /// The strength of a yank from that far: 8 at 10, largest at 50, and pushing away beyond about 99.
+    static float ForceScale(float distance);
+    /// The length of a rope ray that reaches `maxXZDistance` horizontally at any elevation.
+    static float RopeRayLength(Vector3 direction, float maxXZDistance);
     static bool LayerInLayerMask(int layer, LayerMask mask) { return mask.Contains(layer); }
     void PreventStandingInLowHeadroom();
     Ref<Game::Player> Player() const { return player; }
@@ -248,6 +257,17 @@ public:
     LayerMask WallsLayerMask;
     LayerMask DragLayerMask;
     LayerMask DoNotShootThroughThisLayerMask;
+    float maxRopeXZDistance = 100;
+    float ropeStartForce = 1000;
+    float ropeForce = 800;
+    float flyStartDelay = 0.4f;
+    float dragDelay = 0.5f;
+    float ropeExpandTime = 0.2f;
+    float ropeStraighteningTime = 0.2f;
+    float dragVerticalSpeedComponent = 5;
+    Vector3 targetOffset{0, 1, 0};
+    float cooldownTime = 1;
+    float cooldownStartTime = -1000;
     float StaminaCost = 0;
     RopeShootState ropeState = RopeShootState::Default;
     bool ropeIsActive = false;
@@ -278,6 +298,21 @@ private:
     /// Ends flight's hold on the body: immunity, capsule, the stop event; the buttons stay.
     void ReleaseFlight();
     void RopeStage();
+    void RopeButtons();
+    void ShootRope();
+    /// Pays for a hit and starts the flight's or the drag's wait; false when a stage is already under way.
+    bool BeginRopeStage(RopeShootState stage);
+    void BeginRopeFlight();
+    void RopeFlightStart();
+    void RopeFlight();
+    void CancelRopeFlight();
+    void FinishRopeFlight();
+    void RopeDrag();
+    void RopePull(RigidBody& body, float directionMult, float upMult, Vector3 shift);
+    void OnRopeContact(const Collision& collision);
+    void HideRope();
+    Vector3 RopeTargetDirection() const;
+    float RopeTargetDistance() const;
     void WriteAnimatorParameters();
     void WriteAttackParameters();
     void ClimbMovement(const RootMotion& motion);
@@ -330,6 +365,11 @@ private:
     bool gliding = false;
     bool flyCameraEnabled = false;
     bool meleePerformed = false;
+
+    float ropeStartTime = 0;    ///< when the rope hooked what it flies to or drags
+    RaycastHit ropeTarget;      ///< the hook: for a flight the point is lowered by `targetOffset`
+    Vector3 movingTargetOffset; ///< the hook point from the hooked collider's position
+    float activateTimer = 0;    ///< the rope buttons' shared delay
 };
 
 } // namespace Game

@@ -92,7 +92,7 @@ void AnimationController::CheckWallSensors()
         SetUseGravity(false);
         strafeAmount = input.inputMove.x;
         forwardAmount = input.inputMove.y;
-        // TODO: hide a visible rope line, once the rope is drawn.
+        HideRope();
     }
 }
 
@@ -137,12 +137,12 @@ void AnimationController::OnCollisionStay(const Collision& collision)
 
 void AnimationController::OnCollisionEnter(const Collision& collision)
 {
+    OnRopeContact(collision);
     if (!IsSuperFlying)
         return;
     const int layer = collision.collider ? collision.collider->GetObject().Layer() : -1;
     if (layer == SimpleObjectsLH || layer == ComplexObjectsLH)
         collisionNormal = Normalized(collision.impulse);
-    // TODO: the rope's contact test, with the rope.
 }
 
 void AnimationController::OnCollisionExit(const Collision& collision)
@@ -372,11 +372,6 @@ bool AnimationController::EnoughHeightForGlide()
     std::vector<RaycastHit> hits =
         Physics::RaycastAll({Position() + Up * 0.1f, -Up}, MinHeightForGlide, {advancedSettings.GroundLayerMask});
     return std::ranges::none_of(hits, [](const RaycastHit& hit) { return !hit.collider->IsTrigger(); });
-}
-
-void AnimationController::RopeStage()
-{
-    // TODO: the rope's shot, flight and drag.
 }
 
 } // namespace Game

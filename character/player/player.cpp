@@ -801,7 +801,7 @@ void Player::Resurrect(bool reg)
     }
     if (animController) {
         animController->SetEnabled(true);
-        // TODO: the rope drawer is disabled, with the rope.
+        animController->CancelRope();
         animController->Reset();
         animController->ClimbEnd();
     }
