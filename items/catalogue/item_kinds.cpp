@@ -203,6 +203,8 @@ void GameItemRope::Disable()
     const Hero hero;
     if (!hero)
         return;
+    // A rope action under way would otherwise never end: no more shots, and no gravity in the air.
+    hero.animation->CancelRope();
     if (UseInFly) {
         hero.animation->UseRopeWhileFlying = false;
     } else {
