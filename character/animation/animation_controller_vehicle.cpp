@@ -38,8 +38,8 @@ void AnimationController::WriteAttackParameters()
         if (meleePerformed) {
             animator.SetBool(Parameter::DoMelee, false);
             meleePerformed = false;
-        } else if (const Ref<TargetManager> targets = TargetManager::Instance()) {
-            targets->HideCrosshair = false;
+        } else if (const Ref<TargetManager> targets = TargetManager::Instance(); targets && IsEnabled()) {
+            targets->HideCrosshair = false; // a step that put the hero into a vehicle leaves it hidden
         }
     } else {
         if (!SmashPrefab || HasRobotInFront()) {

@@ -864,6 +864,9 @@ void Player::GetInOutVehicle(bool isInOut, bool force, Ref<DrivableVehicle> vehi
     if (!vehicle)
         return;
     const bool out = !isInOut;
+    // The on-foot crosshair has nothing to aim from a seat: it goes with the hero into the vehicle and back out.
+    if (const Ref<TargetManager> targets = TargetManager::Instance())
+        targets->HideCrosshair = isInOut;
     if (animController)
         animController->SetEnabled(out);
     if (collider)
