@@ -33,6 +33,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, fun
   local start = hero.Position
   tap("ShootRope")
   wait(0.1)
+  shot("hero_rope_hooked.png") -- the rope from the hand to the hook on the wall
   assert(controller.IsRopeFlying, "the rope has hooked the wall")
   assert(rope.RopeEnabled, "the rope is drawn")
   local hook = rope.target
