@@ -11,6 +11,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/quality/quality_manager.h"
 #include "core/sectors/sector_manager.h"
+#include "navigation/gps/gps_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/queries.h"
@@ -75,7 +76,8 @@ void TrafficManager::AwakeDeferred()
     ClaimInstance();
     if (m_RoadMapCars) {
         AddPoints(sectorToRoadPoints, *m_RoadMapCars);
-        // TODO: GPSManager::Init(sectorToRoadPoints, car map) once the map's area has it.
+        if (GPS::GPSManager::HasInstance())
+            GPS::GPSManager::Instance()->Init(sectorToRoadPoints, *m_RoadMapCars);
     } else {
         Log::Error("Missing SerializedMapForVehicle");
     }

@@ -3,6 +3,7 @@
 #include "navigation/minimap/mini_map.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 
 namespace Game {
@@ -96,6 +97,7 @@ Ref<Object> MarkForMiniMap::NewMapObject(std::string name, const Ref<Sprite>& sp
         drawn.color = color;
         drawn.sortingOrder = 1;
         drawn.castsShadows = false;
+        drawn.SetSharedMaterial(Assets::Load<Material>("navigation/map_icon"));
     });
     if (highLight && miniMap->m_HighLightPrefab) {
         const Ref<Object> ring = Instantiate(miniMap->m_HighLightPrefab, {.parent = made});

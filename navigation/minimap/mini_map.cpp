@@ -4,6 +4,7 @@
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "city/traffic/traffic_manager.h"
+#include "navigation/gps/gps_manager.h"
 #include "navigation/minimap/map_marks.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/collider.h"
@@ -176,12 +177,14 @@ void MiniMap::LocateUserMark(Vector3 pointerOffset)
         return;
     if (UserMark->IsActiveSelf() && DistanceSquared(hit->point, UserMark->Position()) < UserMarkRemoveDistanceSquared) {
         UserMark->SetActive(false);
-        // TODO: GPSManager::DeleteUserMarkPoint, once the GPS lines land.
+        if (GPS::GPSManager::HasInstance())
+            GPS::GPSManager::Instance()->DeleteUserMarkPoint();
         return;
     }
     UserMark->SetPosition(hit->point);
     UserMark->SetActive(true);
-    // TODO: GPSManager::SetUserMarkPointPosition, once the GPS lines land.
+    if (GPS::GPSManager::HasInstance())
+        GPS::GPSManager::Instance()->SetUserMarkPointPosition(hit->point);
 }
 
 void MiniMap::MarkOnClick(Vector3 pointerOffset)
