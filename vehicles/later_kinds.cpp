@@ -4,12 +4,10 @@
 
 namespace Game {
 
-REGISTER_CLASS(DrivableTank, DrivableVehicle);
 REGISTER_CLASS(DrivableMotorcycle, DrivableCar);
 REGISTER_CLASS(DrivableBike, DrivableVehicle);
 REGISTER_CLASS(DrivableHelicopter, DrivableVehicle);
 
-void DrivableTank::Describe(TypeInfo<DrivableTank>&) {}
 void DrivableMotorcycle::Describe(TypeInfo<DrivableMotorcycle>&) {}
 void DrivableHelicopter::Describe(TypeInfo<DrivableHelicopter>&) {}
 

@@ -1,6 +1,6 @@
-// The bodies of the kinds that drive on their own controllers: tanks, two-wheelers and helicopters. They answer
+// The bodies of the kinds that drive on their own controllers: two-wheelers and helicopters. They answer
 // their kind, and the hero's side and traffic tell them apart by it.
-// TODO: their own controllers and the rest of what each body does come with the tank, two-wheelers and helicopter.
+// TODO: their own controllers and the rest of what each body does come with the two-wheelers and helicopter.
 #pragma once
 
 #include "vehicles/car/drivable_car.h"
@@ -10,15 +10,6 @@ class Animator;
 }
 
 namespace Game {
-
-class DrivableTank : public DrivableVehicle {
-public:
-    static void Describe(TypeInfo<DrivableTank>& type);
-    VehicleType GetVehicleType() const override { return VehicleType::Tank; }
-    bool HasExitAnimation() const override { return false; }
-    bool HasEnterAnimation() const override { return false; }
-    bool IsControlsPlayerAnimations() const override { return true; }
-};
 
 class DrivableMotorcycle : public DrivableCar {
 public:

@@ -7,6 +7,7 @@
 #include "character/sensors/water_sensor.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/radio_manager.h"
+#include "items/stats/stats_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
 #include "shell/hud/hud_pieces.h"
@@ -101,6 +102,13 @@ void VehicleController::OnStep()
         if (danger)
             danger->Deactivate();
     }
+}
+
+float VehicleController::DriverBonus(StatsList stat)
+{
+    StatsManager* const stats = StatsManager::Instance();
+    const float value = stats ? stats->GetPlayerStat(stat) : 0;
+    return value > 0 ? value : 1;
 }
 
 void VehicleController::DisableEngine()

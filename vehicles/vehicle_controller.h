@@ -16,6 +16,7 @@ namespace Game {
 class DrivableVehicle;
 class Player;
 class VehicleSpecific;
+enum class StatsList;
 
 /// A pooled controller that a body takes when the hero gets in and gives back when the hero has got out. It binds
 /// the controls panel, the camera and the engine sound to the body, and keeps the hero regenerating meanwhile.
@@ -41,6 +42,8 @@ public:
     virtual void SetCameraFollowTarget(Ref<Game::DrivableVehicle> drivableVehicle);
     /// Ends at once a de-initialisation that is still waiting, as when the body goes back to its pool meanwhile.
     virtual void FinishPendingDeInit() {}
+    /// The driver's bonus from a stat. A driver without stats, or without that one, drives at the model's figures.
+    static float DriverBonus(StatsList stat);
 
     Modes::Type CameraModeType = Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";

@@ -12,6 +12,7 @@
 #include "platform/render/effects/particle_system.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/later_kinds.h"
+#include "vehicles/tank/drivable_tank.h"
 #include "vehicles/vehicle_status.h"
 
 namespace Game {

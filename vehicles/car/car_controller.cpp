@@ -44,14 +44,6 @@ float ReadAxis(std::string_view name)
     return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
 }
 
-/// The driver's bonus from a stat. A driver without stats, or without that one, drives at the model's own figures.
-float PlayerStat(StatsList stat)
-{
-    StatsManager* const stats = StatsManager::Instance();
-    const float value = stats ? stats->GetPlayerStat(stat) : 0;
-    return value > 0 ? value : 1;
-}
-
 float Smoothing(float rate, float dt)
 {
     return std::clamp(rate * dt, 0.0f, 1.0f);
@@ -95,7 +87,7 @@ void CarController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
 float CarController::CalcMaxSpeed(bool isReverse) const
 {
     const float top = DrivableVehicle ? DrivableVehicle->MaxSpeed : 100;
-    return (isReverse ? top / 2 : top) * PlayerStat(StatsList::DrivingMaxSpeed);
+    return (isReverse ? top / 2 : top) * DriverBonus(StatsList::DrivingMaxSpeed);
 }
 
 float CarController::CalcSpeedKmh() const
@@ -143,7 +135,7 @@ void CarController::OnStep()
     if (std::abs(speed) < CalcMaxSpeed(speed < 0) || (throttle < 0 && speed > 0) || (throttle > 0 && speed < 0)) {
         if (OnGround()) {
             const float pull = throttle * PullForce * dt * gearEffect * DrivableVehicle->Acceleration *
-                               PlayerStat(StatsList::CarAcceleration);
+                               DriverBonus(StatsList::CarAcceleration);
             MainRigidbody->AddRelativeForce({0, 0, pull});
         }
         const float share = wheels.empty() ? 0 : 1.0f / static_cast<float>(wheels.size());
