@@ -30,6 +30,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "shell/adverts/helpfull_ads_manager.h"
 #include "shell/hud/hud_pieces.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_specific.h"
@@ -69,7 +70,8 @@ void Player::Describe(TypeInfo<Player>& type)
         .Method("UpdateStats", &Player::UpdateStats)
         .Method("UpdateOnFallImpact", &Player::UpdateOnFallImpact)
         .Method("ResetMoveState", &Player::ResetMoveState)
-        .Method("AddHealth", &Player::AddHealth);
+        .Method("AddHealth", &Player::AddHealth)
+        .Method("ChangeStaminaForJump", &Player::ChangeStaminaForJump);
 }
 
 namespace {
@@ -395,10 +397,10 @@ void Player::ProceedStamina()
     }
     if (inputs.sprint)
         inputs.moveInput.y = 1;
-    if (stamina.Current < std::max(StaminaPerJump, stamina.RegenPerSecond * needStaminaKoef)) {
-        // TODO: HelpfullAdsManager's OfferAssistance(Stamina), once a scene has the manager: asking for a missing one
-        // warns in every step.
-    }
+    // Scenes without help offers are not asked, so that no step warns of the missing manager.
+    if (stamina.Current < std::max(StaminaPerJump, stamina.RegenPerSecond * needStaminaKoef) &&
+        HelpfullAdsManager::HasInstance())
+        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Stamina);
     if (stamina.Current < LowStaminaShare * stamina.Max) {
         if (StaminaAduioSource && !StaminaAduioSource->IsPlaying())
             StaminaAduioSource->Play();

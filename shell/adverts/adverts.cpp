@@ -1,5 +1,4 @@
 #include "shell/adverts/ads_manager.h"
-#include "shell/adverts/helpfull_ads_manager.h"
 
 #include "core/profile/base_profile.h"
 #include "core/sound/sound_manager.h"
@@ -16,8 +15,6 @@ namespace Game {
 REGISTER_CLASS(AdsController, Component);
 REGISTER_CLASS(AdsManager, Component);
 REGISTER_CLASS(AdsPrefabController, Component);
-REGISTER_CLASS(HelpfulAds, Component);
-REGISTER_CLASS(HelpfullAdsManager, Component);
 
 bool AdsProfiler::AdsEnabled()
 {
@@ -398,42 +395,6 @@ void AdsPrefabController::OnCreate()
     created = true;
     GetObject().SetParent({});
     Scenes::KeepAcrossLoads(GetObject());
-}
-
-// Help offers.
-
-void HelpfulAds::Describe(TypeInfo<HelpfulAds>& type)
-{
-    type.Field("Message", &HelpfulAds::Message);
-}
-
-void HelpfullAdsManager::Describe(TypeInfo<HelpfullAdsManager>& type)
-{
-    type.Field("HelpTimerLength", &HelpfullAdsManager::HelpTimerLength);
-}
-
-Ref<HelpfullAdsManager> HelpfullAdsManager::Instance()
-{
-    if (!instance)
-        Log::Warning("HelpfullAdsManager is not initialized");
-    return instance;
-}
-
-void HelpfullAdsManager::OnCreate()
-{
-    instance = this;
-}
-
-void HelpfullAdsManager::OfferAssistance(HelpfullAdsType helpType, Answer callback)
-{
-    const std::vector<Ref<HelpfulAds>> helps = GetComponentsInChildren<HelpfulAds>(Inactive::Include);
-    const bool configured =
-        std::ranges::any_of(helps, [helpType](const Ref<HelpfulAds>& help) { return help->HelpType() == helpType; });
-    if (!configured)
-        Fail("HelpfullAds for {} type not found!", EnumName(helpType));
-    // TODO: the yes/no offer and its rewarded advert; until then no help is ever ready.
-    if (callback)
-        callback(false);
 }
 
 } // namespace Game
