@@ -14,6 +14,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "core/feed/in_game_log_manager.h"
 #include "core/sound/radio_manager.h"
+#include "navigation/metro/metro.h"
 #include "navigation/minimap/mini_map.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/rigid_body.h"
@@ -93,8 +94,7 @@ Ref<AnimationController> PlayerInteractionsManager::animationController() const
 
 bool PlayerInteractionsManager::IsPlayerInMetro() const
 {
-    // TODO: MetroManager::InstanceExists() && InMetro, once the metro exists.
-    return false;
+    return GlobalComponent::MetroManager::InstanceExists() && GlobalComponent::MetroManager::Instance()->InMetro;
 }
 
 bool PlayerInteractionsManager::InteractionsAllowed() const

@@ -7,8 +7,10 @@
 #include "character/player/player.h"
 #include "city/npc/talking_object.h"
 #include "core/game_manager.h"
+#include "navigation/metro/metro.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "platform/ui/controls/control.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_status.h"
 
@@ -235,7 +237,15 @@ void CharacterSensor::ProceedOnStay(Collider& other)
         else
             interactions->NewNearestVehicle(vehicle);
     }
-    // TODO: a Metro entrance shows the metro button while the hero is not flying, once the metro is built.
+    const Ref<GlobalComponent::Metro> metro = other.GetObject().GetComponentInParent<GlobalComponent::Metro>();
+    if (!metro || !interactions || !GlobalComponent::MetroManager::InstanceExists())
+        return;
+    const Ref<Player> player = interactions->Player();
+    if (!player || player->IsFlying())
+        return;
+    if (interactions->GetInMetroButton)
+        interactions->GetInMetroButton->GetObject().SetActive(true);
+    GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
 }
 
 void ClimbingSensors::Describe(TypeInfo<ClimbingSensors>& type)

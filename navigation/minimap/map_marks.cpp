@@ -1,6 +1,8 @@
 #include "navigation/minimap/map_marks.h"
 
+#include "navigation/metro/metro.h"
 #include "navigation/minimap/mini_map.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/material.h"
@@ -11,6 +13,8 @@ namespace Game {
 REGISTER_CLASS(MarkMiniMapConfig, Asset);
 REGISTER_CLASS(MarkForMiniMap, Component);
 REGISTER_CLASS(MarkButton, Component);
+REGISTER_CLASS(ClickableMarkForMiniMap, MarkForMiniMap);
+REGISTER_CLASS(MetroMarkForMiniMap, ClickableMarkForMiniMap);
 
 namespace {
 
@@ -227,6 +231,72 @@ void MarkForMiniMap::OnDestroy()
 {
     Destroy(drawedIcon);
     Destroy(drawedArrow);
+}
+
+void ClickableMarkForMiniMap::DrawIcon()
+{
+    if (drawedIcon)
+        return;
+    MarkForMiniMap::DrawIcon();
+    if (!drawedIcon)
+        return;
+    const Vector2 size = drawedIconSprite ? drawedIconSprite->Size() : Vector2(1, 1);
+    drawedIcon->AddComponent<BoxCollider>([&](BoxCollider& box) {
+        box.SetSize({ColliderScaleRate * size.x, ColliderScaleRate * size.y, 0.01f});
+    });
+    drawedIcon->AddComponent<MarkButton>([this](MarkButton& button) { button.Init(this); });
+}
+
+void MetroMarkForMiniMap::Describe(TypeInfo<MetroMarkForMiniMap>& type)
+{
+    type.Field("MainMetro", &MetroMarkForMiniMap::MainMetro)
+        .Method("Select", &MetroMarkForMiniMap::Select)
+        .Method("SetCurrent", &MetroMarkForMiniMap::SetCurrent)
+        .Method("DisableSelected", &MetroMarkForMiniMap::DisableSelected)
+        .Property("IconColor", &MetroMarkForMiniMap::IconColor);
+}
+
+void MetroMarkForMiniMap::MarckOnClick()
+{
+    if (!GlobalComponent::MetroManager::InstanceExists())
+        return;
+    GlobalComponent::MetroManager& metro = *GlobalComponent::MetroManager::Instance();
+    if (!metro.InMetro || !MainMetro)
+        return;
+    if (metro.TerminusMetro == MainMetro)
+        metro.TakeTheSubway();
+    else
+        metro.SetTerminus(MainMetro);
+    if (const Ref<GlobalComponent::MetroPanel> panel = GlobalComponent::MetroPanel::Instance())
+        panel->CheckSelected();
+}
+
+void MetroMarkForMiniMap::SetIconColor(const Color& tint)
+{
+    if (!drawedIcon)
+        Init();
+    if (drawedIconSprite)
+        drawedIconSprite->color = tint;
+}
+
+Color MetroMarkForMiniMap::IconColor() const
+{
+    return drawedIconSprite ? drawedIconSprite->color : color;
+}
+
+void MetroMarkForMiniMap::SetMetroSprite(Ref<Sprite> sprite)
+{
+    if (drawedIconSprite)
+        drawedIconSprite->sprite = std::move(sprite);
+}
+
+void MetroMarkForMiniMap::SetNormalSprite(Ref<Sprite>)
+{
+    if (drawedIconSprite)
+        drawedIconSprite->sprite = IconImage;
+    if (drawedIcon)
+        drawedIcon->SetLocalScale(Vector3(IconScale));
+    DisableSelected();
 }
 
 void MarkButton::Describe(TypeInfo<MarkButton>& type)

@@ -9,6 +9,10 @@ class Sprite;
 class SpriteRenderer;
 } // namespace Platform
 
+namespace Game::GlobalComponent {
+class Metro;
+}
+
 namespace Game {
 
 class MiniMap;
@@ -92,6 +96,35 @@ private:
     void CheckEdgeArrowOnce();
     void SetAlpha(float alpha);
     RoutineHandle arrowCheck;
+};
+
+/// An icon on the map that a tap can reach: a box across it, and a button that hands the tap to its mark.
+class ClickableMarkForMiniMap : public MarkForMiniMap {
+public:
+    static constexpr float ColliderScaleRate = 2;
+
+    void DrawIcon() override;
+};
+
+/// A metro station's mark. While the hero rides, a tap chooses the station, and a second tap on it sets off.
+class MetroMarkForMiniMap : public ClickableMarkForMiniMap {
+public:
+    static void Describe(TypeInfo<MetroMarkForMiniMap>& type);
+
+    void MarckOnClick() override;
+    void Select() { Tint({0, 1, 0, 1}); }
+    void SetCurrent() { Tint({2, 0.92156863f, 0.015686275f, 2}); }
+    void DisableSelected() { Tint({1, 1, 1, 1}); }
+    void SetMetroSprite(Ref<Sprite> sprite);
+    void SetNormalSprite(Ref<Sprite> sprite);
+    void SetIconColor(const Color& tint);
+    Color IconColor() const;
+    void SetIconScale(float scale) { IconScale = scale; }
+
+    Ref<GlobalComponent::Metro> MainMetro;
+
+private:
+    void Tint(const Color& tint) { SetIconColor(tint); }
 };
 
 /// Sits on a clickable icon and hands a click on the map to its mark.

@@ -5,6 +5,8 @@
 #include "platform/input/devices.h"
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
+#include "platform/ui/widget.h"
+#include "shell/adverts/ads_manager.h"
 
 namespace Game {
 
@@ -27,8 +29,11 @@ Vector3 TouchPadForUserMark::PointerOffset(Vector2 screenPoint) const
     if (!miniMap || !miniMap->MiniMapCamera)
         return {};
     const Camera& camera = *miniMap->MiniMapCamera;
-    // TODO: less half the banner's height while banner adverts show, once adverts have banners.
-    const float bannerOffset = 0;
+    // The map square sits centred in the room that the banner leaves.
+    float bannerOffset = 0;
+    if (const Ref<AdsManager> adverts = AdsManager::CurrentInstance;
+        AdsManager::BannerEnabled && adverts && adverts->BannerPanel && adverts->BannerPanel->GetObject().IsActive())
+        bannerOffset = adverts->BannerPanel->ScreenArea().height / 2;
     const Vector2 screen{static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y)};
     const float pixels = camera.PixelSize().x;
     const Vector3 viewPoint{screenPoint.x / screen.x * pixels,
