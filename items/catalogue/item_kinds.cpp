@@ -326,13 +326,6 @@ bool GameItemBonus::SameParametrWithOther(const std::vector<std::any>& parametrs
     return false;
 }
 
-void GameItemPowerUp::Describe(TypeInfo<GameItemPowerUp>&) {}
-
-void GameItemPlayerChanger::Describe(TypeInfo<GameItemPlayerChanger>& type)
-{
-    type.Field("PlayerPrefab", &GameItemPlayerChanger::PlayerPrefab);
-}
-
 void GameItemVehicle::Describe(TypeInfo<GameItemVehicle>& type)
 {
     type.Field("VehiclePrefab", &GameItemVehicle::VehiclePrefab)

@@ -165,21 +165,63 @@ public:
     int BonusValue = 1;
 };
 
-/// Switched on for a while, or for good; its timers are counted in the bought-items store and the profile.
+/// Switched on from the shop for a while, then on cooldown. Its effect time is game time, counted down in steps of
+/// `updateCD` seconds and saved after each; its cooldown runs on the device clock, also while the game is closed.
 class GameItemPowerUp : public GameItem {
 public:
     static void Describe(TypeInfo<GameItemPowerUp>& type);
 
-    virtual void Activate() {}   // TODO: timers and effects
-    virtual void Deactivate() {} // TODO: timers and effects
+    static constexpr int updateCD = 3; ///< seconds a countdown step
+    static constexpr std::string_view durationStorePrefix = "duration";
+    static constexpr std::string_view cdStartStorePrefix = "cdStart";
+
+    /// With time left, or once the cooldown is over.
+    bool CanBeEquiped() const override;
+    /// Reads its timers, and refills it once the cooldown is over.
+    void UpdateItem() override;
+    /// Never on cooldown once bought.
+    void OnBuy() override;
+    virtual void Activate();
+    /// Begins the cooldown.
+    virtual void Deactivate();
+    void Pause() { Paused = true; }
+    void Continue() { Paused = false; }
+    /// `Duration` for each owned unit.
+    void ResetDuration();
+
+    int Duration = 60;      ///< seconds of effect an owned unit
+    int64_t Cooldawn = 600; ///< seconds
+    int64_t cdStartTime = 0; ///< a file time
+    float remainingUpdateCD = updateCD;
+    bool Paused = false;
+    int RemainingDuration = 0;
+    int RemainingCooldawn = 0; ///< whole seconds, as of its last selection
+    bool isActive = false;
+
+protected:
+    void OnCreate() override;
+    void OnStep() override;
+
+private:
+    std::string DurationKey() const;
+    std::string CdStartKey() const;
+    void StoreTimers() const;
 };
 
-/// A power-up that turns the hero into another form.
+/// A power-up that turns the hero into another form while it lasts.
 class GameItemPlayerChanger : public GameItemPowerUp {
 public:
     static void Describe(TypeInfo<GameItemPlayerChanger>& type);
 
-    Ref<Object> PlayerPrefab; // TODO: the form switch
+    /// Also needs room for the new form about the hero, and a living hero.
+    bool CanBeEquiped() const override;
+    bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override;
+    /// Ends any other form change first.
+    void Activate() override;
+    void Deactivate() override;
+
+    Ref<Object> NewPlayerPrefab;
+    Vector3 ModelSizeVector{1, 2, 1}; ///< free room needed to the right, upwards and forwards
 };
 
 class GameItemVehicle : public GameItem {

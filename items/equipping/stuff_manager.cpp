@@ -95,8 +95,7 @@ Ref<StuffHelper> StuffManager::CurrentHelperRagdoll() const
 
 void StuffManager::EquipAll()
 {
-    // Without a player there is nothing to equip; a player without a clothing rig still takes its weapons.
-    if (!CurrentHelper() && !Weapons())
+    if (!CurrentHelper())
         return;
     const std::vector<std::pair<std::string, int>> weapons(Current().Weapons.begin(), Current().Weapons.end());
     std::vector<int> skins;

@@ -85,6 +85,10 @@ void WriteSuit(Output& output, const Role& role)
     files.AddSkin(garments, "Top", {Slot::Body, Slot::Arms});
     files.AddSkin(garments, "Gloves", {Slot::Forearms, Slot::Hands});
     files.AddSkin(garments, "Legs", {Slot::Thighs, Slot::Shins, Slot::Foots});
+    files.AddSkin(garments, "Trousers", {Slot::Thighs, Slot::Shins});
+    files.AddSkin(garments, "FlightTop", {Slot::Body, Slot::Arms, Slot::ExternalBody});
+    files.AddSkin(garments, "Suit",
+                  {Slot::Body, Slot::Arms, Slot::Forearms, Slot::Hands, Slot::Thighs, Slot::Shins, Slot::Foots});
     files.Write(garments, "_garments");
 }
 
