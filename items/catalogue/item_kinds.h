@@ -189,8 +189,8 @@ public:
     /// `Duration` for each owned unit.
     void ResetDuration();
 
-    int Duration = 60;      ///< seconds of effect an owned unit
-    int64_t Cooldawn = 600; ///< seconds
+    int Duration = 60;       ///< seconds of effect an owned unit
+    int64_t Cooldawn = 600;  ///< seconds
     int64_t cdStartTime = 0; ///< a file time
     float remainingUpdateCD = updateCD;
     bool Paused = false;

@@ -90,7 +90,8 @@ void GameItemPowerUp::Deactivate()
     cdStartTime = DateTime::Now().ToFileTime();
     StoreTimers();
     isActive = false;
-    std::erase_if(StuffManager::ActivePowerUps, [this](const Ref<GameItemPowerUp>& active) { return active.Get() == this; });
+    std::erase_if(StuffManager::ActivePowerUps,
+                  [this](const Ref<GameItemPowerUp>& active) { return active.Get() == this; });
 }
 
 void GameItemPowerUp::OnStep()

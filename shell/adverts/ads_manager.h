@@ -112,6 +112,7 @@ public:
 
     Ref<Widget> BannerPanel;
     Ref<Widget> MainPanel;
+    std::vector<Ref<Widget>> ClearPanels; ///< other screens of the same canvas that keep clear of the strip, as it does
     bool ActiveOnAwake = true;
 
 private:

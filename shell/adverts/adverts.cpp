@@ -271,6 +271,7 @@ void AdsManager::Describe(TypeInfo<AdsManager>& type)
 {
     type.Field("BannerPanel", &AdsManager::BannerPanel)
         .Field("MainPanel", &AdsManager::MainPanel)
+        .Field("ClearPanels", &AdsManager::ClearPanels)
         .Field("ActiveOnAwake", &AdsManager::ActiveOnAwake)
         .Method("ToggleBanner", &AdsManager::ToggleBanner)
         .Method("ShowFullscreenAdLocal", &AdsManager::ShowFullscreenAdLocal);
@@ -379,6 +380,10 @@ void AdsManager::SetBannerSize(float size)
     if (room && room->Size().y > 0) {
         const float share = std::clamp(size / room->Size().y, 0.0f, 0.5f);
         MainPanel->SetRegion({0, share, 1, 1 - share});
+        for (const Ref<Widget>& panel : ClearPanels) {
+            if (panel)
+                panel->SetRegion({0, share, 1, 1 - share});
+        }
     }
     if (BannerPanel)
         BannerPanel->SetHeight(size);
