@@ -77,7 +77,13 @@ local function aim_at(target, tries)
   return false
 end
 
-run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
+-- No sales today, so that neither the prices nor the chances of the world depend on what the catalogue holds.
+local no_sales = {
+  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
+  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
+}
+
+run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = no_sales, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
   settle_in_city()
   shot(SHOTS .. "1_city.png")
