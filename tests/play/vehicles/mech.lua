@@ -1,0 +1,107 @@
+-- The hero climbs into the two-legged mech by touch: it turns to the world's heading and rises, walks on its root
+-- motion, takes one quarter turn a press of "TurnRight", fires its arm guns along its front but not 30 degrees off
+-- it, and its missile pod either way. The spider has no side-turn buttons.
+
+local function heading(v) return math.deg(math.atan(v.x, v.z)) end
+
+local function turn_between(a, b)
+  local d = (b - a) % 360
+  if d > 180 then d = d - 360 end
+  return d
+end
+
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local yard = vector(-150, 0, 10) -- the street where play begins
+  local hero = get("Hero")
+  hero.Position = yard + vector(-2, 0.15, -10)
+  local mech = get("PoolManager"):GetFromPool("@templates/vehicles/bigfoot", yard + vector(2, 0.1, -10), { 0, 0.3827, 0, 0.9239 })
+  local body = mech:find("DrivableMech")
+  wait(1.5)
+  local camera = get("Camera").Object
+  camera.Position = mech.Position + vector(-6, 3, -8)
+  camera:LookAt(mech.Position + vector(0, 1.5, 0))
+  shot("vehicles_mech_parked.png")
+
+  local interactions = get("PlayerInteractionsManager")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.sitInVehicle end, 8)
+  expect_near(heading(mech.Forward), 0, 1) -- snapped to the world's heading
+  wait(2)
+  assert(active("Mech/TurnRight") and active("Mech/TurnLeft"), "the big-foot shows its side-turn buttons")
+  shot("vehicles_mech_risen.png")
+
+  -- It walks on its animation alone.
+  local start = mech.Position
+  local stick = hold("Mech/MoveStick")
+  drag(stick, { 0, 90 })
+  wait(3)
+  release(stick)
+  wait(0.5)
+  local walked = distance(start, mech.Position)
+  print(string.format("walked %.1f m in 3 s", walked))
+  assert(walked > 4, "it walks")
+  shot("vehicles_mech_walking.png")
+
+  -- Holding "TurnRight" turns it a quarter, once.
+  local before = heading(mech.Forward)
+  local button = hold("Mech/TurnRight")
+  wait(3.5)
+  release(button)
+  wait(0.5)
+  local turned = turn_between(before, heading(mech.Forward))
+  print(string.format("one press of TurnRight turned it %.0f degrees", turned))
+  expect_near(math.abs(turned), 90, 8)
+
+  -- Its arm guns fire along its front (-Z of the body), not 30 degrees off it.
+  local guns = get("MechGunController")
+  local front = mech.Forward * -1
+  local off = vector(front.x * math.cos(math.rad(30)) - front.z * math.sin(math.rad(30)), 0,
+                     front.x * math.sin(math.rad(30)) + front.z * math.cos(math.rad(30)))
+  assert(guns:DirectionPermittedForShooting(front), "the guns fire along its front")
+  assert(not guns:DirectionPermittedForShooting(off), "but not 30 degrees off it")
+  camera = get("Camera").Object
+  local fire = hold("Mech/Fire")
+  wait(0.6)
+  release(fire)
+  local launch = hold("Mech/Fire2")
+  wait(0.2)
+  release(launch)
+  local missile = wait_for(function() return find("HomingMissile(Clone)") end, 2)
+  assert(missile, "the pod launches a missile")
+  wait(0.3)
+  shot("vehicles_mech_missile.png")
+
+  tap("GetOutButton", 6)
+  wait_for(function() return not interactions.inVehicle end, 4)
+  wait(3)
+  assert(not body.HasGunController, "the guns go back with the hero")
+  assert(not mech:find("MechAnimationController").AnimatorEnabled, "knelt, its pose freezes")
+  shot("vehicles_mech_knelt.png")
+end)
+
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local yard = vector(-150, 0, 10)
+  get("Hero").Position = yard + vector(-2, 0.15, -10)
+  local spider = get("PoolManager"):GetFromPool("@templates/vehicles/spider", yard + vector(2, 0.1, -10), { 0, 0, 0, 1 })
+  wait(1.5)
+  local interactions = get("PlayerInteractionsManager")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.sitInVehicle end, 8)
+  wait(2)
+  assert(not active("Mech/TurnRight") and not active("Mech/TurnLeft"), "the spider shows no side-turn buttons")
+  local start = spider.Position
+  local stick = hold("Mech/MoveStick")
+  drag(stick, { 0, 90 })
+  wait(2.5)
+  release(stick)
+  print(string.format("the spider scuttled %.1f m", distance(start, spider.Position)))
+  assert(distance(start, spider.Position) > 3, "the spider walks")
+  local rockets = hold("Mech/Fire2")
+  wait(0.2)
+  release(rockets)
+  assert(wait_for(function() return find("Rocket(Clone)") end, 2), "its rack fires a rocket")
+  wait(0.2)
+  shot("vehicles_spider_firing.png")
+end)
