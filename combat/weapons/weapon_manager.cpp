@@ -1,6 +1,7 @@
 #include "combat/weapons/weapon_manager.h"
 
 #include "character/effects/animation_effects.h"
+#include "combat/effects/trace_sfx.h"
 #include "shell/hud/ui_game.h"
 
 namespace Game {
@@ -28,12 +29,12 @@ void WeaponManager::StartShootSFX(const Ref<Object>& parent, ShotSFXType type)
         flash->Emit(parent->Position(), parent->Forward());
 }
 
-void WeaponManager::StartTraceSfx(const Ref<Object>& parent, const Ref<Object>& /*traceSfx*/,
-                                  Vector3 /*shootDirection*/, float /*traceLength*/)
+void WeaponManager::StartTraceSfx(const Ref<Object>& parent, const Ref<Object>& /*traceSfx*/, Vector3 shootDirection,
+                                  float /*traceLength*/)
 {
-    if (!parent)
-        return;
-    // TODO: `TraceSFX::Instance()->Emit(parent position, shootDirection)` with the tracers of heat vision.
+    // One shared trace serves every weapon that draws one; its particles fly the length themselves.
+    if (parent && TraceSFX::Instance())
+        TraceSFX::Instance()->Emit(parent->Position(), shootDirection);
 }
 
 void WeaponManager::CloseWeaponPanel()
