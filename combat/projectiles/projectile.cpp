@@ -177,11 +177,23 @@ void BallisticProjectile::OnCollisionEnter(const Collision& collision)
 void BallisticProjectile::OnContact(const Collision& collision)
 {
     const Ref<HitEntity> victim = EntityOn(collision);
-    if (victim && BothPlayers(currentOwner, *victim))
+    if (victim && BothPlayers(currentOwner, *victim)) {
+        PassThrough(collision);
         return;
+    }
     if (victim)
         StrikeOnContact(collision, *victim, HitDamageType, currentOwner, ProjectileDamage, DefenceIgnorance);
     onHit();
+}
+
+void BallisticProjectile::PassThrough(const Collision& collision)
+{
+    // The touch is ignored entirely: the two pass through each other from now on, and the bounce of this step is
+    // undone, so the shot flies on as it was.
+    if (collision.ownCollider && collision.collider)
+        collision.ownCollider->IgnoreCollision(*collision.collider);
+    if (rigidBody)
+        rigidBody->SetVelocity((collision.body ? collision.body->Velocity() : Vector3{}) - collision.relativeVelocity);
 }
 
 void BallisticProjectile::onHit()

@@ -92,6 +92,7 @@ protected:
 
 private:
     void OnCollisionEnter(const Collision& collision) override;
+    void PassThrough(const Collision& collision);
     void AttachDetachedTrail();
 };
 

@@ -1,5 +1,6 @@
 #include "combat/weapons/fire_eyes.h"
 
+#include "character/health/hit_entity.h"
 #include "items/stats/stats_manager.h"
 
 namespace Game {
@@ -16,7 +17,20 @@ void FireEyes::Describe(TypeInfo<FireEyes>& type)
 {
     type.Field("SecondMuzzle", &FireEyes::SecondMuzzle)
         .Field("UseStatMult", &FireEyes::UseStatMult)
-        .Field("DamageFloats", &FireEyes::DamageFloats);
+        .Field("DamageFloats", &FireEyes::DamageFloats)
+        .Field("HeadBoneName", &FireEyes::HeadBoneName);
+}
+
+void FireEyes::Init()
+{
+    RangedWeapon::Init();
+    // The weapon slot hangs it in the hand; the beams come from the eyes.
+    if (!WeaponOwner() || HeadBoneName.empty())
+        return;
+    if (const Ref<Object> head = WeaponOwner()->GetObject().FindDescendant(HeadBoneName)) {
+        GetObject().SetParent(head, Keep::LocalPose);
+        GetObject().SetLocalPose({}, noRotation);
+    }
 }
 
 void FireEyes::Attack(Ref<HitEntity> owner)

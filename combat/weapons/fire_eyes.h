@@ -13,11 +13,14 @@ public:
 
     static void Describe(TypeInfo<FireEyes>& type);
 
+    /// Also moves onto the head of its holder, where its two muzzles are the eyes.
+    void Init() override;
     void Attack(Ref<HitEntity> owner) override;
     using RangedWeapon::Attack;
 
-    Ref<Object> SecondMuzzle; ///< the second eye
-    bool UseStatMult = false; ///< damage and cost follow the player's stats
+    Ref<Object> SecondMuzzle;          ///< the second eye
+    std::string HeadBoneName = "head"; ///< the bone of the holder it rides on; stays where it is without one
+    bool UseStatMult = false;          ///< damage and cost follow the player's stats
     std::array<float, DamageLevels> DamageFloats{2, 4, 10, 25, 50, 100};
 };
 

@@ -316,9 +316,24 @@ Image FistPicture()
     return picture;
 }
 
+/// A pair of eyes in a mask sending out two red-hot beams, for heat vision.
+Image HeatVisionPicture()
+{
+    Image picture(256, 128, Color{0, 0, 0, 0});
+    picture.Rectangle({20, 34, 120, 60}, Palette::ink, 28);
+    for (const float eye : {50.0f, 104.0f}) {
+        picture.Line({eye, 64}, {250, eye < 80 ? 40.0f : 88.0f}, 10, Palette::red)
+            .Line({eye, 64}, {250, eye < 80 ? 40.0f : 88.0f}, 4, Palette::yellow);
+        picture.Rectangle({eye - 16, 54, 32, 20}, Palette::white, 10)
+            .Rectangle({eye - 8, 58, 16, 12}, Palette::orange, 6);
+    }
+    return picture;
+}
+
 void PaintPictures(Output& output)
 {
     output.Write("pictures/weapons/fists.png", FistPicture().ToPng());
+    output.Write("pictures/weapons/heat_vision.png", HeatVisionPicture().ToPng());
     for (const Entry& entry : weapons)
         output.Write(std::string("pictures/weapons/") + entry.name + ".png", SidePicture(entry.make()).ToPng());
 }
