@@ -14,7 +14,6 @@
 #include "vehicles/car/car_specific.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/dummy_driver.h"
-#include "vehicles/later_kinds.h"
 #include "vehicles/tank/drivable_tank.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/wheels.h"

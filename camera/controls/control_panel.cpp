@@ -1,11 +1,13 @@
 #include "camera/controls/control_panel.h"
 
 #include "camera/controls/touch_widgets.h"
+#include "character/managers/player_interactions_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "shell/panels/menu_panel_manager.h"
+#include "vehicles/helicopter/helicopter.h"
 
 namespace Game {
 
@@ -16,6 +18,7 @@ REGISTER_CLASS(CarControlPanel, ControlPanel);
 REGISTER_CLASS(BikeControlPanel, ControlPanel);
 REGISTER_CLASS(TankControlPanel, ControlPanel);
 REGISTER_CLASS(MechControlPanel, ControlPanel);
+REGISTER_CLASS(HelicopterControlPanel, ControlPanel);
 REGISTER_CLASS(SubPanelsController, ControlPanel);
 REGISTER_CLASS(SubPanel, ControlPanel);
 REGISTER_CLASS(ControlsPanelManager, Component);
@@ -190,6 +193,59 @@ void MechControlPanel::EnableToSideRotationButtons()
 {
     Show(RotateLeft, true);
     Show(RotateRight, true);
+}
+
+void HelicopterControlPanel::Describe(TypeInfo<HelicopterControlPanel>& type)
+{
+    type.Field("AimJoystick", &HelicopterControlPanel::AimJoystick)
+        .Field("RotatePad", &HelicopterControlPanel::RotatePad)
+        .Field("MoveJoystick", &HelicopterControlPanel::MoveJoystick)
+        .Field("ReloadIndicator", &HelicopterControlPanel::ReloadIndicator)
+        .Field("RocketButton", &HelicopterControlPanel::RocketButton)
+        .Field("GetOutButton", &HelicopterControlPanel::GetOutButton);
+}
+
+Ref<HelicopterControlPanel> HelicopterControlPanel::Instance()
+{
+    if (!instance)
+        Fail("HelicopterControlPanel is not initialized");
+    return instance;
+}
+
+void HelicopterControlPanel::OnOpen()
+{
+    SetComponentActiveStatus(true);
+    ValidateGunController();
+    CallAfter(GetInAnimationLength, [this] { DefferedGetOutButtonActivate(); });
+}
+
+void HelicopterControlPanel::OnClose()
+{
+    SetComponentActiveStatus(false);
+}
+
+void HelicopterControlPanel::SetComponentActiveStatus(bool status)
+{
+    Enable(AimJoystick, false);
+    Show(GetOutButton, false);
+    Enable(RotatePad, status);
+    Enable(MoveJoystick, status);
+}
+
+void HelicopterControlPanel::ValidateGunController()
+{
+    if (!RocketButton)
+        return;
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<DrivableHelicopter> helicopter = interactions && interactions->LastDrivableVehicle
+                                                   ? interactions->LastDrivableVehicle.As<DrivableHelicopter>()
+                                                   : nullptr;
+    Show(RocketButton, helicopter && helicopter->GunController);
+}
+
+void HelicopterControlPanel::DefferedGetOutButtonActivate()
+{
+    Show(GetOutButton, true);
 }
 
 void SubPanelsController::Describe(TypeInfo<SubPanelsController>& type)

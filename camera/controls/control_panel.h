@@ -114,6 +114,33 @@ private:
     static inline Ref<MechControlPanel> instance;
 };
 
+/// The helicopter's panel: move stick and look pad on, the rocket button only for an armed helicopter, and the
+/// get-out button once the flight controller takes input.
+class HelicopterControlPanel : public ControlPanel {
+public:
+    static constexpr float GetInAnimationLength = 5;
+
+    static void Describe(TypeInfo<HelicopterControlPanel>& type);
+    /// Throws while there is none.
+    static Ref<HelicopterControlPanel> Instance();
+    void OnOpen() override;
+    void OnClose() override;
+    void SetComponentActiveStatus(bool status);
+    void ValidateGunController();
+    void DefferedGetOutButtonActivate();
+
+    Ref<JoyPad> AimJoystick;
+    Ref<TouchPad> RotatePad;
+    Ref<Joystick> MoveJoystick;
+    Ref<Image> ReloadIndicator;
+    Ref<Object> RocketButton;
+    Ref<Object> GetOutButton;
+
+private:
+    void OnCreate() override { instance = this; }
+    static inline Ref<HelicopterControlPanel> instance;
+};
+
 /// A panel of sub-panels: the character's ground controls (0) and super-flight controls (1).
 class SubPanelsController : public ControlPanel {
 public:

@@ -24,7 +24,9 @@
 #include "quests/bus/game_event_manager.h"
 #include "vehicles/car/drivable_car.h"
 #include "vehicles/dummy_driver.h"
-#include "vehicles/later_kinds.h"
+#include "vehicles/helicopter/helicopter.h"
+#include "vehicles/two_wheelers/bicycle.h"
+#include "vehicles/two_wheelers/motorcycle.h"
 #include "vehicles/vehicle_controller.h"
 #include "vehicles/vehicle_specific.h"
 

@@ -11,7 +11,6 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "vehicles/drivable_vehicle.h"
-#include "vehicles/later_kinds.h"
 #include "vehicles/tank/drivable_tank.h"
 #include "vehicles/vehicle_status.h"
 

@@ -4,6 +4,7 @@
 #include "character/player/player.h"
 #include "combat/ammo/ammo_manager.h"
 #include "combat/weapons/weapon_controller.h"
+#include "core/profile/base_profile.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/level_manager.h"
@@ -270,9 +271,13 @@ void StuffManager::ProceedPowerUp(GameItem& item)
 
 void StuffManager::ProceedVehicle(GameItem& item)
 {
-    // TODO: GarageManager::SetVehicle, which also puts the vehicle in the garage, once the garage stands.
-    if (As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle."))
-        GarageManager::SetMainVehicle(item.ID);
+    const auto* vehicle = As<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.");
+    if (!vehicle)
+        return;
+    if (const Ref<GarageManager> garage = GarageManager::Instance())
+        garage->SetVehicle(*vehicle);
+    else
+        BaseProfile::StoreValue(vehicle->ID, GarageManager::VehicleKey); // a scene without a garage still remembers it
 }
 
 bool StuffManager::CanEquipInstantly(const GameItem& item, bool onBuy) const

@@ -3,6 +3,7 @@
 #include "combat/weapons/weapon.h"
 #include "core/localization/localization_manager.h"
 #include "core/profile/base_profile.h"
+#include "core/stashing/object_respawner.h"
 #include "core/toolkit/strings_utility.h"
 #include "core/widgets/buy_button_view.h"
 #include "items/catalogue/item_kinds.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "quests/bus/game_event_manager.h"
+#include "vehicles/garage_manager.h"
 
 namespace Game {
 namespace {
@@ -480,7 +482,10 @@ void ShopManager::UpdateInfo()
     const bool canEquip = ItemAvailableForEquip(*item) && !available;
     if (item->Type == ItemsTypes::Vehicle) {
         ManageEquipButton(canEquip && !equipped, false);
-        // TODO: show Links.ResetVehicleButton when the vehicle is equipped and not in the world (the garage).
+        // The main vehicle can be called back to the garage once it is gone from the city.
+        const Ref<GarageManager> garage = GarageManager::Instance();
+        Show(Links.ResetVehicleButton,
+             equipped && garage && garage->MainRespawner && !garage->MainRespawner->GetControlledObject());
     } else {
         ManageEquipButton(canEquip, equipped);
     }
