@@ -335,7 +335,10 @@ Ref<Object> PlayerInteractionsManager::SeatedSkeleton(const DrivableVehicle& veh
 {
     if (const Ref<DrivableBike> bike = Ref<DrivableVehicle>(const_cast<DrivableVehicle*>(&vehicle)).As<DrivableBike>())
         return bike->metarig;
-    const Ref<VehicleSpecific> specific = vehicle.VehicleSpecificPrefab;
+    // The seat of the model the hero sees, once his controller has taken it; the template's is never in the scene.
+    const Ref<VehicleSpecific> specific = vehicle.controller && vehicle.controller->VehicleSpecific
+                                              ? vehicle.controller->VehicleSpecific
+                                              : vehicle.VehicleSpecificPrefab;
     const Ref<Object> skeleton = specific ? specific->PlayerSkeleton() : Ref<Object>{};
     return skeleton ? skeleton->Find("metarig") : Ref<Object>{};
 }

@@ -48,11 +48,13 @@ local function drive_through(body, points, watch)
 end
 
 --- Pushes the stick towards a point for a moment, as a player steers the hero on foot.
+-- A short push of the stick near the goal, a longer stride while it is far.
 local function step_towards(where)
   local hero, eye = get("Hero:Player"), get("ViewCamera")
   local to = where - hero.Position
   local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
-  release(drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1))
+  local stride = distance(hero.Position, where) > 4 and 0.4 or 0.1
+  release(drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, stride))
   frames(10)
 end
 
