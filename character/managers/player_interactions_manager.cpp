@@ -315,7 +315,9 @@ void PlayerInteractionsManager::SwitchSkeletons(bool on, bool isAnimatorRebind)
         if (!skeletonInVehicle)
             return;
         const Ref<Object> seat = skeletonInVehicle->Parent();
+        // The hero's skeleton takes the seat skeleton's place, which the seat's animator then plays.
         skeletonOfCharacter->SetParent(seat);
+        skeletonOfCharacter->SetLocalPose(skeletonInVehicle->LocalPosition(), skeletonInVehicle->LocalRotation());
         skeletonInVehicle->SetParent(GetObject());
         skeletonInVehicle->SetParent(seat);
         if (isAnimatorRebind)
