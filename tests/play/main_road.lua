@@ -85,7 +85,9 @@ local no_sales = {
   v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
 }
 
-run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = no_sales, profile = { MoneyPlayerInfo = 3000 } }, function()
+-- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
+run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = no_sales,
+      profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
   enter_city()
   settle_in_city()
   shot(SHOTS .. "1_city.png")

@@ -2,7 +2,7 @@
 -- view at the new rate.
 
 run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true } }, function()
-  wait_for(function() return scene() == "Menu" end, 10)
+  clear_menu_prompts()
   wait(1)
   tap("Settings", 3)
   wait(0.5)

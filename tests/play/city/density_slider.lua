@@ -1,6 +1,6 @@
 -- The density slider of the settings sets how many cars and passers-by the city keeps, and makes the settings custom.
 run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true } }, function()
-  wait_for(function() return scene() == "Menu" end)
+  clear_menu_prompts()
   tap("Settings", 5)
   local slider = get("DensitySlider:Slider")
   local before = slider.value

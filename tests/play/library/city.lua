@@ -1,5 +1,29 @@
 -- The way into the city that most scripts take before they start.
 
+--- Whether the menu shows one of its requests over the panels: the privacy panel, what's new, the rate prompt.
+function menu_prompt_open()
+  return reachable("ConfirmPrivacy") or reachable("NextPage") or reachable("CloseWhatsNew") or reachable("NotNow")
+end
+
+--- Answers the topmost request of the menu as a player in a hurry would: confirms, pages on, closes, declines.
+function answer_menu_prompt()
+  for _, button in ipairs({ "ConfirmPrivacy", "CloseWhatsNew", "NextPage", "NotNow" }) do
+    if reachable(button) then
+      tap(button)
+      wait(0.4)
+      return
+    end
+  end
+end
+
+--- Once the menu has opened, waits for its requests to appear and answers them all.
+function clear_menu_prompts()
+  wait_for(function() return scene() == "Menu" end, 20)
+  wait(0.5)
+  while menu_prompt_open() do answer_menu_prompt() end
+  wait(0.3)
+end
+
 --- Taps from wherever the launch begins to free play in the city, whatever the profile holds: the consent, the
 --- benchmark, the menu, the first level and the advert before it. Returns once the hero can be played.
 function enter_city(seconds)
@@ -9,6 +33,8 @@ function enter_city(seconds)
     if where == "Game" then return reachable("PauseButton") end
     if reachable("CloseAdvert") then
       tap("CloseAdvert")
+    elseif where == "Menu" and menu_prompt_open() then
+      answer_menu_prompt()
     elseif where == "Consent" and reachable("AcceptButton") then
       tap("AcceptButton")
     elseif where == "Menu" and not chosen then

@@ -13,6 +13,29 @@ run({ fresh = true }, function()
   expect_equal(profile("QualityLevel"), 9) -- the simulated phone is quick
   expect_equal(profile("FarClipPlane"), 650)
 
+  -- The privacy panel over the menu, with the music held back until it is confirmed.
+  wait_for(function() return reachable("ConfirmPrivacy") end, 2)
+  expect_equal(get("BackgroundMusic:AudioSource").volume, 0)
+  shot("first_run_privacy.png")
+  tap("ConfirmPrivacy")
+  expect_equal(profile("PPConfirmed"), true)
+  wait_for(function() return get("BackgroundMusic:AudioSource").volume > 0 end, 3)
+
+  -- What is new, paged to its end and closed.
+  local pages = get("WhatsNew:NewContentInfoView")
+  assert(reachable("NextPage"), "what's new opens on a new version")
+  assert(not reachable("CloseWhatsNew"), "it closes only on the last page")
+  shot("first_run_whats_new.png")
+  tap("NextPage")
+  wait(0.6)
+  expect_equal(pages.CurrentPage, 1)
+  tap("NextPage")
+  wait(0.6)
+  expect_equal(pages.CurrentPage, 2)
+  assert(not reachable("NextPage"), "the last page has no next")
+  tap("CloseWhatsNew")
+  expect_equal(profile("WasShownOnVersion"), "1.0.0")
+
   tap("Play", 2)
   expect_equal(profile("LevelInfo_1_LevelInfo.isAvaiable"), true)
   assert(not get("LevelButton(Clone)"):find("Lock").IsActive, "level 1 is open")
@@ -34,6 +57,8 @@ end)
 run(function()
   wait_for(function() return scene() == "Menu" end, 2)
   assert(wait_for(function() return reachable("Play") end, 2), "the menu opens on its main panel")
+  wait(1)
+  assert(not menu_prompt_open(), "neither the privacy panel nor what's new comes back")
 end)
 
 run({ fresh = true }, function()

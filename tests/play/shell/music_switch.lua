@@ -1,7 +1,7 @@
 -- The music's switch and its ten cells in the settings stay in step with the stored volume.
 
 local function open_settings()
-  wait_for(function() return scene() == "Menu" end, 5)
+  clear_menu_prompts()
   tap("MainPanel/Buttons/Settings", 3)
 end
 
@@ -22,7 +22,7 @@ end
 
 local music = "SettingsPanel/Screen/Content/Rows/MusicRow/Switch"
 
-run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, MusicVolume = 0.8 } }, function()
+run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true, MusicVolume = 0.8 } }, function()
   open_settings()
   expect_equal(lit(), 8)
   tap(music)
