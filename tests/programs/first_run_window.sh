@@ -41,6 +41,11 @@ sleep 1.5
 # A slow machine is asked first; Enter plays anyway.
 if grep -q "QToSlow" log; then xdotool key Return; sleep 2; fi
 sleep 1.5
+# The privacy panel, then the three pages of what's new: Enter confirms, pages on and closes.
+for _ in 1 2 3 4; do
+    xdotool key Return
+    sleep 1.2
+done
 xdotool key Return
 sleep 1.5
 # The first level's card, left of the middle of a 1280 x 720 canvas.
