@@ -100,8 +100,8 @@ bool ActiveStateDecision::Decide(StateController& controller)
 bool FullHealthDecision::Decide(StateController& controller)
 {
     const float fraction = controller.m_HitEntity->GetHpStatus();
-    const float tolerance = std::max(1e-6f * std::max(std::abs(fraction), 1.0f),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(fraction), 1.0f), 8 * std::numeric_limits<float>::denorm_min());
     return !(std::abs(1 - fraction) < tolerance);
 }
 
@@ -117,7 +117,8 @@ bool HealthLowerThanDecision::Decide(StateController& controller)
 
 bool OnHitDecision::Decide(StateController& controller)
 {
-    return controller.m_HitEntity->m_LastHitTime >= 0 && Time::Now() - controller.m_HitEntity->m_LastHitTime < recentHit;
+    return controller.m_HitEntity->m_LastHitTime >= 0 &&
+           Time::Now() - controller.m_HitEntity->m_LastHitTime < recentHit;
 }
 
 void RangeDecision::Describe(TypeInfo<RangeDecision>& type)

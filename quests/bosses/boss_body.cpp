@@ -346,7 +346,8 @@ void LaserRingShot::Init(float damageMul, Ref<BossManager> manager)
 
 Routine LaserRingShot::Volley(float damageMul, Ref<BossManager> manager)
 {
-    while (manager && countShot > 0) {
+    // A boss that falls mid-volley fires no more.
+    while (manager && countShot > 0 && !(manager->m_HitEntity && manager->m_HitEntity->IsDead())) {
         const Ref<StateController> brain = manager->m_StateController;
         const Vector3 from = brain && brain->eyes ? brain->eyes->Position() : manager->Position();
         if (m_ShotPrefab) {

@@ -24,7 +24,8 @@ void FreezeroBehaviourGraph::Describe(TypeInfo<FreezeroBehaviourGraph>& type)
 
 void Movable::Describe(TypeInfo<Movable>& type)
 {
-    type.Field("m_animatorController", &Movable::m_animatorController).Field("m_groundSensor", &Movable::m_groundSensor);
+    type.Field("m_animatorController", &Movable::m_animatorController)
+        .Field("m_groundSensor", &Movable::m_groundSensor);
 }
 
 // The smoothed value.
@@ -61,8 +62,10 @@ void FreezeroBossAnimationController::Describe(TypeInfo<FreezeroBossAnimationCon
     type.Field("m_animator", &FreezeroBossAnimationController::m_animator)
         .Field("HorizontalSettings", &FreezeroBossAnimationController::HorizontalSettings)
         .Method("Dead", &FreezeroBossAnimationController::Dead)
-        .Property("Horizontal", &FreezeroBossAnimationController::Horizontal, &FreezeroBossAnimationController::SetHorizontal)
-        .Property("Vertical", &FreezeroBossAnimationController::Vertical, &FreezeroBossAnimationController::SetVertical);
+        .Property("Horizontal", &FreezeroBossAnimationController::Horizontal,
+                  &FreezeroBossAnimationController::SetHorizontal)
+        .Property("Vertical", &FreezeroBossAnimationController::Vertical,
+                  &FreezeroBossAnimationController::SetVertical);
 }
 
 void FreezeroBossAnimationController::GenerateAnimatorHashes()
@@ -242,7 +245,8 @@ FreezeroBoss::~FreezeroBoss() = default;
 
 void FreezeroBoss::OnCreate()
 {
-    behaviourController = std::make_unique<StateSystem::BehaviourController<FreezeroBoss>>(Ref<FreezeroBoss>(this), m_behaviour);
+    behaviourController =
+        std::make_unique<StateSystem::BehaviourController<FreezeroBoss>>(Ref<FreezeroBoss>(this), m_behaviour);
 }
 
 void FreezeroBoss::OnStep()

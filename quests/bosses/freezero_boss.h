@@ -17,8 +17,7 @@ class FreezeroBoss;
 class FreezeroBossAnimationController;
 class GroundSensor;
 
-class FreezeroBehaviourState : public StateSystem::BehaviourState<FreezeroBoss> {
-};
+class FreezeroBehaviourState : public StateSystem::BehaviourState<FreezeroBoss> {};
 
 class FreezeroBossController : public StateSystem::BehaviourController<FreezeroBoss> {
 public:

@@ -74,10 +74,10 @@ public:
     static void Describe(TypeInfo<EnemyStats>& type);
 
     float moveSpeed = 1;
-    float lookRange = 40;            ///< units
-    float lookSphereCastRadius = 1;  ///< units
-    float searchDuration = 4;        ///< seconds
-    float searchingTurnSpeed = 120;  ///< radians a second, as the turns take it
+    float lookRange = 40;           ///< units
+    float lookSphereCastRadius = 1; ///< units
+    float searchDuration = 4;       ///< seconds
+    float searchingTurnSpeed = 120; ///< radians a second, as the turns take it
 };
 
 /// Runs a boss's graph every frame while it is switched on.

@@ -17,7 +17,9 @@ REGISTER_CLASS(MissionList, Asset);
 
 void MissionReward::Describe(TypeInfo<MissionReward>& type)
 {
-    type.Field("icon", &MissionReward::icon).Field("iconColor", &MissionReward::iconColor).Field("title", &MissionReward::title);
+    type.Field("icon", &MissionReward::icon)
+        .Field("iconColor", &MissionReward::iconColor)
+        .Field("title", &MissionReward::title);
 }
 
 void SimpleReward::Describe(TypeInfo<SimpleReward>& type)

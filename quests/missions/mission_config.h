@@ -84,13 +84,11 @@ private:
     int completeCount = 0;
 };
 
-class SimpleMission : public MissionConfigBase {
-};
+class SimpleMission : public MissionConfigBase {};
 
 /// Every mission, in the order that numbers them.
 class MissionList : public BaseListScriptable<Ref<MissionConfigBase>> {
 public:
-
     Ref<MissionConfigBase> GetDefinition(std::string_view id) const;
 };
 

@@ -1,5 +1,7 @@
 #include "quests/missions/mission_manager.h"
 
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
 #include "character/managers/player_interactions_manager.h"
 #include "core/channels/game_event.h"
 #include "navigation/minimap/map_marks.h"
@@ -300,9 +302,15 @@ Routine MissionManager::TeleportPlayer(Vector3 position, Quaternion rotation)
     for (;;) {
         const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
         if (interactions && interactions->TeleportPlayerToPosition(position, rotation))
-            co_return;
+            break;
         co_await NextFrame();
     }
+    // The view swings round behind the hero as he lands, so that he faces the arena, or the city, at once.
+    co_await NextFrame();
+    co_await NextFrame();
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        if (const Ref<CameraMode> mode = cameras->GetCurrentCameraMode())
+            mode->Reset();
 }
 
 void MissionManager::RoundStarting()

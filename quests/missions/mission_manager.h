@@ -46,14 +46,14 @@ private:
 /// Runs one mission at a time as a small state machine, stepped every frame in game time.
 class MissionManager : public Component {
 public:
-    static constexpr float rearmDelay = 5;          ///< seconds before a chosen start can be entered again
-    static constexpr float rearmDistance = 5;       ///< units the player must be away from it
-    static constexpr float startUpTime = 3;         ///< seconds from the teleport to the count-down's end
-    static constexpr float preplayTime = 1;         ///< seconds from the start signal to the fight
-    static constexpr float endTime = 3;             ///< seconds from the way back to the end
-    static constexpr float rewardInterval = 1;      ///< seconds between payments
-    static constexpr float completeDelay = 3;       ///< seconds from the last payment to the complete panel
-    static constexpr float returnDelay = 1;         ///< seconds from the complete panel to the way back
+    static constexpr float rearmDelay = 5;     ///< seconds before a chosen start can be entered again
+    static constexpr float rearmDistance = 5;  ///< units the player must be away from it
+    static constexpr float startUpTime = 3;    ///< seconds from the teleport to the count-down's end
+    static constexpr float preplayTime = 1;    ///< seconds from the start signal to the fight
+    static constexpr float endTime = 3;        ///< seconds from the way back to the end
+    static constexpr float rewardInterval = 1; ///< seconds between payments
+    static constexpr float completeDelay = 3;  ///< seconds from the last payment to the complete panel
+    static constexpr float returnDelay = 1;    ///< seconds from the complete panel to the way back
 
     static void Describe(TypeInfo<MissionManager>& type);
 

@@ -21,8 +21,7 @@ template <class T>
 using TransitionHandler = std::function<void(EventTransition<T>&)>;
 
 /// What a state does on entering, on leaving and at every step.
-class StateAction : public Asset {
-};
+class StateAction : public Asset {};
 
 template <class T>
 class StateActionOf : public StateAction {
@@ -33,8 +32,7 @@ public:
 };
 
 /// A question asked at every step.
-class ProcessedDecision : public Asset {
-};
+class ProcessedDecision : public Asset {};
 
 template <class T>
 class ProcessedDecisionOf : public ProcessedDecision {
@@ -43,8 +41,7 @@ public:
 };
 
 /// Subscribes a function to something the entity raises, and calls it with the entity when its condition is met.
-class EventDecision : public Asset {
-};
+class EventDecision : public Asset {};
 
 template <class T>
 class EventDecisionOf : public EventDecision {

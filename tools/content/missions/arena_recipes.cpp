@@ -11,10 +11,10 @@ using namespace Platform;
 namespace Content {
 namespace {
 
-constexpr float half = 30;        ///< of the floor's side, in units
-constexpr float wallHeight = 6;   ///< units
+constexpr float half = 30;      ///< of the floor's side, in units
+constexpr float wallHeight = 6; ///< units
 constexpr float wallThickness = 1.5f;
-constexpr float floorDepth = 2;   ///< of the slab under the floor
+constexpr float floorDepth = 2; ///< of the slab under the floor
 
 struct ArenaStyle {
     Color floor, floorLines, wall, wallTrim, cover, lamp;
@@ -31,9 +31,10 @@ std::string BoxColliders(const std::vector<Bounds>& boxes, int firstNumber)
     std::string json;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const int number = firstNumber + static_cast<int>(i);
-        fmt::format_to(std::back_inserter(json), R"({}"BoxCollider{}": {{"center": [{}, {}, {}], "size": [{}, {}, {}]}})",
-                       i ? ", " : "", number > 1 ? fmt::format("#{}", number) : "", boxes[i].center.x,
-                       boxes[i].center.y, boxes[i].center.z, boxes[i].size.x, boxes[i].size.y, boxes[i].size.z);
+        fmt::format_to(std::back_inserter(json),
+                       R"({}"BoxCollider{}": {{"center": [{}, {}, {}], "size": [{}, {}, {}]}})", i ? ", " : "",
+                       number > 1 ? fmt::format("#{}", number) : "", boxes[i].center.x, boxes[i].center.y,
+                       boxes[i].center.z, boxes[i].size.x, boxes[i].size.y, boxes[i].size.z);
     }
     return json;
 }
@@ -53,10 +54,18 @@ Arena BuildArena(const ArenaStyle& style)
     for (int side = 0; side < 4; ++side) {
         const Vector3 size(2 * half + 2 * wallThickness, wallHeight, wallThickness);
         Mesh wall = Box(size, 0.1f).Move({0, wallHeight / 2, half + wallThickness / 2}).Paint(style.wall);
-        wall += Box({size.x, 0.4f, size.z + 0.3f}, 0.05f).Move({0, wallHeight, half + wallThickness / 2}).Paint(style.wallTrim, Finish::metal);
+        wall += Box({size.x, 0.4f, size.z + 0.3f}, 0.05f)
+                    .Move({0, wallHeight, half + wallThickness / 2})
+                    .Paint(style.wallTrim, Finish::metal);
         for (float x = -half; x <= half + 0.01f; x += 10)
-            wall += Box({0.8f, wallHeight + 1.5f, 0.8f}, 0.08f).Move({x, (wallHeight + 1.5f) / 2, half + wallThickness / 2}).Paint(style.wallTrim, Finish::metal);
-        wall += Box({0.6f, 0.3f, 0.2f}).Move({0, wallHeight + 1.2f, half}).Repeat(6, {10, 0, 0}).Move({-25, 0, 0}).Paint(style.lamp, Finish::lamp);
+            wall += Box({0.8f, wallHeight + 1.5f, 0.8f}, 0.08f)
+                        .Move({x, (wallHeight + 1.5f) / 2, half + wallThickness / 2})
+                        .Paint(style.wallTrim, Finish::metal);
+        wall += Box({0.6f, 0.3f, 0.2f})
+                    .Move({0, wallHeight + 1.2f, half})
+                    .Repeat(6, {10, 0, 0})
+                    .Move({-25, 0, 0})
+                    .Paint(style.lamp, Finish::lamp);
         wall.Turn({0, 90.0f * static_cast<float>(side), 0});
         arena.walls += wall;
         const bool alongX = side % 2 == 0;
@@ -68,14 +77,22 @@ Arena BuildArena(const ArenaStyle& style)
     for (const Vector3& spot : coverSpots) {
         if (style.crystals) {
             Mesh shard = Cone(1.4f, 0.2f, 4.5f, 5).Paint(style.cover, {.glow = 0.2f, .gloss = 0.8f});
-            shard += Cone(0.9f, 0.1f, 3, 5).Turn({0, 0, 18}).Move({1, 0, 0.4f}).Paint(style.cover, {.glow = 0.2f, .gloss = 0.8f});
-            shard += Cone(0.8f, 0.1f, 2.4f, 5).Turn({14, 0, -20}).Move({-0.9f, 0, -0.5f}).Paint(Palette::white, {.glow = 0.3f, .gloss = 0.9f});
+            shard += Cone(0.9f, 0.1f, 3, 5)
+                         .Turn({0, 0, 18})
+                         .Move({1, 0, 0.4f})
+                         .Paint(style.cover, {.glow = 0.2f, .gloss = 0.8f});
+            shard += Cone(0.8f, 0.1f, 2.4f, 5)
+                         .Turn({14, 0, -20})
+                         .Move({-0.9f, 0, -0.5f})
+                         .Paint(Palette::white, {.glow = 0.3f, .gloss = 0.9f});
             arena.cover += shard.Move(spot);
             arena.coverBoxes.push_back({spot + Vector3(0, 1.5f, 0), {2.6f, 3, 2.6f}});
         } else {
             Mesh crate = Box({6, 2.6f, 2.5f}, 0.06f).Move({0, 1.3f, 0}).Paint(style.cover, Finish::metal);
             for (float x = -2.5f; x <= 2.51f; x += 0.5f)
-                crate += Box({0.12f, 2.3f, 2.56f}).Move({x, 1.3f, 0}).Paint(Palette::Shade(style.cover, 0.8f), Finish::metal);
+                crate += Box({0.12f, 2.3f, 2.56f})
+                             .Move({x, 1.3f, 0})
+                             .Paint(Palette::Shade(style.cover, 0.8f), Finish::metal);
             crate += Box({2.4f, 1.2f, 1.2f}, 0.05f).Move({1.2f, 3.2f, 0}).Paint(style.wallTrim, Finish::metal);
             arena.cover += crate.Move(spot);
             arena.coverBoxes.push_back({spot + Vector3(0, 1.3f, 0), {6, 2.6f, 2.5f}});
@@ -89,7 +106,8 @@ Model ArenaModel(const ArenaStyle& style)
     const Arena arena = BuildArena(style);
     Model model;
     Node& floor = model.Add("Floor", arena.floor);
-    floor.data = R"("layer": "Terrain", )" + BoxColliders({{{0, -floorDepth / 2, 0}, {2 * half, floorDepth, 2 * half}}}, 1);
+    floor.data =
+        R"("layer": "Terrain", )" + BoxColliders({{{0, -floorDepth / 2, 0}, {2 * half, floorDepth, 2 * half}}}, 1);
     Node& walls = model.Add("Walls", arena.walls);
     walls.data = R"("layer": "SimpleStaticObject", )" + BoxColliders(arena.wallBoxes, 1);
     Node& cover = model.Add("Cover", arena.cover);
@@ -109,8 +127,20 @@ Bytes ArenaNavMesh(Vector3 centre)
     return BakeNavMesh(triangles, solids, {.cellSize = 0.3f, .cellHeight = 0.1f});
 }
 
-const ArenaStyle scrapyard{Palette::concrete, Palette::yellow, Palette::brick, Palette::charcoal, Palette::Shade(Palette::red, 0.75f), Palette::cream, false};
-const ArenaStyle glacier{Palette::Shade(Palette::sky, 1.1f), Palette::white, Palette::Shade(Palette::blue, 0.8f), Palette::navy, Palette::sky, Palette::mint, true};
+const ArenaStyle scrapyard{Palette::concrete,
+                           Palette::yellow,
+                           Palette::brick,
+                           Palette::charcoal,
+                           Palette::Shade(Palette::red, 0.75f),
+                           Palette::cream,
+                           false};
+const ArenaStyle glacier{Palette::Shade(Palette::sky, 1.1f),
+                         Palette::white,
+                         Palette::Shade(Palette::blue, 0.8f),
+                         Palette::navy,
+                         Palette::sky,
+                         Palette::mint,
+                         true};
 
 const Recipe scrapyardModel = ModelRecipe("models/arenas/scrapyard", [] { return ArenaModel(scrapyard); });
 const Recipe glacierModel = ModelRecipe("models/arenas/glacier", [] { return ArenaModel(glacier); });

@@ -1,0 +1,66 @@
+-- A player with an assault rifle walks into Scrapjaw's start, takes the offer, fights him in the scrapyard and wins:
+-- the boss's bar falls with each hit, the rewards are paid one a second, the complete panel shows and the hero is
+-- back in the city, and the win is counted after a restart.
+
+local start = vector(52, 0.15, -236)
+
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  wait(0.5)
+  open_shop()
+  tap("WEAPONS")
+  tap("ASSAULT RIFLE")
+  tap("Buy")
+  wait_for(function() return active("WeaponSlots") end, 2)
+  wait(0.4)
+  tap("Main")
+  wait_for(function() return not active("WeaponSlots") end, 2)
+  for _ = 1, 4 do tap("+60") end
+  close_shop()
+  choose_weapon(3)
+
+  local hero = get("Hero")
+  hero.Position = start + vector(0, 0, -6)
+  wait(0.5)
+  assert(not active("MissionStart"), "no offer away from the start")
+  hero.Position = start + vector(0, 0, -1)
+  wait_for(function() return active("MissionStart") end, 3)
+  expect_equal(time_scale(), 0)
+  wait(0.6)
+  assert(sees("Scrapjaw") and sees("3000 money") and sees("10 gems") and sees("500 experience"), "the offer names the boss and its rewards")
+  shot("mission_offer.png")
+
+  local money = get("PlayerInfoManager").Money
+  tap("Accept")
+  assert(time_scale() > 0, "accepting resumes play")
+  assert(active("MissionWait"), "the wait panel shows on the way")
+  local manager = get("MissionManager:MissionManager")
+  wait_for(function() return active("BossBar") end, 6)
+  assert(distance(hero.Position, vector(3000, 0, -22)) < 2, "the hero stands in the arena, " .. tostring(hero.Position))
+  assert(not active("SmallMap") and not active("ShopButton"), "the fight's HUD hides the map and the shop")
+  expect_equal(get("BossBar:BossView").Value, 1)
+  wait(1.5)
+  assert(get("Scrapjaw(Clone):StateController").aiActive, "the boss's brain runs")
+  shot("mission_arena.png")
+
+  -- The hero aims with the look pad, fires bursts and steps aside from the rockets.
+  local won = fight_boss("Scrapjaw(Clone)", 150)
+  assert(won, "the hero beats Scrapjaw with the rifle")
+  assert(get("BossBar:BossView").Value < 0.01, "the bar has followed the boss's health down")
+  assert(get("Hero:Player").Health.Current > 0, "the hero lives")
+  shot("mission_boss_down.png")
+
+  wait_for(function() return active("MissionComplete") end, 8)
+  expect_equal(saved("mission_scrapjaw"), 1)
+  assert(get("PlayerInfoManager").Money >= money + 3000, "the money reward is paid")
+  shot("mission_complete.png")
+  wait_for(function() return manager.State == "Inactive" end, 8)
+  assert(distance(hero.Position, vector(60, 0.15, -226)) < 3, "back in the city, " .. tostring(hero.Position))
+  assert(not active("BossBar") and active("SmallMap"), "the city's HUD is back")
+  assert(not find("Scrapjaw(Clone)"), "the boss is gone")
+end)
+
+run({ scene = "Game" }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  expect_equal(get("@tables/missions/scrapjaw").CompleteCount, 1)
+end)
