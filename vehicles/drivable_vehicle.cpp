@@ -16,6 +16,7 @@
 #include "quests/bus/game_event_manager.h"
 #include "vehicles/autopilot.h"
 #include "vehicles/dummy_driver.h"
+#include "vehicles/transformer/transformer_car.h"
 #include "vehicles/vehicle_controller.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/vehicle_status.h"
@@ -66,6 +67,7 @@ void DrivableVehicle::Describe(TypeInfo<DrivableVehicle>& type)
         .Property("OnGround", &DrivableVehicle::OnGround)
         .Property("DeepInWater", &DrivableVehicle::DeepInWater)
         .Property("ColorIndex", &DrivableVehicle::m_ColorIndex)
+        .Property("IsAbleToEnter", [](DrivableVehicle& vehicle) { return vehicle.IsAbleToEnter(); })
         .Property("IsDriven", [](DrivableVehicle& vehicle) { return static_cast<bool>(vehicle.controller); })
         .Property("HasDummyDriver", [](DrivableVehicle& vehicle) { return static_cast<bool>(vehicle.DummyDriver); });
 }
@@ -136,8 +138,7 @@ void DrivableVehicle::OnCreate()
         boxSource = vehicleSource->SourceCollider();
         vehicleSource->SetRootVehicle(this);
     }
-    // TODO: isTransformer = the body carries a `CarTransformer`, once the transformer exists.
-    isTransformer = false;
+    isTransformer = static_cast<bool>(GetObject().GetComponent<CarTransformer>());
     templateWheelsActive = Wheels && Wheels->IsActiveSelf();
     templateSubstrateActive = VehicleSubstrateColider && VehicleSubstrateColider->IsActiveSelf();
 }

@@ -156,6 +156,8 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
     const bool own = interactions && interactions->IsDrivingAVehicle() && rootDrivableVehicle &&
                      interactions->LastDrivableVehicle == rootDrivableVehicle;
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
+    if (HealthOwner)
+        HealthOwner->Health.Set(Health.Current);
     if (!GetObject().IsActive())
         return; // it blew up inside that call and is back in its pool
     if (own) {

@@ -54,6 +54,9 @@ public:
     void DeInitOnExplosion();
 
     bool IsArmored = false;
+    /// While set, this health stands for that entity's: each hit on the vehicle is taken from both, as a robot's
+    /// car form shares the robot's health.
+    Ref<HitEntity> HealthOwner;
     std::vector<Ref<Collider>> AdditionalColliders;
     Ref<Object> DestroyReplace;
     Vector3 DestroyOffset;

@@ -21,6 +21,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/effects/particle_system.h"
 #include "platform/scene/layers.h"
+#include "vehicles/transformer/transformer.h"
 #include "vehicles/vehicle_status.h"
 
 namespace Game {
@@ -406,9 +407,12 @@ void Human::Swim()
 
 void Human::ReplaceOnRagdoll(bool canWakeUp, bool isDrowning)
 {
-    // TODO: a transformer does nothing unless it cannot wake up and is not in car form, once transformers exist.
-    if (IsTransformer && canWakeUp)
-        return;
+    // A robot falls only when it cannot get up again, and never out of its own car form.
+    if (IsTransformer) {
+        const Ref<Game::Transformer> robot = GetComponent<Game::Transformer>();
+        if (canWakeUp || (robot && robot->CurrentForm() == TransformerForm::Car))
+            return;
+    }
     Ref<Object> ragdoll;
     ReplaceOnRagdoll(canWakeUp, ragdoll, isDrowning);
 }

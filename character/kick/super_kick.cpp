@@ -15,6 +15,7 @@
 #include "platform/scene/layers.h"
 #include "vehicles/car/drivable_car.h"
 #include "vehicles/dummy_driver.h"
+#include "vehicles/transformer/transformer.h"
 #include "vehicles/two_wheelers/motorcycle.h"
 
 namespace Game {
@@ -91,9 +92,10 @@ void SuperKick::OnTriggerExit(Collider& other)
 
 bool SuperKick::KickConditions() const
 {
-    // TODO: a transformer in the middle of its transformation cannot kick, once transformers exist.
+    const Ref<Game::Transformer> robot = player ? player->GetComponent<Game::Transformer>() : nullptr;
+    const bool transformating = robot && robot->IsTransformating();
     return isAbleToKick && isGrounded && isEnoughStamina && isEnoughClose && player && !player->MoveToCar &&
-           player->IsActiveAndEnabled() && kickTimer < 0;
+           player->IsActiveAndEnabled() && kickTimer < 0 && !transformating;
 }
 
 void SuperKick::OnStep()

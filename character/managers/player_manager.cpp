@@ -18,6 +18,7 @@
 #include "platform/physics/queries.h"
 #include "shell/tools/player_setuper.h"
 #include "vehicles/drivable_vehicle.h"
+#include "vehicles/transformer/transformer.h"
 
 namespace Game {
 
@@ -178,7 +179,9 @@ void PlayerManager::LeaveVehicleAndRagdoll()
 {
     if (!Player)
         return;
-    // TODO: a Transformer in car form goes back to robot form first, once transformers exist.
+    if (const Ref<Game::Transformer> robot = Player->GetComponent<Game::Transformer>();
+        robot && robot->CurrentForm() == TransformerForm::Car)
+        robot->ResetToRobotForm();
     if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
         interactions && interactions->inVehicle)
         interactions->InstantExitVehicle(false);

@@ -15,6 +15,7 @@
 #include "city/entities/entity_manager.h"
 #include "city/npc/ragdolls/ragdoll_wake_uper.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "city/traffic/traffic_manager.h"
 #include "combat/ammo/ammo_manager.h"
 #include "combat/explosions/explosion.h"
 #include "combat/targeting/target_manager.h"
@@ -23,6 +24,7 @@
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
+#include "navigation/minimap/mini_map.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navmesh/navmesh.h"
@@ -33,6 +35,7 @@
 #include "shell/adverts/helpfull_ads_manager.h"
 #include "shell/hud/hud_pieces.h"
 #include "vehicles/drivable_vehicle.h"
+#include "vehicles/transformer/transformer.h"
 #include "vehicles/vehicle_specific.h"
 
 namespace Game {
@@ -754,7 +757,8 @@ void Player::OnDieAction(bool notDie)
         if (const Ref<PlayerDieManager> deaths = PlayerDieManager::Instance())
             deaths->OnPlayerDie();
     }
-    // TODO: a transformer's Transformer::DeInit(), once transformers exist.
+    if (const Ref<Game::Transformer> robot = GetComponent<Game::Transformer>())
+        robot->DeInit();
 }
 
 void Player::OnDieSpecific()
@@ -815,7 +819,10 @@ void Player::Resurrect(bool reg)
         if (const Ref<CameraMode> mode = cameras->GetCurrentCameraMode())
             mode->Reset();
     }
-    // TODO: the mini-map follows the player and traffic's transformer spawn time is reset.
+    if (const Ref<MiniMap> map = MiniMap::Instance())
+        map->SetTarget(GetObject());
+    if (TrafficManager::HasInstance())
+        TrafficManager::Instance()->ResetTransformersSpawnTime();
     ResetMoveState();
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
     if (animController) {
@@ -823,7 +830,11 @@ void Player::Resurrect(bool reg)
             animController->Sensor()->Reset();
         animController->ResetCollisionNormal();
     }
-    // TODO: a transformer re-initialises its Transformer in robot form and ends the exit animation.
+    if (const Ref<Game::Transformer> robot = GetComponent<Game::Transformer>()) {
+        robot->Init(TransformerForm::Robot);
+        if (animController)
+            animController->ExitAnimEnd();
+    }
 }
 
 void Player::AddAmmoForCurrentWeapon()

@@ -19,6 +19,7 @@
 #include "vehicles/autopilot.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/dummy_driver.h"
+#include "vehicles/transformer/transformer_car.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/vehicle_status.h"
 
@@ -236,7 +237,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
     const bool copsDue = CheckCopsSpawn();
     Ref<DrivableVehicle> prefab;
     Ref<Object> driverPrefab;
-    enum class Kind { Civilian, Police, Transformer } kind = Kind::Civilian;
+    enum class Kind { Civilian, Police, Transformer, PoliceTransformer } kind = Kind::Civilian;
     // A robot car without any authored falls back to the police or a civilian.
     if (transformerTurn && currentTransformersCount <= 2 && !TransformerVehiclesPrefab.empty()) {
         prefab = Random::Pick(TransformerVehiclesPrefab);
@@ -247,7 +248,9 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
             list && list->m_VehicleList) {
             prefab = list->m_VehicleList->GetRandomVehicle();
             driverPrefab = list->m_AutoPilotPrefab;
-            kind = Kind::Police;
+            // A list driven by robots sends robot cars, which count as robots and not as police.
+            const bool robots = driverPrefab && driverPrefab->GetComponent<TransformerAutopilot>();
+            kind = robots ? Kind::PoliceTransformer : Kind::Police;
         }
     }
     if (!prefab && m_CitizenSpawnVehicles && m_CitizenSpawnVehicles->m_VehicleList) {
@@ -290,15 +293,17 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
     }
     const Ref<Autopilot> autopilot = driver->GetComponent<Autopilot>();
     const Ref<TrafficDriver> trafficDriver = driver->GetComponent<TrafficDriver>();
-    if (kind == Kind::Transformer) {
-        // TODO: the robot's health for the car, from `CarTransformer::NPCRobotPrefab`, once the vehicles have it.
+    const bool robotCar = kind == Kind::Transformer || kind == Kind::PoliceTransformer;
+    if (robotCar) {
+        TakeRobotsHealth(*vehicle);
         currentTransformersCount++;
         pools.AddBeforeReturnEvent(driver, this, [this, autopilot] {
             FreeTransformerVehicleSlot();
             if (autopilot)
                 autopilot->DeInit();
         });
-        lastTransformerSpawnTime = Time::Now();
+        if (kind == Kind::Transformer)
+            lastTransformerSpawnTime = Time::Now();
     } else if (kind == Kind::Police) {
         currentCopsVehicleCount++;
         pools.AddBeforeReturnEvent(driver, this, [this, autopilot] {
@@ -324,7 +329,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
     });
     driver->SetParent(body);
 
-    if (kind != Kind::Transformer)
+    if (!robotCar)
         SeatVisibleDriver(*vehicle, prefab);
 
     pools.AddBeforeReturnEvent(vehicle, this, [vehicle, driver] {
@@ -341,11 +346,22 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
         autopilot->InitChase(vehicle->MainRigidbody());
         if (kind == Kind::Police && currentCopsVehicleCount >= maxCopsVehicle)
             lastCopsSpawnTime = Time::Now();
-        // TODO: a robot car's faction, `Police` when the police were due, else `Transformer`.
+        if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus(); status && robotCar)
+            status->Faction = copsDue ? Faction::Police : Faction::Transformer;
     } else if (trafficDriver) {
         trafficDriver->Init(m_RoadMapCars, vehicle->MainRigidbody(), driverPlace, &point, &destination, line);
     }
     return true;
+}
+
+void TrafficManager::TakeRobotsHealth(DrivableVehicle& vehicle) const
+{
+    const Ref<CarTransformer> mark = vehicle.GetComponent<CarTransformer>();
+    const Ref<Object> robot = mark ? mark->NPCRobotPrefab : nullptr;
+    const Ref<HumanoidStatusNPC> robotStatus = robot ? robot->GetComponent<HumanoidStatusNPC>() : nullptr;
+    const Ref<VehicleStatus> status = vehicle.GetVehicleStatus();
+    if (robotStatus && status)
+        status->Health.Setup(robotStatus->Health.Max, robotStatus->Health.Max);
 }
 
 void TrafficManager::SeatVisibleDriver(DrivableVehicle& vehicle, const Ref<DrivableVehicle>& prefab)

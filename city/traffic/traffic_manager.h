@@ -13,6 +13,7 @@ class Slider;
 namespace Game {
 
 class Autopilot;
+class TransformerAutopilot;
 class BaseNPC;
 class DrivableVehicle;
 class TrafficDriver;
@@ -72,7 +73,7 @@ public:
     int CurrStarsCount() const { return currStarsCount; }
 
     LayerMask CollisionDetectionLayes;
-    Ref<Autopilot> TransformerAutopilotPrefab; // TODO: a `TransformerAutopilot`, once the vehicles have one
+    Ref<TransformerAutopilot> TransformerAutopilotPrefab;
     Ref<SpawnVehicleList> m_CitizenSpawnVehicles;
     CopsSpawnLists m_CopsSpawnList;
     std::vector<Ref<DrivableVehicle>> TransformerVehiclesPrefab;
@@ -97,6 +98,8 @@ private:
     void SlowUpdate();
     void AddPoints(SectorPoints& sectorToPoint, const RoadMap& map);
     void InitDistribution();
+    /// A robot's car takes the health of the robot it carries.
+    void TakeRobotsHealth(DrivableVehicle& vehicle) const;
     void SeatVisibleDriver(DrivableVehicle& vehicle, const Ref<DrivableVehicle>& prefab);
 
     int currentVehicleCount = 0;

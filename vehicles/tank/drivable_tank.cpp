@@ -30,8 +30,7 @@ void DrivableTank::Describe(TypeInfo<DrivableTank>& type)
         .Field("Tower", &DrivableTank::Tower)
         .Field("MainGun", &DrivableTank::MainGun)
         .Field("MainGunOut", &DrivableTank::MainGunOut)
-        .Property("HasGunController", [](DrivableTank& tank) { return static_cast<bool>(tank.gunControll); })
-        .Property("IsAbleToEnter", [](DrivableTank& tank) { return tank.IsAbleToEnter(); });
+        .Property("HasGunController", [](DrivableTank& tank) { return static_cast<bool>(tank.gunControll); });
 }
 
 bool DrivableTank::IsAbleToEnter() const

@@ -15,6 +15,7 @@
 #include "platform/math/random.h"
 #include "platform/physics/rigid_body.h"
 #include "vehicles/dummy_driver.h"
+#include "vehicles/transformer/transformer.h"
 #include "vehicles/vehicle_status.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ void BaseStatusNPC::OnCreate()
     if (bigDynamicLayerNumber < 0)
         bigDynamicLayerNumber = Layers::Number("BigDynamic");
     BaseNPC = GetComponent<Game::BaseNPC>();
-    // TODO: isTransformer from the robot transformer component, once the vehicles' area has it.
+    isTransformer = static_cast<bool>(GetComponent<Transformer>());
 }
 
 void BaseStatusNPC::OnEnable()
@@ -370,8 +371,9 @@ void DriverStatus::Init(Ref<Object> originalDriverGO, bool Vulnerable)
 void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
                          float defenceReduction)
 {
-    // TODO: the player's robot form takes hits in an armoured vehicle too.
-    if (inArmoredVehicle && damageType != DamageType::Instant)
+    // A robot in its car form is the car: it takes the hits that armour would keep from a driver.
+    const bool robot = isPlayer && playerScript && playerScript->IsTransformer;
+    if (inArmoredVehicle && !robot && damageType != DamageType::Instant)
         return;
     if (owner && owner->Faction == Faction::Player && FactionsManager::HasInstance())
         FactionsManager::Instance()->PlayerAttackHuman(this);
