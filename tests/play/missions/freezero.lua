@@ -1,5 +1,5 @@
 -- Freezero's glacier: the frost giant's own state graph takes the hero as its target, his volleys of ice fly, and a
--- player with an assault rifle beats him. Losing first: a death in the arena opens the defeat window, whose retry
+-- player with an assault rifle beats him; falling after the win loses nothing. Losing first: a death in the arena opens the defeat window, whose retry
 -- offers the same mission again, with a boss at full health.
 
 local start = vector(50, 0.15, -312)
@@ -56,8 +56,13 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   assert(fight_boss("Freezero(Clone)", 180), "the hero beats Freezero with the rifle")
   assert(get("Hero:Player").Health.Current > 0, "the hero lives")
   shot("mission_freezero_down.png")
-  wait_for(function() return active("MissionComplete") end, 8)
+  -- Once the giant is down the fight is won: the hero's death reported on the way out is no defeat, and the mission
+  -- ends once.
+  manager:UserDieHadler()
+  frames(2)
+  assert(not active("MissionDefeat"), "no defeat after the win")
+  wait_for(function() return manager.State == "Inactive" end, 20)
+  assert(not active("MissionDefeat"), "no defeat after the win")
   expect_equal(saved("mission_freezero"), 1)
-  wait_for(function() return manager.State == "Inactive" end, 8)
-  assert(distance(hero.Position, vector(58, 0.15, -302)) < 3, "back on the beach, " .. tostring(hero.Position))
+  expect_equal(get("@tables/missions/frost").CompleteCount, 1)
 end)
