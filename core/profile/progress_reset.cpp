@@ -4,6 +4,7 @@
 #include "combat/weapons/weapon_types.h"
 #include "items/counters/player_info_manager.h"
 #include "items/loadout/loadout.h"
+#include "items/properties/time_service.h"
 #include "items/shop/shop_manager.h"
 #include "items/stats/stats_manager.h"
 #include "quests/bus/qwest_profile.h"
@@ -26,7 +27,7 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings()
     FactionsManager::ClearPlayerRelations();
     PlayerInfoManager::ClearPlayerInfo();
     GarageManager::ClearGarageInfo();
-    // TODO: the properties.
+    DataMaster::DeleteAllPropertys();
 }
 
 } // namespace Game

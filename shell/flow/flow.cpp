@@ -1,3 +1,4 @@
+#include "items/properties/property_panel.h"
 #include "shell/flow/async_scene_loader.h"
 #include "shell/flow/black_screen_show.h"
 #include "shell/flow/level_select.h"
@@ -350,8 +351,12 @@ void BlackScreenShow::Describe(TypeInfo<BlackScreenShow>& type)
 
 void BlackScreenShow::OnFrame()
 {
-    // TODO: watch `InteractivePanelContainer::TeleportState` of the property panel once it lands, clear it, show
-    // `BlackScreen` and start `Fade()`.
+    if (!InteractivePanelContainer::TeleportState || !BlackScreen)
+        return;
+    InteractivePanelContainer::TeleportState = false;
+    BlackScreen->color.a = 1;
+    BlackScreen->GetObject().SetActive(true);
+    StartRoutine(Fade());
 }
 
 Routine BlackScreenShow::Fade()

@@ -1,0 +1,82 @@
+-- Properties, opened from their marks on the full map: the hero buys the harbour garage, sees its hour run down, and
+-- collects its gems once the hour is up, once only; offline the mark shows only the no-connection view.
+
+local function map_point(map, place)
+  local w, h = 1280, 720
+  local size = map.CameraSize
+  local centre = map.Position
+  return { w / 2 + w * (place.x - centre.x) / (2 * size), h / 2 + w * (place.z - centre.z) / (2 * size) }
+end
+
+--- Opens the full map, centred on the property's mark, and taps the mark.
+local function open_property(name)
+  tap("SmallMap")
+  wait_for(function() return active("FullMap") end, 2)
+  wait(0.4)
+  local map = get("MiniMap")
+  local mark = get(name)
+  -- A drag brings the mark to the middle of the screen, as a player pans the map to a place.
+  for _ = 1, 4 do
+    local at = map_point(map, mark.Position)
+    if math.abs(at[1] - 640) < 200 and math.abs(at[2] - 360) < 150 then break end
+    local dx = math.max(-400, math.min(400, 640 - at[1]))
+    local dy = math.max(-250, math.min(250, 360 - at[2]))
+    release(drag({ 640 - dx / 2, 360 - dy / 2 }, { dx, dy }, 0.3))
+    wait(0.3)
+  end
+  tap(map_point(map, mark.Position))
+  wait(0.4)
+end
+
+local function close_property()
+  tap("PropertyPanel/Content/Card/Close")
+  wait_for(function() return not active("PropertyPanel") end, 2)
+  tap("CloseMap")
+  wait_for(function() return not active("FullMap") end, 2)
+end
+
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
+      profile = { MoneyPlayerInfo = 5000, GemsPlayerInfo = 150 } }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  open_property("HarbourGarageMark")
+  assert(active("PropertyPanel"), "the mark opens the property panel")
+  assert(sees("Harbour Garage") and sees("1:00:00") and active("BuyProperty"), "a property for sale, paying every hour")
+  shot("property-for-sale.png")
+  tap("BuyProperty")
+  expect_equal(get("PlayerInfoManager").Gems, 50)
+  wait(0.95)
+  expect_equal(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text, "0:59:59")
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "nothing to collect before the hour is up")
+  assert(active("PropertyPanel/Content/Card/Owned/Teleport"), "an owned property can be visited")
+  shot("property-owned.png")
+  close_property()
+
+  -- Offline, the mark shows that properties need a connection, and nothing else.
+  set_online(false)
+  open_property("HarbourGarageMark")
+  assert(active("PropertyOffline") and not active("PropertyPanel"), "offline, only the no-connection view")
+  shot("property-offline.png")
+  tap("PropertyOffline/Card/Ok")
+  tap("CloseMap")
+  set_online(true)
+end)
+
+-- Two hours later: one collection pays one hour's gems, and the panel offers no second one.
+run({ scene = "Game", date = "2030-06-15T14:00:05+00:00" }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  open_property("HarbourGarageMark")
+  wait_for(function() return active("PropertyPanel/Content/Card/Owned/Collect") end, 3)
+  expect_equal(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text, "0:0:0")
+  shot("property-collect.png")
+  tap("Collect")
+  expect_equal(get("PlayerInfoManager").Gems, 55)
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "collected once")
+  close_property()
+  open_property("HarbourGarageMark")
+  wait(0.5)
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "no second collection")
+  expect_equal(get("PlayerInfoManager").Gems, 55)
+  close_property()
+end)
