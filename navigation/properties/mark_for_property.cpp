@@ -25,7 +25,8 @@ void MarkForProperty::DrawIcon()
     MarkForMiniMap::DrawIcon();
     if (!fresh || !drawedIcon)
         return;
-    // The map finds what a tap hit by a ray down its layer: the icon is a flat box over its middle answers for the mark.
+    // The map finds what a tap hit by a ray down its layer: the icon is a flat box over its middle answers for the
+    // mark.
     drawedIcon->AddComponent<BoxCollider>([](BoxCollider& box) { box.SetSize({0.45f, 0.45f, 0.05f}); });
     drawedIcon->AddComponent<MarkButton>([this](MarkButton& button) { button.Init(this); });
 }
