@@ -1,5 +1,6 @@
 #include "vehicles/transformer/transformer.h"
 
+#include "camera/controls/controls.h"
 #include "camera/input/input_manager.h"
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
@@ -113,11 +114,10 @@ void Transformer::DeInit()
 
 void Transformer::OnFrame()
 {
-    if (isPlayer && !transformating) {
-        if (const Ref<InputManager> input = InputManager::Instance();
-            input && input->GetInput(InputType::Action, false))
-            Transform();
-    }
+    // The button itself rather than the character's input table, which a vehicle switches off: the car form takes it
+    // too.
+    if (isPlayer && !transformating && Controls::GetButton(ThirdPersonInput::ActionName))
+        Transform();
     if (mainAnimator)
         mainAnimator->applyRootMotion = !transformating;
 }
@@ -170,8 +170,11 @@ bool Transformer::EnoughSpaceForRobot() const
 {
     if (currentForm == TransformerForm::Robot || !GetObject().Parent())
         return true;
-    const Vector3 from = GetObject().Parent()->Position() - OffsetAlongRobot() + Axis::up * HeadroomRayLift;
-    return !Physics::Raycast({from, Axis::up}, HeadroomCheck, SpaceCheckMask).has_value();
+    const Object& carForm = *GetObject().Parent();
+    const Vector3 from = carForm.Position() - OffsetAlongRobot() + Axis::up * HeadroomRayLift;
+    // The car itself, which stands there now, is no ceiling.
+    const auto hits = Physics::RaycastAll({from, Axis::up}, HeadroomCheck, {SpaceCheckMask, Physics::Triggers::Ignore});
+    return std::ranges::none_of(hits, [&](const RaycastHit& hit) { return !hit.GetObject().IsWithin(carForm); });
 }
 
 void Transformer::ShowTransformation(bool on, float speed)

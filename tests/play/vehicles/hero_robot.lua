@@ -1,0 +1,48 @@
+-- In his robot form the hero folds into his car by touch: "Action" starts the change, a second tap within the second
+-- does nothing, the car drives, shares the robot's health, and "Action" unfolds him again beside it.
+
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local players = get("PlayerManager")
+  get("Hero").Position = vector(-150, 0.15, 2)
+  wait(0.5)
+  players:SwitchPlayer("@templates/hero/hero_robot")
+  wait(1.5)
+  local robot = players.Player.Object
+  local transformer = robot:find("Transformer")
+  assert(reachable("OnGroundControls/Transformation"), "the robot has its transformation button")
+  shot("vehicles_hero_robot.png")
+
+  tap("OnGroundControls/Transformation")
+  wait(0.2)
+  assert(transformer.Transformating, "the robot starts to fold")
+  tap("OnGroundControls/Transformation") -- a second try within the second changes nothing
+  wait(1.5)
+  local camera = get("Camera").Object
+  shot("vehicles_hero_robot_folding.png")
+  wait_for(function() return transformer.IsCar and not transformer.Transformating end, 5)
+  local car = transformer.Car
+  assert(car and active(car), "the hero is a car")
+  local interactions = get("PlayerInteractionsManager")
+  assert(interactions.inVehicle, "and at its wheel")
+  wait(1)
+  local gas = hold("Car/Pedals/Gas", 2)
+  local from = car.Position
+  wait(2.5)
+  release(gas)
+  local driven = distance(from, car.Position)
+  print(string.format("the robot's car drove %.1f m", driven))
+  assert(driven > 8, "the car form drives")
+  shot("vehicles_hero_robot_car.png")
+  local brake = hold("Car/Pedals/Brake")
+  wait(2)
+  release(brake)
+
+  tap("Car/Transformation", 2)
+  wait(0.2)
+  assert(transformer.Transformating, "at the wheel the same button unfolds him")
+  wait_for(function() return not transformer.IsCar and not transformer.Transformating end, 6)
+  assert(not interactions.inVehicle, "he stands as a robot again")
+  assert(not active(car), "and the car has gone back")
+  shot("vehicles_hero_robot_back.png")
+end)
