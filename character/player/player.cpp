@@ -67,7 +67,9 @@ void Player::Describe(TypeInfo<Player>& type)
         .Property("IsFlying", &Player::IsFlying)
         .Property("IsSprinting", &Player::IsSprinting)
         .Property("StaminaRefillDelay", &Player::StaminaRefillDelay)
-        .Property("Stamina", [](Player& player) { return player.stats.stamina.Current; })
+        .Property(
+            "Stamina", [](Player& player) { return player.stats.stamina.Current; },
+            [](Player& player, float value) { player.stats.stamina.Set(value); })
         .Property("MoveToCar", &Player::MoveToCar)
         .Method("Resurrect", &Player::Resurrect)
         .Method("UpdateStats", &Player::UpdateStats)

@@ -64,7 +64,8 @@ bool Grounded(const Ref<WheelCollider>& wheel)
 void DrivableMotorcycle::Describe(TypeInfo<DrivableMotorcycle>& type)
 {
     type.Field("DriverStatPoint", &DrivableMotorcycle::DriverStatPoint)
-        .Field("BikeTrigger", &DrivableMotorcycle::BikeTrigger);
+        .Field("BikeTrigger", &DrivableMotorcycle::BikeTrigger)
+        .Method("ConstraintsSetup", &DrivableMotorcycle::ConstraintsSetup);
 }
 
 void DrivableMotorcycle::Init()

@@ -1,5 +1,5 @@
--- The hero takes the motorbike parked at the police station by touch, rides it and gets off; then the bicycle beside it,
--- which he pedals on his stamina.
+-- The hero takes the motorbike parked at the police station by touch, rides it and gets off; then the bicycle beside it:
+-- no pedalling until he sits, a jump costs stamina, and with too little stamina the pedals give nothing.
 
 local function follow(body)
   local camera = get("Camera").Object
@@ -43,4 +43,65 @@ run({ scene = "Game", fresh = true }, function()
   tap("GetOutButton", 6)
   wait_for(function() return not interactions.inVehicle end, 4)
   wait(2)
+
+  -- The bicycle, turned away from the shop fronts towards the street.
+  local bicycle = get("DrivableBike")
+  bicycle.Object.EulerAngles = bicycle.Object.EulerAngles + vector(0, 180, 0)
+  wait(0.5)
+  hero = get("Hero")
+  hero.Position = bicycle.Object.Position - bicycle.Object.Right * 1.5
+  wait_for(function() return interactions.LastDrivableVehicle == bicycle and active("GetInButton") end, 5)
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.inVehicle end, 8)
+  local pedals = get("BikeController")
+  local player = get("Hero:Player")
+  local early = hold("Gas", 2)
+  frames(3)
+  expect_equal(pedals.RearTorque, 0) -- not yet seated
+  release(early)
+  wait_for(function() return not pedals.crashed end, 3)
+  local start = bicycle.Object.Position
+  gas = hold("Gas", 2)
+  wait(2)
+  follow(bicycle.Object)
+  shot("vehicles_bicycle_riding.png")
+  assert(pedals.RearTorque > 0, "seated, he pedals")
+  assert(distance(bicycle.Object.Position, start) > 4, "and the bicycle rolls")
+  release(gas)
+  hold("Brake", 2)
+  wait_for(function() return pedals.Speed < 2 end, 5)
+  release()
+  wait(0.5)
+
+  -- A hop costs 3 stamina.
+  local before = player.Stamina
+  tap("Bike/Jump")
+  frames(1)
+  expect_near(player.Stamina, before - 3, 0.5)
+  wait(1.5)
+
+  -- Worn out, the pedals give no drive.
+  player.Stamina = 8
+  gas = hold("Gas", 2)
+  frames(3)
+  expect_equal(pedals.RearTorque, 0)
+  release(gas)
+
+  -- Rested, flat out across the street into the far side: the rider is thrown off, the bicycle is unhurt.
+  player.Stamina = 100
+  local status = bicycle.Object:find("Status"):find("VehicleStatus")
+  local health = status.HealthNow
+  local fastest = 0
+  gas = hold("Gas", 2)
+  wait_for(function()
+    fastest = math.max(fastest, pedals.Speed or 0)
+    return not interactions.inVehicle
+  end, 15)
+  release(gas)
+  print(string.format("thrown off at %.0f km/h", fastest))
+  assert(fastest > 30, "at speed")
+  assert(player.currentRagdoll, "the rider falls as a ragdoll")
+  expect_equal(status.HealthNow, health)
+  wait(6)
+  assert(get("Hero:Player").enabled and not player.currentRagdoll, "and gets up")
 end)

@@ -1,0 +1,104 @@
+-- The hero boards the army's gunship on the helipad by touch and flies it: the rotor spins up before it lifts, the
+-- altitude stick climbs, the move stick pitches it forward, the rockets leave their pods in turn, and when he leaves
+-- it in the air it hangs a moment, then tilts and falls. The unarmed helicopter beside it shows no rocket button.
+
+local function follow(body, back, up)
+  local camera = get("Camera").Object
+  camera.Position = body.Position + body.Forward * -(back or 12) + vector(0, up or 4, 0)
+  camera:LookAt(body.Position + vector(0, 1.5, 0))
+end
+
+local function nearest(class, to)
+  local best = nil
+  for _, item in ipairs(find_all(class)) do
+    if active(item) and (not best or distance(item, to) < distance(best, to)) then best = item end
+  end
+  return best
+end
+
+local helipad = vector(118, 0.3, 330)
+
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local hero = get("Hero")
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(helipad + vector(-4, 0, -8))
+  wait_for(function() return nearest("DrivableHelicopter", helipad) ~= nil end, 8)
+  wait(1)
+
+  -- The unarmed one first: its panel has no rocket button.
+  local plain = nearest("DrivableHelicopter", helipad + vector(13, 0, 0))
+  hero.Position = plain.Object.Position - plain.Object.Right * 2.5
+  wait_for(function() return interactions.LastDrivableVehicle == plain and active("GetInButton") end, 5)
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.inVehicle end, 8)
+  assert(active("Copter"), "the helicopter's panel opens")
+  assert(not active("Copter/Fire2"), "an unarmed helicopter shows no rocket button")
+  assert(not active("GetOutButton"), "no way out while the cabin closes")
+  wait(5.2)
+  assert(active("GetOutButton"), "the get-out button after 5 s")
+  expect_equal(get("HelicopterController").IsInitialized, true)
+  tap("GetOutButton")
+  wait_for(function() return not interactions.inVehicle end, 4)
+  wait(4)
+
+  -- The gunship.
+  local gunship = nearest("DrivableHelicopter", helipad)
+  hero.Position = gunship.Object.Position - gunship.Object.Right * 2.5
+  wait_for(function() return interactions.LastDrivableVehicle == gunship and active("GetInButton") end, 5)
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.inVehicle end, 8)
+  assert(active("Copter/Fire2"), "the gunship shows its rocket button")
+  local flight = get("HelicopterController")
+  expect_equal(flight.IsInitialized, false) -- the cabin closes first
+  wait(5.2)
+  assert(flight.IsInitialized, "controllable after 5 s")
+  assert(not flight.avaibleToFly, "but the rotor is still slow")
+  wait_for(function() return flight.avaibleToFly end, 11)
+  follow(gunship.Object, 10, 3)
+  shot("vehicles_helicopter_rotor.png")
+
+  -- Up on the altitude stick, then forward on the move stick.
+  local ground = gunship.Object.Position.y
+  local up = hold("Copter/Altitude")
+  drag(up, { 0, 120 }, 0.2)
+  wait(3)
+  release(up)
+  local height = gunship.Object.Position.y - ground
+  print(string.format("climbed %.0f m in 3 s", height))
+  assert(height > 10, "it climbs")
+  assert(not gunship.IsGrounded, "and is airborne")
+  local from = gunship.Object.Position
+  local stick = hold("Copter/MoveStick")
+  drag(stick, { 0, 80 }, 0.2)
+  wait(1)
+  assert(flight.xTiltAngle > 10, "forward pitches the nose down")
+  wait(2)
+  follow(gunship.Object)
+  shot("vehicles_helicopter_flying.png")
+  release(stick)
+  local flown = distance(vector(from.x, 0, from.z), vector(gunship.Object.Position.x, 0, gunship.Object.Position.z))
+  print(string.format("flew %.0f m forward in 3 s", flown))
+  assert(flown > 15, "and flies forward")
+  wait(3)
+  expect_near(flight.xTiltAngle, 0, 5) -- released, it levels out
+
+  -- Rockets leave the three pods in turn.
+  local guns = get("HelicopterGunController")
+  assert(guns.HasMinigun and guns.HasLauncher, "the gunship carries both guns")
+  expect_equal(guns.currentLauncherPointIndex, 0)
+  local fire = hold("Copter/Fire2")
+  wait_for(function() return guns.currentLauncherPointIndex == 1 end, 2)
+  wait_for(function() return guns.currentLauncherPointIndex == 2 end, 2)
+  wait_for(function() return guns.currentLauncherPointIndex == 0 end, 2)
+  release(fire)
+
+  -- Out in the air: the hero jumps, the gunship hangs, then tilts and falls.
+  local hung = gunship.Object.Position.y
+  tap("GetOutButton")
+  wait_for(function() return not interactions.inVehicle end, 4)
+  wait(1.5)
+  expect_near(gunship.Object.Position.y, hung, 3)
+  wait(3)
+  wait_for(function() return gunship.Object.Position.y < hung - 5 end, 8)
+end)
