@@ -1,6 +1,6 @@
 -- The garage keeps the player's main vehicle: on a fresh profile it is empty; a motorbike bought and equipped in the
--- shop is remembered at once and stands in the garage, once, after the game was killed and started again; a new game
--- from the menu empties it.
+-- shop is remembered at once and stands in the garage, once, after the game was killed and started again; gone from the
+-- city, the shop calls it back; a new game from the menu empties the garage.
 
 local garageBay = vector(230, 0.25, -255) -- in front of the docks' warehouse, where the garage's point stands
 
@@ -50,6 +50,23 @@ run(function()
   wait_for(function() return motorbikes_in_garage() == 1 end, 4)
   wait(2)
   expect_equal(motorbikes_in_garage(), 1) -- the garage's motorbike, and no second one
+
+  -- Gone from the city (here: cleared away), it is called back to the garage from the shop.
+  for _, bike in ipairs(find_all("DrivableMotorcycle")) do
+    if active(bike) and distance(bike.Object.Position, garageBay) < 4 then get("PoolManager"):ReturnToPool(bike.Object) end
+  end
+  expect_equal(motorbikes_in_garage(), 0)
+  open_shop()
+  tap("VEHICLES")
+  tap("Motorbike")
+  wait(0.3)
+  shot("vehicles_garage_call_back.png")
+  tap("ToGarage")
+  wait(0.3)
+  assert(not active("ToGarage"), "once it is back, the button goes")
+  close_shop()
+  visit_garage()
+  expect_equal(motorbikes_in_garage(), 1)
 end)
 
 run(function()
