@@ -74,7 +74,7 @@ public:
 
     static constexpr std::string_view currentBonusIndexKey = "BonusIndex";
     static constexpr std::string_view bonusReceivingTimeKey = "BonusReceiving";
-    static constexpr float ShowDelay = 3;      ///< real seconds after the scene begins
+    static constexpr float ShowDelay = 3;       ///< real seconds after the scene begins
     static constexpr float WaveInterval = 0.3f; ///< real seconds between day buttons
 
     void Init();
@@ -95,7 +95,8 @@ public:
     Ref<Object> m_ButtonBonusContainer;
     Ref<Object> m_BonusButtonObject; ///< carries a `DailyBonusUIButton`
     Ref<Object> m_InfoRewardContainer;
-    Ref<Object> m_InfoPrimitiveMoneyObject, m_InfoPrimitiveGemObject, m_InfoPrimitiveItemObject; ///< `BonusInfoPrimitive`s
+    Ref<Object> m_InfoPrimitiveMoneyObject, m_InfoPrimitiveGemObject,
+        m_InfoPrimitiveItemObject; ///< `BonusInfoPrimitive`s
     Color m_ActiveBackground = Color::white;
     Color m_InactiveBackground = Color::white;
 
