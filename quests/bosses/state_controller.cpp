@@ -1,6 +1,7 @@
 #include "quests/bosses/state_controller.h"
 
 #include "platform/navmesh/navmesh_agent.h"
+#include "platform/render/debug_draw.h"
 #include "quests/bosses/boss_ai.h"
 #include "quests/bosses/boss_body.h"
 #include "quests/bosses/boss_manager.h"
@@ -160,6 +161,8 @@ void StateController::OnFrame()
         return;
     stateTimeElapsed += Time::Delta();
     UpdateState();
+    if (eyes && m_EnemyStats && m_CurrentState)
+        DebugDraw::WireSphere(eyes->Position(), m_EnemyStats->lookSphereCastRadius, m_CurrentState->sceneGizmoColor);
 }
 
 void PlayerTransformTracker::Describe(TypeInfo<PlayerTransformTracker>& type)

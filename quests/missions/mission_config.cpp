@@ -3,6 +3,7 @@
 #include "core/feed/in_game_log_manager.h"
 #include "items/counters/player_info_manager.h"
 #include "navigation/minimap/map_marks.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/preferences.h"
 #include "quests/bosses/boss_manager.h"
@@ -14,6 +15,8 @@ REGISTER_CLASS(SimpleReward, MissionReward);
 REGISTER_CLASS(MissionConfigBase, Asset);
 REGISTER_CLASS(SimpleMission, MissionConfigBase);
 REGISTER_CLASS(MissionList, Asset);
+REGISTER_CLASS(LevelPointsDrawer, Component);
+REGISTER_CLASS(MissionConfigGizmo, Component);
 
 void MissionReward::Describe(TypeInfo<MissionReward>& type)
 {
@@ -87,6 +90,41 @@ Ref<MissionConfigBase> MissionList::GetDefinition(std::string_view id) const
         if (mission && mission->missionId == id)
             return mission;
     return nullptr;
+}
+
+void LevelPointsDrawer::Describe(TypeInfo<LevelPointsDrawer>& type)
+{
+    type.Field("m_Config", &LevelPointsDrawer::m_Config).Field("radius", &LevelPointsDrawer::radius);
+}
+
+void LevelPointsDrawer::OnFrame()
+{
+    if (!m_Config)
+        return;
+    const std::vector<MissionPoint>& points = m_Config->m_LevelPoints;
+    for (size_t i = 0; i < points.size(); ++i) {
+        DebugDraw::WireSphere(points[i].position, radius, Color{0.2f, 0.9f, 0.4f, 1});
+        DebugDraw::Line(points[i].position, points[(i + 1) % points.size()].position, Color{0.2f, 0.9f, 0.4f, 0.6f});
+    }
+}
+
+void MissionConfigGizmo::Describe(TypeInfo<MissionConfigGizmo>& type)
+{
+    type.Field("m_Config", &MissionConfigGizmo::m_Config);
+}
+
+void MissionConfigGizmo::OnFrame()
+{
+    if (!m_Config)
+        return;
+    const auto mark = [](const MissionPoint& point, Color color) {
+        DebugDraw::WireSphere(point.position, 1, color);
+        DebugDraw::Line(point.position, point.position + point.rotation * Vector3(0, 0, 2), color);
+    };
+    mark(m_Config->StartPosition(), Color{0.95f, 0.3f, 0.3f, 1});
+    mark(m_Config->TeleportPosition(), Color{0.3f, 0.6f, 1, 1});
+    mark(m_Config->ExitPosition(), Color{1, 0.8f, 0.2f, 1});
+    mark(m_Config->BossSpawnPosition(), Color{0.8f, 0.3f, 1, 1});
 }
 
 } // namespace Game

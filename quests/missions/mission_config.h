@@ -92,4 +92,27 @@ public:
     Ref<MissionConfigBase> GetDefinition(std::string_view id) const;
 };
 
+/// For developers: marks a mission's way points in the world.
+class LevelPointsDrawer : public Component {
+public:
+    static void Describe(TypeInfo<LevelPointsDrawer>& type);
+
+    Ref<MissionConfigBase> m_Config;
+    float radius = 0.6f; ///< of each mark
+
+private:
+    void OnFrame() override;
+};
+
+/// For developers: marks where a mission starts, where the hero arrives and leaves, and where the boss appears.
+class MissionConfigGizmo : public Component {
+public:
+    static void Describe(TypeInfo<MissionConfigGizmo>& type);
+
+    Ref<MissionConfigBase> m_Config;
+
+private:
+    void OnFrame() override;
+};
+
 } // namespace Game

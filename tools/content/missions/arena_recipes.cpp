@@ -42,6 +42,31 @@ std::string BoxColliders(const std::vector<Bounds>& boxes, int firstNumber)
 /// Where the cover stands: four blocks about the centre, clear of the way points at the corners.
 const std::vector<Vector3> coverSpots{{-10, 0, 8}, {10, 0, -8}, {-12, 0, -12}, {12, 0, 12}};
 
+/// Scrap or ice heaped in the corners, out of the fight's way.
+void AddCornerClutter(const ArenaStyle& style, Mesh& clutter)
+{
+    for (int corner = 0; corner < 4; ++corner) {
+        Mesh heap;
+        if (style.crystals) {
+            for (int k = 0; k < 4; ++k)
+                heap += Cone(0.7f - 0.1f * static_cast<float>(k), 0.05f, 2.2f - 0.4f * static_cast<float>(k), 5)
+                            .Turn({8.0f * static_cast<float>(k), 30.0f * static_cast<float>(k), -12})
+                            .Move({0.8f * static_cast<float>(k % 2), 0, 0.7f * static_cast<float>(k / 2)})
+                            .Paint(k % 2 ? Palette::white : style.cover, {.glow = 0.15f, .gloss = 0.9f});
+        } else {
+            for (int k = 0; k < 3; ++k)
+                heap += Torus(0.45f, 0.2f, 12, 6).Move({0, 0.2f + 0.4f * static_cast<float>(k), 0}).Paint(Palette::ink);
+            heap += Cylinder(0.35f, 1.1f, 10, 0.03f).Move({1.3f, 0, 0.2f}).Paint(Palette::blue, Finish::metal);
+            heap += Cylinder(0.35f, 1.1f, 10, 0.03f).Move({1.1f, 0, 1}).Paint(Palette::orange, Finish::metal);
+            heap += Box({1.6f, 0.5f, 1}, 0.05f)
+                        .Turn({0, 20, 8})
+                        .Move({0.2f, 0.25f, 1.5f})
+                        .Paint(Palette::steel, Finish::metal);
+        }
+        clutter += heap.Move({half - 3, 0, half - 3}).Turn({0, 90.0f * static_cast<float>(corner), 0});
+    }
+}
+
 Arena BuildArena(const ArenaStyle& style)
 {
     Arena arena;
@@ -51,6 +76,21 @@ Arena BuildArena(const ArenaStyle& style)
     arena.floor += Torus(6, 0.14f, 32, 4).Scale({1, 0.05f, 1}).Move({0, 0.01f, 0}).Paint(style.floorLines);
     for (const float angle : {0.0f, 90.0f})
         arena.floor += Box({2 * half - 4, 0.02f, 0.3f}).Turn({0, angle, 0}).Move({0, 0.01f, 0}).Paint(style.floorLines);
+    // Slab joints, so that the floor reads as ground and shows how fast the hero moves over it.
+    for (float along = -half + 6; along < half; along += 6)
+        for (const float angle : {0.0f, 90.0f})
+            arena.floor += Box({2 * half, 0.01f, 0.06f})
+                               .Move({0, 0.005f, along})
+                               .Turn({0, angle, 0})
+                               .Paint(Palette::Shade(style.floor, 0.82f));
+    // A warning band along the foot of the walls.
+    for (int side = 0; side < 4; ++side) {
+        Mesh band;
+        for (float x = -half; x < half; x += 2)
+            band +=
+                Box({1, 0.02f, 1.2f}).Turn({0, 35, 0}).Move({x + 0.5f, 0.012f, half - 0.7f}).Paint(style.floorLines);
+        arena.floor += band.Turn({0, 90.0f * static_cast<float>(side), 0});
+    }
     for (int side = 0; side < 4; ++side) {
         const Vector3 size(2 * half + 2 * wallThickness, wallHeight, wallThickness);
         Mesh wall = Box(size, 0.1f).Move({0, wallHeight / 2, half + wallThickness / 2}).Paint(style.wall);
@@ -74,6 +114,7 @@ Arena BuildArena(const ArenaStyle& style)
                                       : Vector3(side == 1 ? offset : -offset, wallHeight / 2, 0);
         arena.wallBoxes.push_back({centre, alongX ? size : Vector3(size.z, size.y, size.x)});
     }
+    AddCornerClutter(style, arena.cover);
     for (const Vector3& spot : coverSpots) {
         if (style.crystals) {
             Mesh shard = Cone(1.4f, 0.2f, 4.5f, 5).Paint(style.cover, {.glow = 0.2f, .gloss = 0.8f});
