@@ -21,6 +21,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "quests/bus/game_event_manager.h"
+#include "shell/analytics/analytics_events.h"
 #include "vehicles/garage_manager.h"
 
 namespace Game {
@@ -694,6 +695,36 @@ void ShopManager::GenerateUI()
     Log::Info("Shop UI is generated");
 }
 
+namespace {
+
+EventsLabels AnalyticsLabelOf(ItemsTypes type)
+{
+    switch (type) {
+    case ItemsTypes::Weapon:
+        return EventsLabels::Weapon;
+    case ItemsTypes::PatronContainer:
+        return EventsLabels::Patrons;
+    case ItemsTypes::Clothes:
+        return EventsLabels::Skins;
+    case ItemsTypes::Ability:
+        return EventsLabels::Superpowers;
+    case ItemsTypes::Bonus:
+        return EventsLabels::Bonuses;
+    case ItemsTypes::Vehicle:
+        return EventsLabels::Vehicles;
+    case ItemsTypes::Money:
+        return EventsLabels::Money;
+    case ItemsTypes::HealthKit:
+        return EventsLabels::HealthKits;
+    case ItemsTypes::BodyArmor:
+        return EventsLabels::BodyArmors;
+    default:
+        return EventsLabels::Disabled;
+    }
+}
+
+} // namespace
+
 Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
 {
     switch (item.Type) {
@@ -723,7 +754,10 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
         return {};
     category->Container = container;
     category->SetUP(item);
-    // TODO: the container's analytics label by kind (AnalyticsEventPerformer), once analytics are in.
+    // Opening a category shows its container, which tells the analytics which one it was.
+    const Ref<AnalyticsEventPerformer> performer = container->AddComponent<AnalyticsEventPerformer>();
+    performer->Label = AnalyticsLabelOf(item.Type);
+    performer->SendEventOnEnable = true;
     return category;
 }
 
