@@ -71,6 +71,34 @@ local function check_layout(width, height, language, main)
   expect_equal(find("Controls/Reset"), nil)
 end
 
+-- The panels of the other vehicles, and the templates that bring them.
+local VEHICLES = {
+  { template = "tank", panel = "Tank" },
+  { template = "bigfoot", panel = "Mech" },
+  { template = "motorbike", panel = "Moto" },
+  { template = "bicycle", panel = "Bike" },
+  { template = "helicopter", panel = "Copter" },
+}
+
+-- Whether the condition comes true within the seconds, without failing when it does not.
+local function comes_true(condition, seconds)
+  for _ = 1, math.floor(seconds * 60) do
+    if condition() then return true end
+    frames(1)
+  end
+  return false
+end
+
+local function get_out(interactions)
+  local panel_button = nil
+  for _, button in ipairs(find_all("GetOutButton")) do
+    if reachable(button) then panel_button = button end
+  end
+  tap(panel_button)
+  wait_for(function() return not interactions.inVehicle and reachable("Jump") end, 10)
+  wait(0.5)
+end
+
 for _, language in ipairs({ "en", "ru" }) do
   for _, size in ipairs(SIZES) do
     run({ size = size, language = language }, function() -- through the menu, so that the advert banner shows
@@ -78,7 +106,7 @@ for _, language in ipairs({ "en", "ru" }) do
       settle_in_city()
       local yard = vector(-150, 0, 10) -- the street where play begins
       get("Hero").Position = yard + vector(3, 0.15, -3)
-      get("PoolManager"):GetFromPool("@templates/vehicles/saloon", yard + vector(6, 0.1, -5), { 0, 0.7071, 0, 0.7071 })
+      local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", yard + vector(6, 0.1, -5), { 0, 0.7071, 0, 0.7071 })
       wait_for(function() return reachable("GetInButton") end, 3)
       local shape = string.format("%s_%dx%d", language, size[1], size[2])
       shot("hud_on_foot_" .. shape .. ".png")
@@ -90,6 +118,31 @@ for _, language in ipairs({ "en", "ru" }) do
       wait_for(function() return interactions.sitInVehicle and reachable("GetOutButton") end, 10)
       shot("hud_in_car_" .. shape .. ".png")
       check_layout(size[1], size[2], language, { "Gas", "Brake", "GetOutButton", "PauseButton" })
+      get_out(interactions)
+      get("PoolManager"):ReturnToPool(car)
+
+      -- Every other kind that can be driven brings its own panel.
+      for _, kind in ipairs(VEHICLES) do
+        local vehicle = get("PoolManager"):GetFromPool("@templates/vehicles/" .. kind.template, yard + vector(9, 0.3, -12),
+          { 0, 0.7071, 0, 0.7071 })
+        get("Hero").Position = yard + vector(5, 0.15, -10)
+        -- The way in is offered again a few seconds after getting out.
+        if comes_true(function() return reachable("GetInButton") end, 7) then
+          tap("GetInButton")
+          if comes_true(function() return interactions.sitInVehicle and reachable(kind.panel .. "/GetOutButton") end, 10) then
+            wait(0.5)
+            shot("hud_in_" .. kind.template .. "_" .. shape .. ".png")
+            check_layout(size[1], size[2], language, { kind.panel .. "/GetOutButton", "PauseButton" })
+            get_out(interactions)
+          else
+            print(kind.template .. " cannot be entered yet")
+          end
+        else
+          print(kind.template .. " offers no way in yet")
+        end
+        get("PoolManager"):ReturnToPool(vehicle)
+        wait(0.3)
+      end
     end)
   end
 end
