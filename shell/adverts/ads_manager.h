@@ -106,6 +106,8 @@ public:
     void ShowFullscreenAdLocal();
     void UpdateBannerSize();
     void SetBannerSize(float size);
+    /// Reloads the banner for the screen's new orientation: 1 portrait, 3 landscape.
+    void ChangeOrientation(int orientation);
 
     static inline bool BannerEnabled = true;
     static inline Ref<AdsManager> CurrentInstance;
@@ -118,7 +120,9 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override { UpdateBannerSize(); }
+    void OnStep() override;
 
+    int currentOrientation = 0; ///< neither portrait (1) nor landscape (3) at first
     float dpxRatio = 1;
     float bannerSize = -1;
 };

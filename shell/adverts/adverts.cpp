@@ -1,4 +1,5 @@
 #include "shell/adverts/ads_manager.h"
+#include "shell/adverts/offline_adverts.h"
 
 #include "core/profile/base_profile.h"
 #include "core/sound/sound_manager.h"
@@ -385,8 +386,32 @@ void AdsManager::SetBannerSize(float size)
                 panel->SetRegion({0, share, 1, 1 - share});
         }
     }
-    if (BannerPanel)
+    if (BannerPanel) {
         BannerPanel->SetHeight(size);
+        if (const Ref<OfflineAdsBanner> picture = BannerPanel->GetComponentInChildren<OfflineAdsBanner>())
+            picture->SetOrientation(static_cast<OfflineAdsBanner::Orientation>(currentOrientation));
+    }
+}
+
+void AdsManager::OnStep()
+{
+    constexpr int Portrait = 1;
+    constexpr int Landscape = 3;
+    if (BannerEnabled) {
+        const int width = Screen::Width();
+        const int height = Screen::Height();
+        if (currentOrientation != Landscape && width > height)
+            ChangeOrientation(Landscape);
+        else if (currentOrientation != Portrait && height > width)
+            ChangeOrientation(Portrait);
+    }
+    UpdateBannerSize();
+}
+
+void AdsManager::ChangeOrientation(int orientation)
+{
+    ReloadBanner();
+    currentOrientation = orientation;
 }
 
 void AdsPrefabController::Describe(TypeInfo<AdsPrefabController>&) {}
