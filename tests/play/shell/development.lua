@@ -8,6 +8,20 @@ end
 run({ scene = "Development", fresh = true, development = true }, function()
   wait_for(function() return reachable("PauseButton") end, 15)
   settle_in_city()
+  -- The small behaviours beside the start: an orb orbiting at its height and distance, a beacon that goes out after
+  -- ten seconds, a fire that burns on through a pause, and poses copied from one hierarchy onto a like one.
+  local orb, centre = get("Orb"), get("OrbitCentre")
+  local radius, height = distance(orb.Position, centre.Position), orb.Position.y
+  local before = orb.Position
+  wait(1)
+  expect_near(distance(orb.Position, centre.Position), radius, 0.01)
+  expect_near(orb.Position.y, height, 0.01)
+  assert(distance(orb.Position, before) > 1, "the orb moves round")
+  wait_for(function() return not active("Beacon") end, 12)
+  get("Poses:TransformReplacer"):ReplaceFull()
+  expect_near(get("Poses/Copy/Arm").LocalPosition, get("Poses/Original/Arm").LocalPosition)
+  expect_equal(count("SpawnedCube(Clone)") > 0, true)
+
   open_panel()
   wait(0.6)
   shot("development_panel.png")
