@@ -10,21 +10,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/hud/ui_game.h"
+#include "shell/toolkit/ui_effects.h"
 
 namespace Game {
 namespace {
 
 constexpr Vector3 SelectedScale{1.1f, 1.1f, 1};
 
-Color Grey(Color color)
-{
-    const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-    return {luma, luma, luma, color.a};
-}
-
 } // namespace
 
-REGISTER_CLASS(BlackWhiteAmimation, Component);
 REGISTER_CLASS(DailyBonusUIButton, Component);
 REGISTER_CLASS(DailyBonusesManager, Component);
 REGISTER_CLASS(BonusInfoPanelManager, Component);
@@ -35,29 +29,6 @@ void DailyBonus::Describe(TypeInfo<DailyBonus>& type)
         .Field("Money", &DailyBonus::Money)
         .Field("Gems", &DailyBonus::Gems)
         .Field("Item", &DailyBonus::Item);
-}
-
-void BlackWhiteAmimation::Describe(TypeInfo<BlackWhiteAmimation>& type)
-{
-    type.Field("Image", &BlackWhiteAmimation::Image)
-        .Field("targetFactor", &BlackWhiteAmimation::targetFactor)
-        .Field("speed", &BlackWhiteAmimation::speed);
-}
-
-void BlackWhiteAmimation::OnCreate()
-{
-    if (Image)
-        original = Image->color;
-    factor = targetFactor;
-}
-
-void BlackWhiteAmimation::OnFrame()
-{
-    if (!Image)
-        return;
-    const float step = speed * Time::UnscaledDelta();
-    factor = targetFactor > factor ? std::min(targetFactor, factor + step) : std::max(targetFactor, factor - step);
-    Image->color = Lerp(original, Grey(original), factor);
 }
 
 void DailyBonusUIButton::Describe(TypeInfo<DailyBonusUIButton>& type)

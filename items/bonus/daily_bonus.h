@@ -12,6 +12,8 @@ class Text;
 
 namespace Game {
 
+class BlackWhiteAmimation;
+
 class BonusInfoPrimitive;
 class DailyBonusesManager;
 
@@ -23,23 +25,6 @@ struct DailyBonus {
     int Money = 0;
     int Gems = 0;
     Ref<GameItem> Item;
-};
-
-/// Moves an image's colour toward its grey: 0 keeps the colour, 1 is all grey.
-class BlackWhiteAmimation : public Component {
-public:
-    static void Describe(TypeInfo<BlackWhiteAmimation>& type);
-
-    Ref<Platform::Image> Image;
-    float targetFactor = 0;
-    float speed = 4; ///< of the factor, a second
-
-private:
-    void OnCreate() override;
-    void OnFrame() override;
-
-    Color original = Color::white;
-    float factor = 0;
 };
 
 /// One day on the calendar; a tap shows that day's rewards.

@@ -140,7 +140,15 @@ void BlackWhiteAmimation::Describe(TypeInfo<BlackWhiteAmimation>& type)
 {
     type.Field("speed", &BlackWhiteAmimation::speed)
         .Field("targetFactor", &BlackWhiteAmimation::targetFactor)
+        .Field("Image", &BlackWhiteAmimation::Image)
         .Method("SetBlackWhite", &BlackWhiteAmimation::SetBlackWhite);
+}
+
+void BlackWhiteAmimation::OnCreate()
+{
+    if (Image)
+        original = Image->color;
+    factor = targetFactor;
 }
 
 void BlackWhiteAmimation::OnEnable()
@@ -150,10 +158,16 @@ void BlackWhiteAmimation::OnEnable()
 
 void BlackWhiteAmimation::OnFrame()
 {
-    if (!m_UIColor)
-        return;
     const float share = std::clamp(Time::UnscaledDelta() * speed, 0.0f, 1.0f);
-    m_UIColor->mixFactor += (targetFactor - m_UIColor->mixFactor) * share;
+    if (m_UIColor) {
+        m_UIColor->mixFactor += (targetFactor - m_UIColor->mixFactor) * share;
+        return;
+    }
+    if (!Image)
+        return;
+    factor += (targetFactor - factor) * share;
+    const float luma = 0.3f * original.r + 0.59f * original.g + 0.11f * original.b;
+    Image->color = Lerp(original, Color{luma, luma, luma, original.a}, factor);
 }
 
 // The frame animation.

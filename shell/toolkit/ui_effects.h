@@ -81,21 +81,26 @@ private:
     Ref<UIColorShine> m_UIColorShine;
 };
 
-/// Eases the black-and-white mix towards grey or colour, in real time.
+/// Eases an image towards grey or back to its colour, in real time: through the black-and-white effect on its object
+/// when there is one, otherwise by tinting `Image` from its own colour towards that colour's grey.
 class BlackWhiteAmimation : public Component {
 public:
     static void Describe(TypeInfo<BlackWhiteAmimation>& type);
 
     void SetBlackWhite(bool value) { targetFactor = value ? 1.0f : 0.0f; }
 
-    float speed = 1;
-    float targetFactor = 0;
+    float speed = 1;            ///< share of the remaining way a second
+    float targetFactor = 0;     ///< 1 grey, 0 colour
+    Ref<Platform::Image> Image; ///< tinted when there is no black-and-white effect
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 
     Ref<UIColorBlackWhite> m_UIColor;
+    Color original = Color::white;
+    float factor = 0;
 };
 
 /// One frame of an animated picture.
