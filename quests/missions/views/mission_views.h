@@ -36,10 +36,9 @@ public:
     static void Describe(TypeInfo<DefeatMissionView>& type);
 
     void SetIcon(Ref<Sprite> sprite);
+    // The three texts are shown translated.
     void SetTitle(std::string text);
-    /// Translated.
     void SetDefinition(std::string_view text);
-    /// Translated.
     void SetObjective(std::string_view text);
 
     Ref<Image> m_Icon;
