@@ -1,4 +1,4 @@
--- A player with an assault rifle walks into Scrapjaw's start, takes the offer, fights him in the scrapyard and wins:
+-- A player with an assault rifle walks into Scrapjaw's start, declines, comes back for the offer, takes it, fights him in the scrapyard and wins:
 -- the boss's bar falls with each hit, the rewards are paid one a second, the complete panel shows and the hero is
 -- back in the city, and the win is counted after a restart.
 
@@ -29,6 +29,17 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   wait(0.6)
   assert(sees("Scrapjaw") and sees("3000 money") and sees("10 gems") and sees("500 experience"), "the offer names the boss and its rewards")
   shot("mission_offer.png")
+
+  -- Declined, the start stays quiet while the hero stands in it, and offers again once he has stepped away.
+  tap("Decline")
+  assert(time_scale() > 0 and not active("MissionStart"), "declining resumes play")
+  wait(10)
+  assert(not active("MissionStart"), "no new offer while the hero stays")
+  hero.Position = start + vector(0, 0, -7)
+  wait(1.5)
+  hero.Position = start + vector(0, 0, -1)
+  wait_for(function() return active("MissionStart") end, 3)
+  wait(0.6)
 
   local money = get("PlayerInfoManager").Money
   tap("Accept")
