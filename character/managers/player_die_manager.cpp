@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "quests/bus/game_event_manager.h"
 #include "shell/adverts/helpfull_ads_manager.h"
+#include "shell/panels/menu_panel_manager.h"
 
 namespace Game {
 
@@ -44,8 +45,8 @@ REGISTER_CLASS(PlayerDieManager, Component);
 
 void PlayerDieManager::UILinks::Describe(TypeInfo<UILinks>& type)
 {
-    // TODO: "MenuManager" once the HUD's panel manager is declared.
-    type.Field("DeadPanel", &UILinks::DeadPanel)
+    type.Field("MenuManager", &UILinks::MenuManager)
+        .Field("DeadPanel", &UILinks::DeadPanel)
         .Field("BlackScreen", &UILinks::BlackScreen)
         .Field("DeadMessageText", &UILinks::DeadMessageText);
 }

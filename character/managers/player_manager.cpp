@@ -225,11 +225,6 @@ void PlayerManager::SwitchPlayer(Ref<Object> template_)
     PlayerSetuper::SetUpManagers(*helper);
     if (defaultHelper)
         PlayerSetuper::SetUpUI(*helper, *defaultHelper);
-    // The weapon's picture and count on the HUD follow the form in hand.
-    if (WeaponController && defaultWeaponController) {
-        WeaponController->AmmoText = defaultWeaponController->AmmoText;
-        WeaponController->WeaponImage = defaultWeaponController->WeaponImage;
-    }
     if (helper->Initializer)
         helper->Initializer->Initialaize();
     const Ref<CameraManager> cameras = CameraManager::Instance();

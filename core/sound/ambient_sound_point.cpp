@@ -1,5 +1,8 @@
 #include "core/sound/ambient_sound_point.h"
 
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
+
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_manager.h"
 #include "platform/render/debug_draw.h"
@@ -19,7 +22,9 @@ constexpr float volumeTolerance = 0.001f;
 
 Ref<Object> CurrentPlayer()
 {
-    // TODO: ask PlayerInteractionsManager, which spares the search.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        if (const Ref<Player> player = interactions->Player())
+            return &player->GetObject();
     return Scenes::FindWithTag("Player");
 }
 

@@ -1,5 +1,9 @@
 #include "core/sound/background_music.h"
 
+#include "character/managers/player_interactions_manager.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_specific.h"
+
 #include "core/profile/base_profile.h"
 #include "core/sound/radio_manager.h"
 #include "core/sound/sound_manager.h"
@@ -60,8 +64,11 @@ void BackgroundMusic::StopTimeQuestClip()
     if (!radio)
         return;
     radio->BlockRadio = false;
-    // TODO: call radio->EnableRadio() when PlayerInteractionsManager says that the player is in a vehicle and the last
-    // driven one's VehicleSpecific has HasRadio.
+    const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
+    const Ref<DrivableVehicle> vehicle = interactions ? interactions->LastDrivableVehicle : Ref<DrivableVehicle>();
+    if (interactions && interactions->inVehicle && vehicle && vehicle->VehicleSpecificPrefab &&
+        vehicle->VehicleSpecificPrefab->HasRadio)
+        radio->EnableRadio();
 }
 
 void BackgroundMusic::OnCreate()

@@ -5,6 +5,8 @@
 #include "camera/rig/camera_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "combat/weapons/weapon_controller.h"
+#include "navigation/minimap/mini_map.h"
 #include "shell/hud/ui_game.h"
 
 namespace Game {
@@ -27,6 +29,21 @@ const std::vector<ControlsType>& PlayerSetuper::ControlTypes()
     return types;
 }
 
+void PlayerSetuper::TakeOverHud(PlayerSetuperHelper& form, PlayerSetuperHelper& defaultForm)
+{
+    if (form.WeaponController && defaultForm.WeaponController &&
+        form.WeaponController != defaultForm.WeaponController) {
+        form.WeaponController->AmmoText = defaultForm.WeaponController->AmmoText;
+        form.WeaponController->WeaponImage = defaultForm.WeaponController->WeaponImage;
+    }
+    const Ref<Player> player = form.PlayerScript;
+    const Ref<Player> original = defaultForm.PlayerScript;
+    if (!player || !original || player == original)
+        return;
+    player->Health.StatDisplay = original->Health.StatDisplay;
+    player->stats.stamina.StatDisplay = original->stats.stamina.StatDisplay;
+}
+
 Ref<Object> PlayerSetuper::FindUI(Ref<Object> UIGO)
 {
     if (UIGO)
@@ -44,21 +61,23 @@ void PlayerSetuper::SetUpManagers(PlayerSetuperHelper& playerSetupHelperInstance
         return;
     if (const Ref<CameraManager> cameras = CameraManager::Instance())
         cameras->SetCameraTarget(&player->GetObject());
-    // TODO: the mini-map's target becomes the player's object, once the mini-map lands.
+    if (const Ref<MiniMap> map = MiniMap::Instance())
+        map->SetTarget(&player->GetObject());
 }
 
-void PlayerSetuper::SetUpUI(PlayerSetuperHelper& playerSetupHelperInstance, PlayerSetuperHelper& /*defaultHelper*/,
+void PlayerSetuper::SetUpUI(PlayerSetuperHelper& playerSetupHelperInstance, PlayerSetuperHelper& defaultHelper,
                             Ref<Object> UIGO)
 {
     const Ref<Object> ui = FindUI(UIGO);
-    // TODO: take over the default form's HUD references (ammunition text, weapon picture, super-kick, sprint and rope
-    // buttons, stat displays and fly inputs) once the form's record holds them.
+    TakeOverHud(playerSetupHelperInstance, defaultHelper);
     const std::vector<ControlsType>& listed = playerSetupHelperInstance.TransformationControlsPanels;
     const bool transforms = !listed.empty();
     if (ui) {
         const std::string onGround = std::string(CharacterControls) + "OnGroundControls/";
         Show(ui->Find(onGround + "Transformation"), transforms);
         Show(ui->Find(onGround + "GetInButton"), !transforms);
+        // TODO: show the rope, fly and super-kick buttons by the form's powers, once every form's record lists the
+        // powers it has (today all of them read false, and the bought rope would vanish at a form switch).
     }
     const Ref<Object> controls = Scenes::Find(ControlsPanelManager::ScenePath);
     const Ref<ControlsPanelManager> panels = controls ? controls->GetComponent<ControlsPanelManager>() : nullptr;

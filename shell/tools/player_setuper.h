@@ -25,6 +25,8 @@ public:
     static const std::vector<ControlsType>& ControlTypes();
 
 private:
+    /// The ammunition text, the weapon picture and the health and stamina bars of the default form.
+    static void TakeOverHud(PlayerSetuperHelper& form, PlayerSetuperHelper& defaultForm);
     static Ref<Object> FindUI(Ref<Object> UIGO);
 };
 
