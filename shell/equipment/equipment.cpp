@@ -107,8 +107,9 @@ void ChooseWeaponPanel::ClosePanel()
 
 void DialogSlotHelper::Describe(TypeInfo<DialogSlotHelper>& type)
 {
-    // TODO: describe `DialogPanel` and `Background` once the shop's slot dialogs and the image looks land.
-    type.Field("BuyFirst", &DialogSlotHelper::BuyFirst)
+    type.Field("DialogPanel", &DialogSlotHelper::DialogPanel)
+        .Field("Background", &DialogSlotHelper::Background)
+        .Field("BuyFirst", &DialogSlotHelper::BuyFirst)
         .Field("SlotIndex", &DialogSlotHelper::SlotIndex)
         .Field("Button", &DialogSlotHelper::Button)
         .Field("ItemIcon", &DialogSlotHelper::ItemIcon)
@@ -132,11 +133,11 @@ void DialogSlotHelper::OnClick()
         DialogPanel->ProceedSlot(*this);
 }
 
-void DialogSlotHelper::UpdateSlot(bool IsAvailable, Ref<Sprite> sprite, bool /*highlighted*/)
+void DialogSlotHelper::UpdateSlot(bool IsAvailable, Ref<Sprite> sprite, bool highlighted)
 {
     if (Button)
         Button->SetInteractable(IsAvailable);
-    // TODO: `Background->SetActivate(IsAvailable || highlighted)` once `ActivableImage` lands.
+    Background.SetActivate(IsAvailable || highlighted);
     if (!ItemIcon)
         return;
     ItemIcon->GetObject().SetActive(static_cast<bool>(sprite));

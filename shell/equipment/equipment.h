@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "shell/toolkit/transitors.h"
 
 namespace Platform {
 class Button;
@@ -11,7 +12,6 @@ class Text;
 
 namespace Game {
 
-class ActivableImage;
 class GameItem;
 class ShopDialogPanel;
 
@@ -63,7 +63,7 @@ public:
     bool BuyFirst = false;
     int SlotIndex = 0;
     Ref<Platform::Button> Button;
-    Ref<ActivableImage> Background;
+    ActivableImage Background;
     Ref<Image> ItemIcon;
     Ref<Sprite> EmptySlotIcon;
 

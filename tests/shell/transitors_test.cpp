@@ -1,0 +1,102 @@
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/image.h"
+#include "shell/toolkit/button_behaviours.h"
+#include "shell/toolkit/transitors.h"
+#include "tests/support/game_test.h"
+
+namespace Game {
+namespace {
+
+using TransitorsTest = GameTest;
+
+TEST_F(TransitorsTest, MergingTakesEachFlagsDataFromTheSideThatHasIt)
+{
+    const Ref<Sprite> first = Assets::Create<Sprite>(), second = Assets::Create<Sprite>(),
+                      on = Assets::Create<Sprite>();
+    ImageTransitor tint;
+    tint.m_Transition = ImageTransition::ColorTint;
+    tint.m_ColorTintData = {.m_ActivateColor = Color{1, 0, 0, 1}, .m_DeactivateColor = Color{0, 0, 1, 1}};
+    tint.m_DefaultSprite = first;
+    ImageTransitor swap;
+    swap.m_Transition = ImageTransition::SpriteSwap;
+    swap.m_SpriteSwapData = {.m_ActivateSprite = on, .m_DeactivateSprite = second};
+    swap.m_DefaultSprite = second;
+
+    const ImageTransitor merged = tint + swap;
+    EXPECT_TRUE(ImageTransitionExtension::HasFlag(merged.Transition(), ImageTransition::ColorTint));
+    EXPECT_TRUE(ImageTransitionExtension::HasFlag(merged.Transition(), ImageTransition::SpriteSwap));
+    EXPECT_EQ(merged.m_ColorTintData.m_ActivateColor, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(merged.m_SpriteSwapData.m_ActivateSprite, on);
+    EXPECT_EQ(merged.m_DefaultSprite, second) << "the right's default sprite when it has one";
+    EXPECT_EQ(merged.Sprite(), on) << "an item's icon is the activated sprite of a swap";
+
+    const Ref<Image> image = Make<Image>();
+    merged.SetActivate(image.Get(), false);
+    EXPECT_EQ(image->color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(image->sprite, second);
+    EXPECT_TRUE(merged.CheckActivate(image.Get(), false));
+    EXPECT_FALSE(merged.CheckActivate(image.Get(), true));
+    EXPECT_FALSE(merged.CheckActivate(nullptr, false));
+}
+
+TEST_F(TransitorsTest, WithoutFlagsOnlyTheDefaultSpriteIsWrittenAndCompared)
+{
+    ImageTransitor plain;
+    plain.m_DefaultSprite = Assets::Create<Sprite>();
+    const Ref<Image> image = Make<Image>();
+    image->color = Color{0.5f, 0.5f, 0.5f, 1};
+    plain.SetActivate(image.Get(), true);
+    EXPECT_EQ(image->sprite, plain.m_DefaultSprite);
+    EXPECT_EQ(image->color, (Color{0.5f, 0.5f, 0.5f, 1})) << "the colour is left alone";
+    EXPECT_TRUE(plain.CheckActivate(image.Get(), false));
+}
+
+TEST_F(TransitorsTest, ADependenceTransitorOverridesOnlyItsOwnFlags)
+{
+    ActivableImage background;
+    background.m_Image = Make<Image>();
+    background.m_Transitor.m_Transition = ImageTransition::SpriteSwap;
+    background.m_Transitor.m_SpriteSwapData.m_ActivateSprite = Assets::Create<Sprite>();
+    ImageDependenceTransitor selected;
+    selected.m_Transition = ImageTransition::ColorTint;
+    selected.m_ColorTintData.m_ActivateColor = Color{0, 1, 0, 1};
+    background.AddTransitor(static_cast<ImageTransitor>(selected));
+    background.SetActivate(true);
+    EXPECT_EQ(background.m_Image->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(background.m_Image->sprite, background.m_Transitor.m_SpriteSwapData.m_ActivateSprite)
+        << "it keeps swapping with its own sprites";
+}
+
+TEST_F(TransitorsTest, ARepeatButtonFiresAfterItsDelayThenAtTheCurvesInterval)
+{
+    const Ref<Object> root = Build(R"({"Canvas": {}, "children": [{"name": "Hold", "Widget": {"size": 100}, "Image": {},
+        "Button": {"click": "../Count.Activate"}, "ButtonRepeat": {"m_repeatDelay": 1}}, {"name": "Count", "active": false}]})");
+    const Ref<UI::ButtonRepeat> repeat = root->Find("Hold")->GetComponent<UI::ButtonRepeat>();
+    const Ref<Object> count = root->Find("Count");
+    RunFrames();
+    repeat->OnPointerDown({});
+    const float pressedAt = Time::Unscaled();
+    // Frames until that long after the press, and whether the button fired within them.
+    const auto firedBy = [&](float seconds) {
+        count->SetActive(false);
+        bool fired = false;
+        while (Time::Unscaled() - pressedAt < seconds - 0.001f) {
+            RunFrames();
+            fired |= count->IsActiveSelf();
+        }
+        return fired;
+    };
+    EXPECT_FALSE(firedBy(0.98f)) << "nothing before the delay";
+    EXPECT_TRUE(firedBy(1.01f)) << "the first repeat at 1 s";
+    EXPECT_FALSE(firedBy(1.18f));
+    EXPECT_TRUE(firedBy(1.22f)) << "the next 0.2 s later";
+    repeat->OnPointerUp({});
+    count->SetActive(false);
+    RunSeconds(2);
+    EXPECT_FALSE(count->IsActiveSelf()) << "released, it stops";
+}
+
+} // namespace
+} // namespace Game
