@@ -46,6 +46,14 @@ run({ fresh = true }, function()
   tap("CancelPurchase")
   wait(1)
   expect_equal(counters.Gems, before + 45)
+
+  -- The small pack of points: upgrade points, not money, despite the product's name.
+  local points, money = counters.UpgradePoints, counters.Money
+  tap("UpgradePoints")
+  wait_for(function() return reachable("ConfirmPurchase") end, 3)
+  tap("ConfirmPurchase")
+  wait_for(function() return counters.UpgradePoints == points + 5 end, 3)
+  expect_equal(counters.Money, money)
   return before + 45
 end)
 
