@@ -30,6 +30,14 @@ run({ scene = "Development", fresh = true, development = true }, function()
   tassel.Position = lantern.Position + vector(0, -5, 0) -- pulled far off its leash
   frames(2)
   assert(distance(tassel, lantern) < 1.5, "the leash brings it back, " .. distance(tassel, lantern))
+
+  -- A player who gets into the closed volume is put back on walkable ground nearby.
+  local hero = get("Hero")
+  local keep_out = get("KeepOut")
+  hero.Position = keep_out.Position
+  frames(3)
+  assert(distance(hero.Position, keep_out.Position) > 4, "lifted out of the volume")
+  assert(hero.Position.y < keep_out.Position.y - 3, "onto walkable ground below, a roof or the street")
   get("Poses:TransformReplacer"):ReplaceFull()
   expect_near(get("Poses/Copy/Arm").LocalPosition, get("Poses/Original/Arm").LocalPosition)
   expect_equal(count("SpawnedCube(Clone)") > 0, true)
