@@ -153,6 +153,8 @@ void AnalyticsEventHelper::SendAnalyticsEvent(EventsLabels label, const std::str
     if (!event.AlreadySendWithValue(value)) {
         if (IAnalyticsManager* analytics = BaseAnalyticsManager::Instance())
             analytics->SendEvent(event.ActionType, event.ValueName, value);
+        else
+            Log::Info("The analytics event {} is dropped: no analytics manager yet", EnumName(label));
         event.SetAsSendWithValue(value);
     }
     for (const Ref<BaseAnalyticAction>& action : event.AdditionalActions)
