@@ -42,6 +42,21 @@ run({ scene = "Development", fresh = true, development = true }, function()
   expect_near(get("Poses/Copy/Arm").LocalPosition, get("Poses/Original/Arm").LocalPosition)
   expect_equal(count("SpawnedCube(Clone)") > 0, true)
 
+  -- The camera effects that play never uses: each shakes or moves the view, and then lets it go.
+  for _, effect in ipairs({ "DevEarthquake", "DevExplosion", "DevYes", "DevNo" }) do
+    open_panel()
+    local eye = get("ViewCamera")
+    tap(effect)
+    local moved = 0
+    local start_position, start_forward = eye.Position, eye.Forward
+    for _ = 1, 30 do
+      frames(1)
+      moved = math.max(moved, distance(eye.Position, start_position) + length(eye.Forward - start_forward))
+    end
+    assert(moved > 0.01, effect .. " moves the camera")
+    wait(1.5)
+  end
+
   open_panel()
   wait(0.6)
   shot("development_panel.png")
