@@ -153,6 +153,10 @@ void UniversalYesNoPanel::Describe(TypeInfo<UniversalYesNoPanel>& type)
         .Field("m_SlaveColor", &UniversalYesNoPanel::m_SlaveColor)
         .Field("m_MasterBackground", &UniversalYesNoPanel::m_MasterBackground)
         .Field("m_SlaveBackground", &UniversalYesNoPanel::m_SlaveBackground)
+        .Field("m_MasterTextColor", &UniversalYesNoPanel::m_MasterTextColor)
+        .Field("m_SlaveTextColor", &UniversalYesNoPanel::m_SlaveTextColor)
+        .Field("m_MasterLabel", &UniversalYesNoPanel::m_MasterLabel)
+        .Field("m_SlaveLabel", &UniversalYesNoPanel::m_SlaveLabel)
         .Field("Content", &UniversalYesNoPanel::Content)
         .Field("HeaderContent", &UniversalYesNoPanel::HeaderContent)
         .Field("HeaderText", &UniversalYesNoPanel::HeaderText)
@@ -172,6 +176,10 @@ void UniversalYesNoPanel::DisplayOffer(std::optional<std::string> header, const 
         m_MasterBackground->color = revertButtonsColor ? m_SlaveColor : m_MasterColor;
     if (m_SlaveBackground)
         m_SlaveBackground->color = revertButtonsColor ? m_MasterColor : m_SlaveColor;
+    if (m_MasterLabel)
+        m_MasterLabel->color = revertButtonsColor ? m_SlaveTextColor : m_MasterTextColor;
+    if (m_SlaveLabel)
+        m_SlaveLabel->color = revertButtonsColor ? m_MasterTextColor : m_SlaveTextColor;
     if (Content)
         Content->SetActive(true);
     if (HeaderContent)

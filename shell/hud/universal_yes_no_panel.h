@@ -32,6 +32,11 @@ public:
     Color m_SlaveColor{0.5f, 0.5f, 0.5f, 1};
     Ref<Image> m_MasterBackground;
     Ref<Image> m_SlaveBackground;
+    /// The buttons' labels swap their colours with the backgrounds, so that each stays readable.
+    Color m_MasterTextColor{0, 0, 0, 1};
+    Color m_SlaveTextColor{1, 1, 1, 1};
+    Ref<Text> m_MasterLabel;
+    Ref<Text> m_SlaveLabel;
     Ref<Object> Content;
     Ref<Object> HeaderContent;
     Ref<Text> HeaderText;
