@@ -147,17 +147,20 @@ void PrivacyViewController::OpenLink()
 void PrivacyViewController::MuteMusic()
 {
     SoundManager::Instance().SetMusicMuted(true);
+    musicMutedHere = true;
 }
 
 void PrivacyViewController::UnmuteMusic()
 {
     SoundManager::Instance().SetMusicMuted(false);
+    musicMutedHere = false;
 }
 
 void PrivacyViewController::OnDestroy()
 {
     acceptRoutine.Stop();
-    if (SoundManager::Instance().MusicMuted())
+    // Only its own silence: music muted meanwhile by an advert's pause is the advert's to give back.
+    if (musicMutedHere && SoundManager::Instance().MusicMuted())
         UnmuteMusic();
 }
 

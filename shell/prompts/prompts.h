@@ -68,6 +68,7 @@ private:
     Routine BehaviorOnAccept();
 
     RoutineHandle acceptRoutine;
+    bool musicMutedHere = false;
 };
 
 /// Asks once for a rating in the store, when the first game is more than `hoursAfterWhichShowPanel` whole hours old.
