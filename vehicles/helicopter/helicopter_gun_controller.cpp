@@ -5,6 +5,7 @@
 #include "character/health/hit_entity.h"
 #include "character/player/player.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "combat/projectiles/range_weapon_projectile.h"
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "core/pools/pool_manager.h"
@@ -32,13 +33,12 @@ void HelicopterGunController::OnCreate()
     audioSource = GetObject().GetComponent<AudioSource>();
 }
 
-Ref<RangedWeapon> HelicopterGunController::Mount(const Ref<Object>& prefab, const Ref<Object>& point,
-                                                 Ref<Player> driver)
+template <class T>
+Ref<T> HelicopterGunController::Mount(const Ref<Object>& prefab, const Ref<Object>& point, Ref<Player> driver)
 {
     if (!prefab || !point || !PoolManager::HasInstance())
         return nullptr;
-    const Ref<RangedWeapon> weapon =
-        PoolManager::Instance()->GetFromPool<RangedWeapon>(prefab, point->Position(), point->Rotation());
+    const Ref<T> weapon = PoolManager::Instance()->GetFromPool<T>(prefab, point->Position(), point->Rotation());
     if (!weapon)
         return nullptr;
     weapon->GetObject().SetParent(point);
@@ -56,7 +56,7 @@ void HelicopterGunController::Init(Ref<DrivableHelicopter> drivableHelicopter, R
     if (!drivableHelicopter)
         return;
     if (drivableHelicopter->MinigunPoint) {
-        minigunInstance = Mount(MinigunPrefab, drivableHelicopter->MinigunPoint, driver);
+        minigunInstance = Mount<RangedWeapon>(MinigunPrefab, drivableHelicopter->MinigunPoint, driver);
         if (minigunInstance) {
             minigunInstance->InflictDamageEvent.Clear();
             minigunInstance->InflictDamageEvent.Add(this, &HelicopterGunController::InflictDamageEvent);
@@ -69,17 +69,15 @@ void HelicopterGunController::Init(Ref<DrivableHelicopter> drivableHelicopter, R
     currentLauncherPointIndex = 0;
     if (launcherPoints.empty())
         return;
-    launcherInstance = Mount(LauncherPrefab, launcherPoints.front(), driver);
+    launcherInstance = Mount<RangeWeaponProjectile>(LauncherPrefab, launcherPoints.front(), driver);
     if (!launcherInstance)
         return;
-    // TODO: the launcher's rockets start with the helicopter's motion (its `BaseRigidbody`), once launchers fire
-    // projectiles.
+    // Rockets leave with the helicopter's own motion.
+    launcherInstance->BaseRigidbody = drivableHelicopter->MainRigidbody();
     launcherInstance->PerformAttackEvent.Clear();
     launcherInstance->PerformAttackEvent.Add(this, &HelicopterGunController::LauncherAttackEvent);
     launcherInstance->PerformAttackEvent.Add(this, &HelicopterGunController::OverallWeaponAttackEvent);
     launcherInstance->RechargeStartedEvent.Add(this, &HelicopterGunController::RechargeStartedEvent);
-    launcherInstance->InflictDamageEvent.Clear();
-    launcherInstance->InflictDamageEvent.Add(this, &HelicopterGunController::InflictDamageEvent);
     launcherInstance->SetScatterCalculateFromMuzzle();
 }
 
@@ -91,7 +89,7 @@ void HelicopterGunController::DeInit()
         if (pools)
             PoolManager::Instance()->ReturnToPool(minigun);
     }
-    if (const Ref<RangedWeapon> launcher = std::exchange(launcherInstance, {})) {
+    if (const Ref<RangeWeaponProjectile> launcher = std::exchange(launcherInstance, {})) {
         launcher->RechargeStartedEvent.Remove(this, &HelicopterGunController::RechargeStartedEvent);
         launcher->DeInit();
         if (pools)

@@ -14,6 +14,7 @@ class DrivableHelicopter;
 class HelicopterController;
 class HitEntity;
 class Player;
+class RangeWeaponProjectile;
 class RangedWeapon;
 class VehicleStatus;
 class Weapon;
@@ -36,11 +37,11 @@ public:
     void ShootFromWeapon(Ref<RangedWeapon> weapon, float xMaxAngle, float yMaxAngle);
 
     Ref<Object> MinigunPrefab;  ///< a `RangedWeapon`
-    Ref<Object> LauncherPrefab; ///< a launcher
+    Ref<Object> LauncherPrefab; ///< a `RangeWeaponProjectile`
     std::vector<Ref<Object>> launcherPoints;
     int currentLauncherPointIndex = 0;
     Ref<RangedWeapon> minigunInstance;
-    Ref<RangedWeapon> launcherInstance;
+    Ref<RangeWeaponProjectile> launcherInstance;
     Ref<DrivableHelicopter> currentHelicopter;
     Ref<HelicopterController> helicopterController;
     Ref<VehicleStatus> vehStatus;
@@ -55,7 +56,8 @@ private:
     void OverallWeaponAttackEvent(Ref<Weapon> weapon);
     void RechargeStartedEvent(Ref<Weapon> weapon);
     void LauncherAttackEvent(Ref<Weapon> weapon);
-    Ref<RangedWeapon> Mount(const Ref<Object>& prefab, const Ref<Object>& point, Ref<Player> driver);
+    template <class T>
+    Ref<T> Mount(const Ref<Object>& prefab, const Ref<Object>& point, Ref<Player> driver);
 };
 
 } // namespace Game

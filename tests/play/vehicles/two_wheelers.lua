@@ -18,6 +18,8 @@ run({ scene = "Game", fresh = true }, function()
   wait(1)
   shot("vehicles_two_wheelers_parked.png")
 
+  bike.Object.EulerAngles = bike.Object.EulerAngles + vector(0, 180, 0) -- towards the street, away from the shops
+  wait(0.5)
   hero.Position = bike.Object.Position + bike.Object.Right * 1.5
   wait_for(function() return interactions.LastDrivableVehicle == bike and active("GetInButton") end, 5)
   tap("GetInButton", 3)
@@ -31,11 +33,22 @@ run({ scene = "Game", fresh = true }, function()
   wait(2.5)
   follow(bike.Object)
   shot("vehicles_motorbike_riding.png")
+  -- Full steer at speed leans it into the turn, towards 35 degrees.
+  local steer = hold("Moto/Steer")
+  drag(steer, { -80, 0 }, 0.1)
+  local lean = 0
+  for _ = 1, 30 do
+    frames(1)
+    lean = math.max(lean, math.deg(math.asin(math.min(1, math.abs(bike.Object.Right.y)))))
+  end
+  release(steer)
+  print(string.format("leaned %.0f degrees", lean))
+  assert(lean > 15 and lean < 36, "it leans into the turn")
   release(gas)
   local moved = distance(bike.Object.Position, from)
-  print(string.format("the motorbike went %.1f m in 2.5 s", moved))
+  print(string.format("the motorbike went %.1f m", moved))
   assert(moved > 5, "the motorbike rides")
-  assert(math.abs(bike.Object.Right.y) < 0.3, "and stays up")
+  assert(wait_for(function() return math.abs(bike.Object.Right.y) < 0.1 end, 2), "and straightens up again")
   hold("Brake", 2)
   wait_for(function() return math.abs(bike.Speed) < 3 end, 6)
   release()
