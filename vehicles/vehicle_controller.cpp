@@ -104,6 +104,11 @@ void VehicleController::OnStep()
     }
 }
 
+float VehicleController::ReadAxis(std::string_view name)
+{
+    return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
+}
+
 float VehicleController::DriverBonus(StatsList stat)
 {
     StatsManager* const stats = StatsManager::Instance();

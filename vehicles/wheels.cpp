@@ -12,6 +12,18 @@ void SteeringWheels::Describe(TypeInfo<SteeringWheels>& type)
     type.Field("Wheels", &SteeringWheels::Wheels);
 }
 
+void FindFrontAndRearWheels(const Object& body, Ref<WheelCollider>& front, Ref<WheelCollider>& rear)
+{
+    const Ref<SteeringWheels> steering = body.GetComponentInChildren<SteeringWheels>();
+    const Ref<WheelCollider> steered = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
+    for (const Ref<WheelCollider>& wheel : body.GetComponentsInChildren<WheelCollider>()) {
+        if (wheel == steered)
+            front = wheel;
+        else
+            rear = wheel;
+    }
+}
+
 void SimpleWheelController::Describe(TypeInfo<SimpleWheelController>& type)
 {
     type.Field("Wheel", &SimpleWheelController::Wheel)

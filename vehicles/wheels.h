@@ -17,6 +17,9 @@ public:
     std::vector<Ref<WheelCollider>> Wheels;
 };
 
+/// A two-wheeler's wheels under `body`: the first of its `SteeringWheels` in front, any other behind.
+void FindFrontAndRearWheels(const Object& body, Ref<WheelCollider>& front, Ref<WheelCollider>& rear);
+
 /// Puts a wheel's model where its collider is, and lets an airborne wheel reach for the ground.
 class SimpleWheelController : public Component {
 public:

@@ -39,11 +39,6 @@ void CarController::Describe(TypeInfo<CarController>& type)
 
 namespace {
 
-float ReadAxis(std::string_view name)
-{
-    return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
-}
-
 float Smoothing(float rate, float dt)
 {
     return std::clamp(rate * dt, 0.0f, 1.0f);

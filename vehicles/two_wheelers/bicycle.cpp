@@ -18,18 +18,6 @@ REGISTER_CLASS(BikeAnimatorController, Component);
 
 namespace {
 
-float ReadAxis(std::string_view name)
-{
-    return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
-}
-
-float PlayerStat(StatsList stat)
-{
-    StatsManager* const stats = StatsManager::Instance();
-    const float value = stats ? stats->GetPlayerStat(stat) : 0;
-    return value > 0 ? value : 1;
-}
-
 bool Grounded(const Ref<WheelCollider>& wheel)
 {
     return wheel && wheel->IsGrounded();
@@ -102,18 +90,11 @@ void BikeController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
     }
     mainDrivableVehicle = drivableVehicle;
     const Object& bodyObject = MainRigidbody ? MainRigidbody->GetObject() : drivableVehicle->GetObject();
-    const Ref<SteeringWheels> steering = bodyObject.GetComponentInChildren<SteeringWheels>();
-    const Ref<WheelCollider> front = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
-    for (const Ref<WheelCollider>& wheel : bodyObject.GetComponentsInChildren<WheelCollider>()) {
-        if (wheel == front)
-            FrontWheelCollider = wheel;
-        else
-            RearWheelCollider = wheel;
-    }
+    FindFrontAndRearWheels(bodyObject, FrontWheelCollider, RearWheelCollider);
     if (const Ref<BikeAnimatorController> rider = GetObject().GetComponent<BikeAnimatorController>())
         if (const Ref<DrivableBike> bike = drivableVehicle.As<DrivableBike>())
             rider->Init(bike->animator);
-    maxSpeed = drivableVehicle->MaxSpeed * PlayerStat(StatsList::DrivingMaxSpeed);
+    maxSpeed = drivableVehicle->MaxSpeed * DriverBonus(StatsList::DrivingMaxSpeed);
     IsInitialized = true;
 }
 

@@ -27,19 +27,6 @@ REGISTER_CLASS(MotorcycleController, CarController);
 
 namespace {
 
-float ReadAxis(std::string_view name)
-{
-    return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
-}
-
-/// A driver without stats, or without that one, rides at the model's own figures.
-float PlayerStat(StatsList stat)
-{
-    StatsManager* const stats = StatsManager::Instance();
-    const float value = stats ? stats->GetPlayerStat(stat) : 0;
-    return value > 0 ? value : 1;
-}
-
 Vector3 NormalizedOrZero(Vector3 vector)
 {
     const float length = Length(vector);
@@ -443,14 +430,7 @@ void MotorcycleController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
     }
     mainDrivableVehicle = drivableVehicle;
     const Object& bodyObject = MainRigidbody ? MainRigidbody->GetObject() : drivableVehicle->GetObject();
-    const Ref<SteeringWheels> steering = bodyObject.GetComponentInChildren<SteeringWheels>();
-    const Ref<WheelCollider> front = steering && !steering->Wheels.empty() ? steering->Wheels.front() : nullptr;
-    for (const Ref<WheelCollider>& wheel : bodyObject.GetComponentsInChildren<WheelCollider>()) {
-        if (wheel == front)
-            FrontWheelCollider = wheel;
-        else
-            RearWheelCollider = wheel;
-    }
+    FindFrontAndRearWheels(bodyObject, FrontWheelCollider, RearWheelCollider);
     FrontWheelController =
         FrontWheelCollider ? FrontWheelCollider->GetObject().GetComponent<SimpleWheelController>() : nullptr;
     RearWheelController =
@@ -462,7 +442,7 @@ void MotorcycleController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
         BrakeAudioSource->SetClip(motorcycleSpecific->BrakeSound);
         BrakeAudioSource->loop = true;
     }
-    maxSpeed = drivableVehicle->MaxSpeed * PlayerStat(StatsList::DrivingMaxSpeed);
+    maxSpeed = drivableVehicle->MaxSpeed * DriverBonus(StatsList::DrivingMaxSpeed);
     IsInitialized = true;
 }
 
@@ -567,7 +547,7 @@ void MotorcycleController::Drive()
     } else if (!reversing) {
         const float throttle = ReadAxis(ThrottleAxeName);
         const float push = throttle > 0 && AnyWheelGrounded() && mainDrivableVehicle
-                               ? mainDrivableVehicle->Acceleration * PlayerStat(StatsList::CarAcceleration) * throttle
+                               ? mainDrivableVehicle->Acceleration * DriverBonus(StatsList::CarAcceleration) * throttle
                                : 0;
         RearWheelCollider->motorTorque =
             std::clamp(gearEffect, 0.1f, 2.0f) * std::clamp(MotorInput, 0.0f, 1.0f) * EngineTorque;
