@@ -104,7 +104,7 @@ void VehicleController::OnStep()
     }
 }
 
-float VehicleController::ReadAxis(std::string_view name)
+float VehicleController::ControlAxis(std::string_view name)
 {
     return std::clamp(Controls::GetAxis(name), -1.0f, 1.0f);
 }

@@ -45,7 +45,7 @@ public:
     /// The driver's bonus from a stat. A driver without stats, or without that one, drives at the model's figures.
     static float DriverBonus(StatsList stat);
     /// A named axis of the controls, within -1..1.
-    static float ReadAxis(std::string_view name);
+    static float ControlAxis(std::string_view name);
 
     Modes::Type CameraModeType = Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";

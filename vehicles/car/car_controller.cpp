@@ -99,7 +99,7 @@ void CarController::OnFrame()
 {
     if (!IsInitialized)
         return;
-    const float steer = ReadAxis(SteerAxeName);
+    const float steer = ControlAxis(SteerAxeName);
     for (const Ref<WheelCollider>& wheel : steerWheels) {
         if (wheel)
             wheel->steerAngle = steer * SteerMaxAngle;
@@ -118,8 +118,8 @@ void CarController::OnStep()
     }
     const float dt = Time::Delta();
     speed = CalcSpeedKmh();
-    const float input = ReadAxis(ThrottleAxeName);
-    const float steer = ReadAxis(SteerAxeName);
+    const float input = ControlAxis(ThrottleAxeName);
+    const float steer = ControlAxis(SteerAxeName);
     isBraking = input * std::trunc(speed) < 0;
     BrakeEffect();
     const float throttle = engineEnabled ? input : 0;

@@ -123,7 +123,7 @@ void BikeController::OnFrame()
 
 void BikeController::Inputs()
 {
-    leanInput = ReadAxis(LeanAxisName);
+    leanInput = ControlAxis(LeanAxisName);
     if (Controls::GetButtonDown(JumpAxisName))
         Jump();
     if (crashed) {
@@ -132,8 +132,8 @@ void BikeController::Inputs()
         reversing = false;
         return;
     }
-    MotorInput = ReadAxis(ThrottleAxeName);
-    steerInput = ReadAxis(SteerAxeName);
+    MotorInput = ControlAxis(ThrottleAxeName);
+    steerInput = ControlAxis(SteerAxeName);
     reversing = MotorInput < 0 && GetObject().InverseTransformDirection(MainRigidbody->Velocity()).z < 0;
 }
 

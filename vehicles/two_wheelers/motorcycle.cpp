@@ -510,15 +510,15 @@ void MotorcycleController::Inputs(float dt)
         DisableEngine();
         return;
     }
-    leanInput = ReadAxis(LeanAxisName);
+    leanInput = ControlAxis(LeanAxisName);
     if (crashed) {
         MotorInput = 0;
         steerInput = 0;
         reversing = false;
         return;
     }
-    MotorInput = ReadAxis(ThrottleAxeName);
-    const float h = ReadAxis(SteerAxeName);
+    MotorInput = ControlAxis(ThrottleAxeName);
+    const float h = ControlAxis(SteerAxeName);
     const float k = LeanRate * dt * (1 - SteerSpeedRate * std::abs(speed) / maxSpeed);
     const float t = h == 0 ? 5 * k : k;
     steerInput = Lerp(steerInput, h, std::clamp(t, 0.0f, 1.0f));
@@ -545,7 +545,7 @@ void MotorcycleController::Drive()
     if (speed > maxSpeed) {
         RearWheelCollider->motorTorque = 0;
     } else if (!reversing) {
-        const float throttle = ReadAxis(ThrottleAxeName);
+        const float throttle = ControlAxis(ThrottleAxeName);
         const float push = throttle > 0 && AnyWheelGrounded() && mainDrivableVehicle
                                ? mainDrivableVehicle->Acceleration * DriverBonus(StatsList::CarAcceleration) * throttle
                                : 0;
