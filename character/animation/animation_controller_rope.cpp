@@ -13,6 +13,7 @@
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/sound/point_sound_manager.h"
+#include "core/stashing/pseudo_dynamic_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
@@ -353,7 +354,12 @@ void AnimationController::RopeDrag()
     if (!hooked || !hooked->IsEnabled() || !hooked->GetObject().IsActive())
         return;
     Object& object = hooked->GetObject();
-    // TODO: a pseudo-dynamic city prop is made dynamic and yanked at the hook point, once props are built.
+    if (const Ref<PseudoDynamicObject> prop = object.GetComponent<PseudoDynamicObject>()) {
+        prop->ReplaceOnDynamic();
+        if (const Ref<RigidBody> body = prop->Body())
+            RopePull(*body, 1, 1, ropeTarget.point - body->GetObject().Position());
+        return;
+    }
     if (const Ref<Human> human = object.GetComponent<Human>()) {
         Ref<Object> ragdoll;
         human->ReplaceOnRagdoll(true, ragdoll, false);

@@ -9,6 +9,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "combat/weapons/weapon_types.h"
 #include "core/sound/point_sound_manager.h"
+#include "core/stashing/pseudo_dynamic_object.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
@@ -139,10 +140,15 @@ void SuperKick::StaminaProcessing(bool spendStamina)
 
 void SuperKick::Kick()
 {
-    if (!lastTarget || !player) {
-        isInKickState = false;
-        return;
-    }
+    // Whatever the target turned out to be, or if it could not be thrown, the kick is over: the get-in button must
+    // not wait for something else to clear the flag.
+    if (lastTarget && player)
+        StrikeTarget();
+    isInKickState = false;
+}
+
+void SuperKick::StrikeTarget()
+{
     Object& target = *lastTarget;
     hitPosition = target.Position();
     const Vector3 kicker = player->Position();
@@ -212,9 +218,12 @@ void SuperKick::Kick()
         Push(*parentBody, currentMultipler);
         return;
     }
-    // TODO: a pseudo-dynamic prop is knocked loose, pushed with the PDO multiplier and sounds KickObj, once props are
-    // built.
-    isInKickState = false;
+    if (const Ref<PseudoDynamicObject> prop = target.GetComponent<PseudoDynamicObject>()) {
+        prop->ReplaceOnDynamic();
+        if (prop->Body())
+            Push(*prop->Body(), multipliers.PDO);
+        Sound(kicker, TypeOfSound::KickObj);
+    }
 }
 
 void SuperKick::KickPerson(HumanoidStatusNPC& npc)

@@ -50,6 +50,8 @@ private:
 
     void StaminaProcessing(bool spendStamina);
     void Kick();
+    /// The blow itself, by what the target is.
+    void StrikeTarget();
     void KickPerson(HumanoidStatusNPC& npc);
     void Push(RigidBody& body, float multiplier);
 
