@@ -6,6 +6,7 @@
 #include "city/npc/statuses/base_status_npc.h"
 #include "combat/targeting/target_manager.h"
 #include "core/pools/pool_manager.h"
+#include "platform/animation/animator.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -132,6 +133,34 @@ TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)
     RunSeconds(0.3);
     EXPECT_TRUE(status->Dead);
     EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1); // the hit's crime, and no other
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(NpcTest, ABrawlersFistLandsWhenItsClipSwingsAndMissesWhoStepsAway)
+{
+    const Ref<BaseNPC> docker = Spawn("docker", {0, 0, -4.5f});
+    docker->GetObject().SetForward({0, 0, -1});
+    Hit(docker, 1);
+    const auto swinging = [&] { return docker->NPCAnimator->GetBool(ParameterId("DoMelee")); };
+    float before = attacker->Health.Current;
+    for (int step = 0; step < 300 && !swinging(); ++step) {
+        before = attacker->Health.Current;
+        RunSteps();
+    }
+    ASSERT_TRUE(swinging());
+    EXPECT_EQ(attacker->Health.Current, before) << "nothing lands as the swing begins";
+    attacker->GetObject().SetPosition({0, 0, -30});
+    RunSeconds(0.8);
+    EXPECT_EQ(attacker->Health.Current, before) << "the fist came down on empty air";
+
+    attacker->GetObject().SetPosition(docker->Position() + docker->GetObject().Forward() * 1.2f);
+    RunSeconds(3);
+    EXPECT_LT(attacker->Health.Current, before) << "standing within reach, the blows land";
 }
 
 } // namespace

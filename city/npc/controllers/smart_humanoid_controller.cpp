@@ -15,6 +15,7 @@ namespace Game {
 REGISTER_CLASS(SmartHumanoidAnimationController, Component);
 REGISTER_CLASS(SmartHumanoidWeaponController, Component);
 REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
+REGISTER_CLASS(NPCMeleeHitAssistant, StateBehaviour);
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr std::string_view DoMeleeParameter = "DoMelee";
 constexpr std::string_view AimParameter = "Aim";
 constexpr std::string_view ShootParameter = "Shoot";
 constexpr std::string_view HoldParameter = "Hold";
+constexpr std::string_view StrafeParameter = "Strafe";
+constexpr std::string_view StrafeDirParameter = "StrafeDir";
 constexpr int PistolHold = 0;
 constexpr int RifleHold = 1;
 constexpr int JabMove = 0;
@@ -70,6 +73,16 @@ void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
         ranged->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
         ShowWeapon();
     }
+    if (melee) {
+        melee->Init();
+        melee->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
+    }
+}
+
+void SmartHumanoidWeaponController::MeleeWeaponAttack(int attackState)
+{
+    if (const Ref<MeleeWeapon> club = melee.As<MeleeWeapon>())
+        club->MeleeAttack(attackState);
 }
 
 void SmartHumanoidWeaponController::InflictDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim,
@@ -83,6 +96,8 @@ void SmartHumanoidWeaponController::DeInit()
 {
     if (ranged)
         ranged->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
+    if (melee)
+        melee->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
     npc = nullptr;
     ranged = nullptr;
     melee = nullptr;
@@ -100,14 +115,15 @@ void SmartHumanoidWeaponController::ShowWeapon()
         ranged->GetObject().SetActive(true);
 }
 
-bool SmartHumanoidWeaponController::Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target)
+RangedAttackState SmartHumanoidWeaponController::Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target)
 {
-    if (!ranged || !target || ranged->IsOnCooldown())
-        return false;
-    if (ranged->GetRangedAttackState() != RangedAttackState::Shoot)
-        return false;
-    ranged->Attack(owner, target);
-    return true;
+    if (!ranged || !target)
+        return RangedAttackState::None;
+    // A friend in the line of fire holds the shot even while the gun cools down.
+    const RangedAttackState state = ranged->GetRangedAttackState();
+    if (state == RangedAttackState::Shoot)
+        ranged->Attack(owner, target);
+    return state;
 }
 
 void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
@@ -285,9 +301,12 @@ void SmartHumanoidController::SlowUpdate()
             NavMeshAgent->SetDestination(currentActionState == ActionState::RunOut ? position + away * RunOutDistance
                                                                                    : enemyTarget->Position());
         }
-        if (currentActionState != previous)
+        if (currentActionState != previous) {
             CurrentControlledNpc->TryTalk(currentActionState == ActionState::RunOut ? PhraseType::RunOut
                                                                                     : PhraseType::Alarm);
+            if (currentActionState == ActionState::RunOut)
+                startRunTime = Time::Now();
+        }
         noTargetSince = Time::Now();
         SearchingStartTime = 0;
         return;
@@ -331,10 +350,55 @@ void SmartHumanoidController::Strike()
         animator->SetInteger(MeleeParameter, club ? SwingMove : fist);
         animator->SetBool(DoMeleeParameter, true);
     }
-    // TODO: the blow lands from the clip through the NPCs' weapons; until then it lands as it starts.
-    const Vector3 direction = Normalized(enemyTarget->Position() - CurrentControlledNpc->Position());
-    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, club ? club->Damage : MeleeDamage,
-                       enemyTarget->Position() + Vector3(0, 1.2f, 0), direction, 0);
+}
+
+void SmartHumanoidController::LandBlow(int attackState)
+{
+    if (!isInited || !CurrentControlledNpc)
+        return;
+    if (WeaponController && WeaponController->Melee()) {
+        WeaponController->MeleeWeaponAttack(attackState);
+        return;
+    }
+    if (!enemyTarget || !IsTarget(enemyTarget))
+        return;
+    const Vector3 toTarget = enemyTarget->Position() - CurrentControlledNpc->Position();
+    // A fist meets only what is still within reach and in front when the clip swings it.
+    if (Length(toTarget) > MeleeAttackDistance || Dot(toTarget, CurrentControlledNpc->GetObject().Forward()) < 0)
+        return;
+    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, MeleeDamage, enemyTarget->Position() + Vector3(0, 1.2f, 0),
+                       Normalized(toTarget), 0);
+}
+
+void SmartHumanoidController::Strafe(Vector3 toTarget)
+{
+    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
+    strafeTimer -= Time::Delta();
+    if (animator) {
+        animator->SetBool(StrafeParameter, strafeTimer > 0);
+        animator->SetFloat(StrafeDirParameter, strafeSide);
+    }
+    FaceTowards(toTarget);
+}
+
+void NPCMeleeHitAssistant::Describe(TypeInfo<NPCMeleeHitAssistant>& /*type*/) {}
+
+void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
+{
+    // Looked up on every entry: a pooled NPC runs another controller object each time it turns Smart.
+    const Ref<BaseNPC> npc = animator.GetObject().GetComponentInParent<BaseNPC>();
+    controller = npc ? npc->CurrentController().As<SmartHumanoidController>() : nullptr;
+    meleeAttackState = animator.GetInteger(MeleeParameter);
+    hitted = false;
+}
+
+void NPCMeleeHitAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo& state)
+{
+    if (hitted || state.normalizedTime < impactShare)
+        return;
+    hitted = true;
+    if (controller)
+        controller->LandBlow(meleeAttackState);
 }
 
 void SmartHumanoidController::OnFrame()
@@ -356,7 +420,8 @@ void SmartHumanoidController::OnFrame()
                         Distance(NavMeshAgent->SteeringTarget(), position) > 0.3f;
     if (currentActionState == ActionState::RunOut) {
         FaceTowards(onPath ? NavMeshAgent->SteeringTarget() - position : -toTarget);
-        SetGait(FleeGait);
+        // A sprint at first, then a run.
+        SetGait(Time::Now() - startRunTime < SprintDurationTime ? FleeGait : RunGait);
         return;
     }
     FaceTowards(onPath && distance > CloseQuarters ? NavMeshAgent->SteeringTarget() - position : toTarget);
@@ -374,12 +439,22 @@ void SmartHumanoidController::OnFrame()
     if (aims) {
         FaceTowards(toTarget);
         SetGait(0);
-        if (WeaponController->Shoot(currentStatus, enemyTarget) && animator) {
+        const RangedAttackState state = WeaponController->Shoot(currentStatus, enemyTarget);
+        if (state == RangedAttackState::Shoot && animator) {
             animator->SetTrigger(ShootParameter);
             CurrentControlledNpc->TryTalk(PhraseType::Attack);
         }
+        if (state == RangedAttackState::ShootInFriendly && strafeTimer <= 0) {
+            strafeTimer = StrafeTime;
+            strafeSide = -strafeSide;
+        }
+        if (strafeTimer > 0)
+            Strafe(toTarget);
         return;
     }
+    strafeTimer = 0;
+    if (animator)
+        animator->SetBool(StrafeParameter, false);
     if (distance > MeleeAttackDistance * 0.6f) {
         SetGait(RunGait);
         return;

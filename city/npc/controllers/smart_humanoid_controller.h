@@ -3,6 +3,7 @@
 #include "city/npc/base_npc.h"
 #include "city/npc/specific_npc_links.h"
 #include "core/timing/slow_update_proc.h"
+#include "platform/animation/state_behaviour.h"
 
 namespace Platform {
 class Collider;
@@ -14,6 +15,7 @@ namespace Game {
 class RangedWeapon;
 class Weapon;
 
+enum class RangedAttackState;
 enum class VehicleType;
 
 /// Moves and animates a Smart NPC: the gait, aiming, blows and getting out of a vehicle.
@@ -45,8 +47,10 @@ public:
     Ref<RangedWeapon> Ranged() const { return ranged; }
     /// The club or blade in its hand, or none: then it fights with its fists.
     Ref<Weapon> Melee() const { return melee; }
-    /// Shoots at the target when the gun is ready; tells whether it fired.
-    bool Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target);
+    /// Shoots at the target when the gun is ready, and tells the gun's state: `Shoot` when it fired.
+    RangedAttackState Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target);
+    /// Opens the club's damage volume for the blow its clip plays; nothing for bare hands.
+    void MeleeWeaponAttack(int attackState);
 
 protected:
     void InflictDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim, Vector3 hitPosition,
@@ -65,6 +69,7 @@ public:
 
     static constexpr float BackToTargetSearchingTime = 0.5f;
     static constexpr float BackToDummyTime = 3;
+    static constexpr float StrafeTime = 1; ///< seconds it side-steps a friend in its line of fire
 
     static void Describe(TypeInfo<SmartHumanoidController>& type);
 
@@ -77,6 +82,9 @@ public:
     void RemoveTarget(Ref<HitEntity> oldTarget, bool fromSighnLine);
     /// Lets the NPC calm down and go back to its quiet controller once it has lost all targets.
     void InitBackToDummyLogic();
+    /// The blow of a melee clip reaches its target: through the club's volume, or the bare fist on a target within
+    /// reach.
+    void LandBlow(int attackState);
 
     bool DebugLog = false;
     ActionType NPCActionType = ActionType::Coward;
@@ -113,10 +121,15 @@ protected:
     void FaceTowards(Vector3 direction);
     void SetGait(float forward);
     void Strike();
+    /// Side-steps while it keeps its gun on the target.
+    void Strafe(Vector3 toTarget);
 
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, 0.5f};
     float lastBlowTime = -100;
     float noTargetSince = 0;
+    float startRunTime = 0; ///< when it last began to flee
+    float strafeTimer = 0;  ///< seconds of side-stepping left
+    float strafeSide = 1;   ///< +1 right, -1 left
 
     std::vector<Ref<HitEntity>> personalTargets;
     std::vector<Ref<HitEntity>> targetInSightSensor;
@@ -126,6 +139,22 @@ protected:
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     float SearchingStartTime = 0;
+};
+
+/// On the melee states of a Smart NPC's animator: strikes once per entry, when the clip has wound up.
+class NPCMeleeHitAssistant : public StateBehaviour {
+public:
+    static constexpr float impactShare = 0.35f; ///< of the clip, where the blow meets
+
+    static void Describe(TypeInfo<NPCMeleeHitAssistant>& type);
+
+    void OnStateEnter(Animator& animator, const StateInfo& state) override;
+    void OnStateUpdate(Animator& animator, const StateInfo& state) override;
+
+private:
+    Ref<SmartHumanoidController> controller;
+    int meleeAttackState = 0;
+    bool hitted = false;
 };
 
 } // namespace Game
