@@ -1,0 +1,62 @@
+#include "character/health/hit_entity.h"
+#include "city/factions/factions_manager.h"
+#include "combat/targeting/target_manager.h"
+#include "tests/support/game_test.h"
+#include "vehicles/vehicle_status.h"
+
+namespace Game {
+namespace {
+
+/// A hostile car 8 units down +Z, 4 long, with its driver's hit box near the front seat; a ray is cast at it from
+/// the origin.
+class VehiclePierceTest : public GameTest {
+protected:
+    VehiclePierceTest()
+    {
+        Build(R"({"children": [
+            {"name": "Targets", "TargetManager": {"ShootingLayerMask": ["BigDynamic", "Character"]}},
+            {"name": "Shooter", "HitEntity": {"Faction": "Player"}},
+            {"name": "Car", "position": [0, 0, 10], "layer": "BigDynamic", "BoxCollider": {"size": [2, 1.5, 4]},
+             "VehicleStatus": {"Faction": "Gangster"},
+             "children": [{"name": "Driver", "position": [0, 0, -0.5], "layer": "Character",
+                           "BoxCollider": {"size": [0.5, 1, 0.5]}, "HitEntity": {"Faction": "Gangster"}}]}]})");
+        targets = FindInScenes<TargetManager>();
+        RunFrames(2);
+    }
+
+    const CastResult& Cast() { return targets->CastWithRay(Named("Shooter"), Ray{{0, 0, 0}, {0, 0, 1}}, 50); }
+
+    static Ref<HitEntity> Named(std::string_view name)
+    {
+        for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>())
+            if (entity->GetObject().Name() == name)
+                return entity;
+        return nullptr;
+    }
+
+    Ref<FactionsManager> factions =
+        Build<FactionsManager>(R"({"FactionsManager": {"m_RelationManager": "@tables/city/relations"}})");
+    Ref<TargetManager> targets;
+};
+
+TEST_F(VehiclePierceTest, ARayIntoAnEnemyCarGoesOnToTheDriverWithinFourUnits)
+{
+    const CastResult& result = Cast();
+    EXPECT_EQ(result.TargetType, TargetType::Enemy);
+    EXPECT_EQ(result.HitEntity, Named("Driver"));
+    EXPECT_NEAR(result.HitPosition.z, 9.25f, 1e-3) << "the driver's own hit point";
+    EXPECT_NEAR(result.RayLength, 8, 1e-3) << "the ray's length is that to the hull";
+}
+
+TEST_F(VehiclePierceTest, ADriverFartherInLeavesTheCarAsTheTarget)
+{
+    Named("Driver")->GetObject().SetLocalPosition({0, 0, 3});
+    RunSteps();
+    const CastResult& result = Cast();
+    EXPECT_EQ(result.TargetType, TargetType::Enemy);
+    EXPECT_TRUE(result.HitEntity.As<VehicleStatus>());
+    EXPECT_NEAR(result.HitPosition.z, 8, 1e-3);
+}
+
+} // namespace
+} // namespace Game
