@@ -1,28 +1,11 @@
 -- Shots that show: the assault rifle's rounds streak from the muzzle, and heat vision, bought in the shop, burns a
 -- man under the crosshair with a beam from each eye while it eats the hero's stamina.
 
-local function buy(item, slot)
-  tap("WEAPONS")
-  for _ = 1, 4 do
-    if reachable(item) then break end
-    local finger = hold("Elements/Weapons")
-    drag(finger, { 0, 300 })
-    release(finger)
-    wait(0.4)
-  end
-  tap(item)
-  tap("Buy")
-  wait_for(function() return active("WeaponSlots") end, 2)
-  wait(0.4)
-  tap(slot)
-  wait_for(function() return not active("WeaponSlots") end, 2)
-end
-
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 60000, LvLPlayerInfo = 10 } }, function()
   wait(0.5)
   open_shop()
-  buy("Rifle", "Main")
-  buy("HeatVision", "Heavy")
+  buy_weapon("Rifle", "Main")
+  buy_weapon("HeatVision", "Heavy")
   close_shop()
 
   -- Rifle fire down the street: every round leaves a trace.

@@ -2,24 +2,6 @@
 -- flies in an arc with a trail and bursts where it lands; the incendiary round leaves the ground burning, and the
 -- fire hurts the hero over time when he walks into it.
 
-local function buy_heavy(item, slot)
-  tap("WEAPONS")
-  -- The launchers are at the foot of the list.
-  for _ = 1, 4 do
-    if reachable(item) then break end
-    local finger = hold("Elements/Weapons")
-    drag(finger, { 0, 300 })
-    release(finger)
-    wait(0.4)
-  end
-  tap(item)
-  tap("Buy")
-  wait_for(function() return active("WeaponSlots") end, 2)
-  wait(0.4)
-  tap(slot)
-  wait_for(function() return not active("WeaponSlots") end, 2)
-end
-
 local function flying(name, kind)
   return find(name .. "(Clone)") ~= nil and get(name .. "(Clone):" .. (kind or "BallisticProjectile")).InFlight
 end
@@ -27,8 +9,8 @@ end
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 60000, LvLPlayerInfo = 10 } }, function()
   wait(0.5)
   open_shop()
-  buy_heavy("GrenadeLauncher", "Heavy")
-  buy_heavy("IncendiaryLauncher", "Extra1")
+  buy_weapon("GrenadeLauncher", "Heavy")
+  buy_weapon("IncendiaryLauncher", "Extra1")
   close_shop()
 
   -- Fire on the pavement a few steps ahead, then walk into it.

@@ -32,3 +32,21 @@ function choose_weapon(slot)
   tap("Slot" .. slot)
   wait_for(function() return not active("WeaponChoice") end, 2)
 end
+
+--- Buys a weapon in the open shop, scrolling the list down to it, and puts it in the named slot.
+function buy_weapon(item, slot)
+  tap("WEAPONS")
+  for _ = 1, 4 do
+    if reachable(item) then break end
+    local finger = hold("Elements/Weapons")
+    drag(finger, { 0, 300 })
+    release(finger)
+    wait(0.4)
+  end
+  tap(item)
+  tap("Buy")
+  wait_for(function() return active("WeaponSlots") end, 2)
+  wait(0.4)
+  tap(slot)
+  wait_for(function() return not active("WeaponSlots") end, 2)
+end
