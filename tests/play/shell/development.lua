@@ -31,6 +31,18 @@ run({ scene = "Development", fresh = true, development = true }, function()
   frames(2)
   assert(distance(tassel, lantern) < 1.5, "the leash brings it back, " .. distance(tassel, lantern))
 
+  -- A camera event volume: entering it shakes the view and takes the aiming view, leaving it gives the view back.
+  local config = get("ThirdPersonBig:ThirdPersonConfigBIG")
+  local quake = get("QuakeZone")
+  expect_equal(config.CurrentMode, "Default")
+  local ground = get("Hero").Position
+  get("Hero").Position = quake.Position
+  frames(3)
+  expect_equal(config.CurrentMode, "Aim")
+  get("Hero").Position = ground
+  frames(3)
+  expect_equal(config.CurrentMode, "Default")
+
   -- A player who gets into the closed volume is put back on walkable ground nearby.
   local hero = get("Hero")
   local keep_out = get("KeepOut")
