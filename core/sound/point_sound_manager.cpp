@@ -39,14 +39,27 @@ void PointSoundManager::PlaySoundAtPoint(Vector3 position, TypeOfSound type)
     PlayRandom(position, type, currentVolume);
 }
 
-void PointSoundManager::PlaySoundAtPoint(Vector3 position, std::string_view soundName)
+const PointSoundManager::AudioClipConfig* PointSoundManager::Named(std::string_view soundName) const
 {
     const auto entry = std::ranges::find(AudioClips.rbegin(), AudioClips.rend(), soundName, &AudioClipConfig::name);
     if (entry == AudioClips.rend() || !entry->clip) {
         Log::Warning("Wrong sound name");
-        return;
+        return nullptr;
     }
-    PlaySound(entry->clip, position, currentVolume * entry->volume, entry->specificPointSound);
+    return &*entry;
+}
+
+void PointSoundManager::PlaySoundAtPoint(Vector3 position, std::string_view soundName)
+{
+    if (const AudioClipConfig* entry = Named(soundName))
+        PlaySound(entry->clip, position, currentVolume * entry->volume, entry->specificPointSound);
+}
+
+void PointSoundManager::PlaySoundDespitePause(Vector3 position, std::string_view soundName)
+{
+    if (const AudioClipConfig* entry = Named(soundName))
+        PlaySound(entry->clip, position, Volume * SoundManager::Instance().GetSoundValue() * entry->volume,
+                  entry->specificPointSound);
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vector3 position, Ref<AudioClip> clip, float soundVolume)

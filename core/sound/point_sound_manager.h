@@ -35,6 +35,8 @@ public:
     void Play3DSoundOnPoint(Vector3 position, Ref<AudioClip> clip);
     /// For a pop-up that has paused the game: at the sound volume, although game sound is muted.
     void PlaySoundDespitePause(Vector3 position, TypeOfSound type);
+    /// The last clip of that name, at the sound volume even while a pause mutes the world.
+    void PlaySoundDespitePause(Vector3 position, std::string_view soundName);
 
     /// At exactly `volume`.
     void PlaySound(Ref<AudioClip> clip, Vector3 position, float volume, Ref<Object> specificPointSound = {});
@@ -48,6 +50,8 @@ private:
     void OnCreate() override;
 
     void PlayRandom(Vector3 position, TypeOfSound type, float volume);
+    /// Warns of a name without a clip.
+    const AudioClipConfig* Named(std::string_view soundName) const;
 
     float currentVolume = 0;
 };

@@ -1,4 +1,5 @@
 #include "navigation/pickups/pick_up_manager.h"
+#include "navigation/pickups/quest_pick_up.h"
 
 #include "combat/weapons/weapon_types.h"
 #include "core/pools/pool_manager.h"
@@ -128,7 +129,9 @@ void PickUpManager::OnTakedPickup(Ref<PickUp> pickup)
         sound = BulletsPickupSound;
     else if (dynamic_cast<const HealthPickup*>(kind))
         sound = HealthPackPickupSound;
-    // TODO: quest items and collection items, once their kinds land.
+    else if (dynamic_cast<const QuestPickUp*>(kind))
+        sound = QuestItemPickupSound;
+    // TODO: collection items, once their kind lands.
     if (sound)
         if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
             sounds->PlayCustomClipAtPoint(pickup->Position(), sound);

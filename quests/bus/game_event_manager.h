@@ -15,6 +15,7 @@ class QwestPoint;
 class QwestStart;
 class QwestVehiclePoint;
 class StartSpontaiousQuest;
+struct QwestList;
 
 /// Owns the city's quests and achievements, and passes on to them what the rest of the game reports through `Event`.
 /// While a timed quest runs, no other quest starts, hears of anything or ends.
@@ -82,6 +83,11 @@ public:
     bool TimeQwestActive() const { return static_cast<bool>(CurrentTimeQwest); }
     /// Whether another, timed quest keeps this one waiting.
     bool IsOnHold(const Ref<Qwest>& qwest) const { return CurrentTimeQwest && CurrentTimeQwest != qwest; }
+    /// Whether the quest list could be read; nothing of quests runs without it.
+    bool QwestsRead() const { return static_cast<bool>(qwestList); }
+    const std::vector<Ref<Qwest>>& AllQwests() const { return allQwests; }
+    const std::vector<Ref<Qwest>>& AvailableQwests() const { return availableQwests; }
+    Ref<Qwest> FindQwest(std::string_view name) const;
 
     std::string SerializedQwests;      ///< the quest list; left empty, the `QwestMaker` below makes it
     Ref<MarkForMiniMap> MMMark;        ///< follows the marked quest's target
@@ -109,11 +115,13 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { SaveAchievements(); }
 
-    void SetUpQwests();
+    bool SetUpQwests();
+    std::string QwestListText() const;
     void SetUpAchievements();
     void GenerateQwestStartPoint(Ref<Qwest> qwest);
     void Retire(const Ref<Qwest>& qwest);
 
+    std::unique_ptr<QwestList> qwestList;
     std::vector<Ref<Qwest>> allQwests;       ///< every quest of the list
     std::vector<Ref<Qwest>> availableQwests; ///< each has a start marker
 };
