@@ -47,6 +47,12 @@ void InGameLogManager::Describe(TypeInfo<InGameLogManager>& type)
         .Method("RegisterNewMessage", &InGameLogManager::RegisterNewMessage);
 }
 
+void InGameLogManager::Announce(MessageType messageType, std::string_view specificString)
+{
+    if (HasInstance())
+        Instance()->RegisterNewMessage(messageType, specificString);
+}
+
 void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString)
 {
     const Preset& preset = presets.At(messageType);

@@ -36,6 +36,8 @@ public:
 
     /// Puts `specificString` into the type's format; the whole line is then the key of its translation.
     void RegisterNewMessage(MessageType messageType, std::string_view specificString);
+    /// The same through the scene's feed; nothing where there is none.
+    static void Announce(MessageType messageType, std::string_view specificString);
 
     Ref<Text> TextSample;
     Ref<Object> InGameLogPanel;

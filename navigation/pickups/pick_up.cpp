@@ -28,12 +28,6 @@ REGISTER_CLASS(BodyArmorPickUp, PickUp);
 
 namespace {
 
-void Announce(MessageType type, std::string_view text)
-{
-    if (InGameLogManager::HasInstance())
-        InGameLogManager::Instance()->RegisterNewMessage(type, text);
-}
-
 void AddMoney(int amount)
 {
     if (const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance())
@@ -115,7 +109,7 @@ void MoneyPickup::TakePickUp()
 {
     lastAmount = Random::Range(PickUpManager::MinMoney, PickUpManager::MaxMoney + 1);
     AddMoney(lastAmount);
-    Announce(MessageType::Money, std::to_string(lastAmount));
+    InGameLogManager::Announce(MessageType::Money, std::to_string(lastAmount));
     PickUp::TakePickUp();
 }
 
@@ -128,7 +122,7 @@ void BulletsPickup::TakePickUp()
 {
     if (const Ref<AmmoManager> ammo = AmmoManager::Instance())
         ammo->AddAmmo(BulletType);
-    Announce(MessageType::Bullets, EnumName(BulletType));
+    InGameLogManager::Announce(MessageType::Bullets, EnumName(BulletType));
     PickUp::TakePickUp();
 }
 
@@ -141,7 +135,7 @@ void HealthPickup::TakePickUp()
 {
     // Every size is one kit: the size only tells which template was dropped.
     AddOneOf(PickUpManager::Instance()->HealthKitGameItem);
-    Announce(MessageType::HealthPack, "HealthPack");
+    InGameLogManager::Announce(MessageType::HealthPack, "HealthPack");
     PickUp::TakePickUp();
 }
 
@@ -153,7 +147,7 @@ void EnergyPickup::Describe(TypeInfo<EnergyPickup>& type)
 void EnergyPickup::TakePickUp()
 {
     // TODO: add `enegryCountInPickUp` to the player's stamina stat once the player exposes it.
-    Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
+    InGameLogManager::Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
     PickUp::TakePickUp();
 }
 
@@ -173,7 +167,7 @@ void WeaponPickup::TakePickUp()
         if (ShopManager::GetBIValue(WeaponItem->ID, WeaponItem->ShopVariables.gemPrice) == 0)
             shop->Give(WeaponItem, false);
         shop->Equip(WeaponItem, true);
-        Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
+        InGameLogManager::Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
     }
     if (const Ref<PointSoundManager> sound = PointSoundManager::Instance())
         sound->PlayCustomClipAtPoint(Position(), PickUpManager::Instance()->WeaponItemPickupSound);
@@ -184,7 +178,7 @@ void WeaponPickup::TakePickUp()
 void BodyArmorPickUp::TakePickUp()
 {
     AddOneOf(PickUpManager::Instance()->BodyArmorGameItem);
-    Announce(MessageType::BodyArmor, "BodyArmor");
+    InGameLogManager::Announce(MessageType::BodyArmor, "BodyArmor");
     // TODO: `BodyArmorManager::EnableSlider(true)` once the body-armour bar lands.
     PickUp::TakePickUp();
 }

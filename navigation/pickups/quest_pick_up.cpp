@@ -19,8 +19,7 @@ void QuestPickUp::TakePickUp()
 {
     if (GameEventManager::HasInstance())
         GameEventManager::Instance()->Event.PickedQwestItemEvent(GetObject().Position(), type, RelatedTask);
-    if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
-        feed->RegisterNewMessage(MessageType::QuestItem, EnumName(type));
+    InGameLogManager::Announce(MessageType::QuestItem, EnumName(type));
     PickUp::TakePickUp();
 }
 

@@ -198,10 +198,9 @@ void GameEventManager::QwestFailed(Ref<Qwest> qwest)
         task->Finished(false);
     Retire(qwest);
     PlaceQuestOnMap(qwest);
-    if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
-        feed->RegisterNewMessage(MessageType::QuestFailed, qwest->QwestTitle);
-    if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
-        sounds->PlaySoundAtPoint(Vector3(), "QwestFailed");
+    InGameLogManager::Announce(MessageType::QuestFailed, qwest->QwestTitle);
+    if (PointSoundManager::HasInstance())
+        PointSoundManager::Instance()->PlaySoundAtPoint(Vector3(), "QwestFailed");
     if (CurrentTimeQwest == qwest) {
         CurrentTimeQwest = nullptr;
         if (const Ref<BackgroundMusic> music = BackgroundMusic::Instance())

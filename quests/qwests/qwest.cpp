@@ -14,12 +14,6 @@ namespace Game {
 
 namespace {
 
-void Announce(MessageType type, std::string_view text)
-{
-    if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
-        feed->RegisterNewMessage(type, text);
-}
-
 Ref<QwestCompleteViewController> CompletionPopup()
 {
     const Ref<UIGame> hud = UIGame::Instance();
@@ -85,7 +79,7 @@ void Qwest::Init()
         task->Init(*this);
     if (IsTimeQwest())
         QwestTimerManager::Instance()->StartCountdown(TimerValue, *this);
-    Announce(MessageType::QuestStart, QwestTitle);
+    InGameLogManager::Announce(MessageType::QuestStart, QwestTitle);
     if (TasksList.empty())
         return;
     currentTask = TasksList.front();
@@ -105,7 +99,8 @@ void Qwest::MoveToTask(Ref<BaseTask> task)
     if (IsTimeQwest() && task->AdditionalTimer > 0) {
         if (const Ref<QwestTimerManager> timer = QwestTimerManager::Instance(); timer->IsCountingFor(*this)) {
             timer->AddAdditionalTime(task->AdditionalTimer);
-            Announce(MessageType::AddQuestTime, std::to_string(static_cast<int>(task->AdditionalTimer)));
+            InGameLogManager::Announce(MessageType::AddQuestTime,
+                                       std::to_string(static_cast<int>(task->AdditionalTimer)));
         }
     }
     task->TaskStart();
@@ -116,7 +111,7 @@ void Qwest::MoveToTask(Ref<BaseTask> task)
 void Qwest::Complete()
 {
     StartSelectedDialog(EndDialog);
-    Announce(MessageType::QuestFinished, QwestTitle);
+    InGameLogManager::Announce(MessageType::QuestFinished, QwestTitle);
     if (IsTimeQwest())
         QwestTimerManager::Instance()->EndCountdown();
     Rewards.GiveReward();

@@ -25,12 +25,6 @@ Ref<GameItem> CatalogueItem(int id)
     return items ? items->GetItem(id) : nullptr;
 }
 
-void Announce(MessageType type, std::string_view text)
-{
-    if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
-        feed->RegisterNewMessage(type, text);
-}
-
 bool PlayerIsTransformer()
 {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
@@ -77,7 +71,10 @@ void UniversalReward::GiveReward() const
     if (MoneyReward > 0 && counters) {
         // The line shows the money bonus even for gems, which are paid without one.
         const std::string text = AmountText(MoneyReward, PlayerInfoType::Money);
-        Announce(RewardInGems ? MessageType::Gems : transformer ? MessageType::Experience : MessageType::Money, text);
+        InGameLogManager::Announce(RewardInGems  ? MessageType::Gems
+                                   : transformer ? MessageType::Experience
+                                                 : MessageType::Money,
+                                   text);
         if (RewardInGems)
             PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + MoneyReward);
         else
@@ -86,13 +83,13 @@ void UniversalReward::GiveReward() const
     if (ExperienceReward > 0) {
         const std::string text = AmountText(ExperienceReward, PlayerInfoType::Experience);
         if (transformer && !RewardInGems)
-            Announce(MessageType::Experience, text);
+            InGameLogManager::Announce(MessageType::Experience, text);
         if (const Ref<LevelManager> levels = LevelManager::Instance())
             levels->AddExperience(ExperienceReward, true);
-        Announce(MessageType::Experience, text);
+        InGameLogManager::Announce(MessageType::Experience, text);
     }
     if (const Ref<GameItem> item = CatalogueItem(ItemRewardID)) {
-        Announce(MessageType::Item, item->ShopVariables.Name);
+        InGameLogManager::Announce(MessageType::Item, item->ShopVariables.Name);
         const Ref<GameItemWeapon> weapon = item.As<GameItemWeapon>();
         if (weapon && ShopManager::BoughtAlredy(*item)) {
             if (const Ref<AmmoManager> ammo = AmmoManager::Instance(); ammo && weapon->Weapon)

@@ -56,8 +56,7 @@ void QwestTimerManager::AddAdditionalTimeOfProcentMaxTime(float procent)
 {
     const float added = maxTimerValue * procent;
     currentTimerValue += added;
-    if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())
-        feed->RegisterNewMessage(MessageType::AddQuestTime, std::to_string(static_cast<int>(added)));
+    InGameLogManager::Announce(MessageType::AddQuestTime, std::to_string(static_cast<int>(added)));
 }
 
 void QwestTimerManager::QwestCanceled(const Qwest& qwest)
@@ -77,9 +76,8 @@ void QwestTimerManager::OnStep()
         return;
     if (currentTimerValue > 0) {
         currentTimerValue -= Time::Delta();
-        if (currentTimerValue < HelpOfferTime)
-            if (const Ref<HelpfullAdsManager> help = HelpfullAdsManager::Instance())
-                help->OfferAssistance(HelpfullAdsType::Time);
+        if (currentTimerValue < HelpOfferTime && HelpfullAdsManager::HasInstance())
+            HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Time);
         RefreshText();
         return;
     }

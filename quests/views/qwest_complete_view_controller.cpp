@@ -34,10 +34,10 @@ Ref<GameItem> CatalogueItem(int id)
 void PlayFanfare()
 {
     // Heard over the pause, which mutes the world's sounds.
-    const Ref<PointSoundManager> sounds = PointSoundManager::Instance();
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-    if (sounds)
-        sounds->PlaySoundDespitePause(interactions ? interactions->GetPlayerPosition() : Vector3(), "GetAchievment");
+    if (PointSoundManager::HasInstance())
+        PointSoundManager::Instance()->PlaySoundDespitePause(
+            interactions ? interactions->GetPlayerPosition() : Vector3(), "GetAchievment");
 }
 
 bool DialogHoldsPause()
