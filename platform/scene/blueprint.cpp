@@ -153,7 +153,7 @@ public:
                 ApplyChildren(blueprint, value);
             else if (std::ranges::find(settingKeys, key) != settingKeys.end())
                 blueprint.settings[key] = value;
-            else if (!key.empty() && std::isupper(static_cast<unsigned char>(key.front())))
+            else if (NamesComponent(key))
                 ApplyComponent(blueprint, key, value);
             else if (key != "template" && key != "with" && key != "overrides")
                 value.Reject("an object has no \"{}\"", key);
@@ -164,6 +164,17 @@ public:
     }
 
 private:
+    /// Components are written in upper camel case, or as their class is spelt when it begins in lower case.
+    static bool NamesComponent(const std::string& key)
+    {
+        if (key.empty())
+            return false;
+        if (std::isupper(static_cast<unsigned char>(key.front())))
+            return true;
+        const Type* type = Types::Find(std::string_view(key).substr(0, key.find('#')));
+        return type && type->IsA("Component");
+    }
+
     static void Rename(Blueprint& blueprint, const Value& name)
     {
         if (name.AsText().find_first_of("/:") != std::string::npos)

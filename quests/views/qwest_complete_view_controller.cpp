@@ -2,6 +2,7 @@
 
 #include "character/managers/player_interactions_manager.h"
 #include "core/sound/point_sound_manager.h"
+#include "core/sound/type_of_sound.h"
 #include "core/toolkit/gameplay_utils.h"
 #include "core/toolkit/strings_utility.h"
 #include "core/widgets/bonus_info_primitive.h"
@@ -37,7 +38,7 @@ void PlayFanfare()
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (PointSoundManager::HasInstance())
         PointSoundManager::Instance()->PlaySoundDespitePause(
-            interactions ? interactions->GetPlayerPosition() : Vector3(), "GetAchievment");
+            interactions ? interactions->GetPlayerPosition() : Vector3(), TypeOfSound::GetAchievment);
 }
 
 bool DialogHoldsPause()

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "quests/views/qwest_complete_view_controller.h"
 #include "shell/flow/levels_profile.h"
 #include "shell/flow/m_application.h"
 #include "shell/panels/menu_panel_manager.h"
@@ -37,7 +38,8 @@ void UIGame::Describe(TypeInfo<UIGame>& type)
         .Field("PausePanel", &UIGame::PausePanel)
         .Field("LoosePanel", &UIGame::LoosePanel)
         .Field("WinPanel", &UIGame::WinPanel)
-        // TODO: describe `achievmentUI` and `questCompleteUI` once the two pop-ups land.
+        .Field("questCompleteUI", &UIGame::questCompleteUI)
+        // TODO: describe `achievmentUI` once the achievements' pop-up lands.
         .Field("Timer", &UIGame::Timer)
         .Field("Score", &UIGame::Score)
         .Field("ProgeressBar", &UIGame::ProgeressBar)

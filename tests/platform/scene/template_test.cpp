@@ -57,6 +57,22 @@ TEST_F(TemplateTest, NestedTemplatesTakeParametersOverridesAndNamesFromTheirOwnF
     EXPECT_EQ(street->Find("Meter")->GetComponent<Probe>()->count, 4);
 }
 
+/// A component whose class is spelt in lower case, as some of the game's are.
+class smallProbe : public Component {
+public:
+    static void Describe(TypeInfo<smallProbe>& type) { type.Field("count", &smallProbe::count); }
+    int count = 0;
+};
+REGISTER_CLASS(smallProbe, Component);
+
+TEST_F(TemplateTest, AClassSpeltInLowerCaseIsAComponentAndOtherLowerCaseKeysStayFaults)
+{
+    const Ref<Object> object = Build(R"({"smallProbe": {"count": 2}, "smallProbe#2": {"count": 3}})");
+    ASSERT_EQ(object->GetComponents<smallProbe>().size(), 2U);
+    EXPECT_EQ(object->GetComponents<smallProbe>()[1]->count, 3);
+    EXPECT_THROW(Build(R"({"smallprobe": {}})"), Error);
+}
+
 TEST_F(TemplateTest, FaultyDataNamesItsFileAndLine)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,0 +1,57 @@
+-- The first quest from a fresh start, by touch: the hero walks into its ring, reads the dialogs, follows the arrow
+-- to the ledges, is sent on to the precinct, walks to the car park and sees the pop-up with the reward.
+
+run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
+  enter_city()
+  settle_in_city()
+  local manager = quests()
+  assert(manager.QwestsRead, "the quest list is read")
+  local start
+  for _, marker in ipairs(find_all("QwestStart")) do
+    if marker.QwestName == "FirstPatrol" then start = marker end
+  end
+  assert(start, "the first quest's ring stands in the street")
+  shot("quests_first_ring.png")
+  walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)
+  assert(dialog_showing(), "the quest opens with a dialog")
+  assert(time_scale() == 0, "the game stands still while it shows")
+  wait_for(function() return reachable("CloseAdvert") end, 2)
+  if reachable("CloseAdvert") then tap("CloseAdvert") end
+  wait(0.4)
+  shot("quests_first_dialog.png")
+  read_dialogs()
+  assert(time_scale() > 0, "and runs again after it")
+  expect_equal(manager.MarkedQwestName, "FirstPatrol")
+  assert(active("QuestArrow"), "the arrow shows the way")
+  frames(5)
+  shot("quests_first_arrow.png")
+  walk_until(quest_target, function() return manager.MarkedTaskIndex ~= 0 end, 60)
+  read_dialogs()
+  wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
+  read_dialogs()
+  walk_until(quest_target, function() return manager.ActiveQwestCount == 0 end, 60)
+  assert(saved("v1_3_QwestStatus"):find("FirstPatrol"), "the quest is saved as done")
+  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Ok") or reachable("CloseAdvert") end, 5)
+  if reachable("CloseAdvert") then tap("CloseAdvert") end
+  wait(0.5)
+  shot("quests_first_reward.png")
+  assert(time_scale() == 0, "the pop-up holds the game")
+  tap("QuestComplete/View/Card/Buttons/Ok")
+  assert(dialog_showing() and time_scale() == 0, "the end dialog still holds the game once the pop-up is closed")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  expect_equal(profile("MoneyPlayerInfo"), 3100)
+  local children = {}
+  for _, marker in ipairs(find_all("QwestStart")) do children[marker.QwestName] = true end
+  assert(children.ToolsOfTheTrade and children.BorrowedWheels and not children.FirstPatrol, "the next quests open")
+end)
+
+run(function()
+  local names = {}
+  for _, marker in ipairs(find_all("QwestStart")) do names[marker.QwestName] = true end
+  enter_city()
+  settle_in_city()
+  names = {}
+  for _, marker in ipairs(find_all("QwestStart")) do names[marker.QwestName] = true end
+  assert(names.ToolsOfTheTrade and not names.FirstPatrol, "after a restart the first quest stays done")
+end)
