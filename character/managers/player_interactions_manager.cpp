@@ -554,7 +554,8 @@ void PlayerInteractionsManager::AnnounceEntry()
         map->SetTarget(LastDrivableVehicle->GetObject());
     inVehicle = true;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleEnterStart);
-    // TODO: GameEventManager::RefreshQwestArrow(), once the quest arrow is built.
+    if (GameEventManager::HasInstance())
+        GameEventManager::Instance()->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::MovePlayerToVehicleFunction()
@@ -680,6 +681,8 @@ void PlayerInteractionsManager::LeaveVehicleFlags()
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitStart);
     sitInVehicle = false;
     PullTrigger(PlayerActionTriggerTypes::OnVehicleExitEnd);
+    if (GameEventManager::HasInstance())
+        GameEventManager::Instance()->RefreshQwestArrow();
 }
 
 void PlayerInteractionsManager::DieInCar()

@@ -16,6 +16,7 @@
 #include "combat/weapons/weapon_manager.h"
 #include "items/equipping/stuff_helper.h"
 #include "platform/physics/queries.h"
+#include "quests/bus/game_event_manager.h"
 #include "shell/tools/player_setuper.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/transformer/transformer.h"
@@ -278,7 +279,8 @@ void PlayerManager::ResetPlayer()
 
 void PlayerManager::AfterFormChange()
 {
-    // TODO: GameEventManager::RefreshQwestArrow(), once the quest arrow is built.
+    if (GameEventManager::HasInstance())
+        GameEventManager::Instance()->RefreshQwestArrow();
     if (defaultPlayerInstance)
         if (const Ref<Game::SuperKick> kick =
                 defaultPlayerInstance->GetComponentInChildren<Game::SuperKick>(Inactive::Include))

@@ -1,4 +1,8 @@
+#include "combat/combos/combo_manager.h"
 #include "core/pools/pool_manager.h"
+#include "items/catalogue/game_item.h"
+#include "items/shop/shop_manager.h"
+#include "platform/ui/text.h"
 #include "quests/authoring/qwest_nodes.h"
 #include "quests/bus/game_event_manager.h"
 #include "quests/bus/qwest_profile.h"
@@ -7,6 +11,7 @@
 #include "quests/tasks/combat_tasks.h"
 #include "quests/tasks/point_tasks.h"
 #include "quests/timed/qwest_timer_manager.h"
+#include "quests/timed/start_spontaious_quest.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -228,6 +233,66 @@ TEST(QwestListTest, UnknownKindsAndDanglingReferencesAreRejected)
     };
     for (const std::string_view text : broken)
         EXPECT_THROW(ReadQwestList(text), Error) << text;
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(QwestTest, AComboAtOrAboveTheGoalCountsAndOnlyWhenNoOtherQuestIsTimed)
+{
+    const Ref<ComboManager> combos = Make<ComboManager>("Combos");
+    const Ref<GameEventManager> manager = Start(R"(
+        {"name": "Combo", "QwestNode": {}, "children": [
+            {"name": "A", "ComboTaskNode": {"WeaponDependent": false, "RequiredComboCount": 5, "NextTask": "../B"}},
+            {"name": "B", "ReachPointTaskNode": {}}]},
+        {"name": "Timed", "QwestNode": {"TimerValue": 60}, "children": [{"name": "A", "ReachPointTaskNode": {}}]})");
+    manager->StartQwest(manager->FindQwest("Combo"));
+    const Ref<Qwest> combo = manager->FindQwest("Combo");
+    const auto report = [&](int multiplier) {
+        ComboManager::ComboInfo info;
+        info.ComboMultiplier = multiplier;
+        combos->OverallComboEvent(info);
+    };
+    report(4);
+    EXPECT_EQ(combo->GetCurrentTask(), combo->TasksList[0]);
+    manager->StartQwest(manager->FindQwest("Timed"));
+    report(6);
+    EXPECT_EQ(combo->GetCurrentTask(), combo->TasksList[0]) << "held up by the timed quest";
+    manager->QwestFailed(manager->FindQwest("Timed"));
+    report(6);
+    EXPECT_EQ(combo->GetCurrentTask(), combo->TasksList[1]);
+}
+
+TEST_F(QwestTest, TheCountdownShowsMinutesAndSecondsAndNeverLessThanZero)
+{
+    const Ref<Text> label = Build<Text>(R"({"name": "Time", "Text": {}})");
+    Make<QwestTimerManager>("Countdown")->TimerText = label;
+    const Ref<GameEventManager> manager = Start(R"(
+        {"name": "Timed", "QwestNode": {"TimerValue": 125}, "children": [{"name": "A", "ReachPointTaskNode": {}}]})");
+    manager->StartQwest(manager->FindQwest("Timed"));
+    EXPECT_EQ(label->text, "02:05");
+    RunSeconds(124.5);
+    EXPECT_EQ(label->text, "00:00");
+    RunSeconds(1);
+    EXPECT_FALSE(label->GetObject().IsActive());
+    EXPECT_TRUE(Available(manager, "Timed"));
+}
+
+TEST(SpontaneousRewardTest, AnOwnedPickGivesWayToTheFirstFreeOne)
+{
+    const Ref<GameItem> first = Object::Create("First")->AddComponent<GameItem>();
+    const Ref<GameItem> second = Object::Create("Second")->AddComponent<GameItem>();
+    first->ID = 9101;
+    second->ID = 9102;
+    ShopManager::SetBIValue(9101, 1, false);
+    for (int draw = 0; draw < 5; ++draw)
+        EXPECT_EQ(StartSpontaiousQuest::takeRandomItemFromArray({first, second}), second);
+    ShopManager::SetBIValue(9102, 1, false);
+    EXPECT_FALSE(StartSpontaiousQuest::takeRandomItemFromArray({first, second}));
+    ShopManager::ClearBI(false);
 }
 
 } // namespace
