@@ -4,6 +4,8 @@
 #include "core/pools/pool_manager.h"
 #include "core/sound/background_music.h"
 #include "core/sound/point_sound_manager.h"
+#include "navigation/gps/gps_manager.h"
+#include "navigation/marks/ui_mark_manager.h"
 #include "navigation/minimap/map_marks.h"
 #include "navigation/pickups/quest_pick_up.h"
 #include "quests/authoring/qwest_nodes.h"
@@ -126,14 +128,20 @@ void GameEventManager::OnFrame()
     if (!MMMark->GetObject().IsActive())
         MMMark->GetObject().SetActive(true);
     const Ref<Object> target = MarkedTarget();
+    const Ref<GPS::GPSManager> gps = GPS::GPSManager::HasInstance() ? GPS::GPSManager::Instance() : nullptr;
     if (target) {
         MMMark->GetObject().SetPosition(target->Position());
         MMMark->ShowIcon();
+        if (gps)
+            gps->SetQwestPointPosition(MMMark->GetObject().Position());
     } else {
         MMMark->HideIcon();
+        if (gps)
+            gps->DeleteQwestPoint();
     }
-    // TODO: lead the GPS quest line to the mark (`GPSManager::SetQwestPointPosition`, or `DeleteQwestPoint` without
-    // a target), once the GPS lands.
+    // The 3D arrow switches itself off without a target; it comes back whenever the followed quest has one.
+    if (const Ref<DirectionArrow> arrow = DirectionArrow::Instance(); arrow && target && !arrow->GetObject().IsActive())
+        arrow->GetObject().SetActive(true);
 }
 
 void GameEventManager::OnApplicationPause(bool paused)
@@ -302,12 +310,16 @@ Ref<Object> GameEventManager::MarkedTarget() const
 
 void GameEventManager::RefreshQwestArrow() const
 {
-    // The 3D arrow switches itself off without a target; it comes back whenever the followed quest has one.
     const Ref<Object> target = MarkedTarget();
     if (const Ref<DirectionArrow> arrow = DirectionArrow::Instance())
         arrow->GetObject().SetActive(static_cast<bool>(target));
-    // TODO: point the screen-edge quest mark at `target` while "QwestArrow" is on, or hide it
-    // (`UIMarkManager::ActivateStaticMark`), once the screen-edge marks land.
+    if (!GlobalComponent::UIMarkManager::InstanceExist())
+        return;
+    const Ref<GlobalComponent::UIMarkManager> screen = GlobalComponent::UIMarkManager::Instance();
+    const bool shown = target && QwestProfile::QwestArrow();
+    if (shown)
+        screen->SetTargetStaticMark(target);
+    screen->ActivateStaticMark(shown);
 }
 
 // Phone-call quests.

@@ -1,6 +1,7 @@
 #include "quests/search/search_process.h"
 
 #include "character/managers/player_interactions_manager.h"
+#include "navigation/marks/ui_mark_manager.h"
 
 namespace Game {
 
@@ -8,7 +9,7 @@ REGISTER_CLASS(SearchProcessing, Component);
 
 // The screen marks that a search owns.
 struct MarkedSearch::Marks {
-    // TODO: one dynamic mark of the screen-mark manager per `countMarks`, once the screen-edge marks land.
+    std::vector<std::shared_ptr<GlobalComponent::MarkContainer>> containersMarks;
 };
 
 MarkedSearch::MarkedSearch() = default;
@@ -18,10 +19,18 @@ void MarkedSearch::Initialize()
 {
     marks = std::make_unique<Marks>();
     marked.clear();
+    if (!GlobalComponent::UIMarkManager::InstanceExist())
+        return;
+    const Ref<GlobalComponent::UIMarkManager> screen = GlobalComponent::UIMarkManager::Instance();
+    for (int index = 0; index < countMarks; ++index)
+        marks->containersMarks.push_back(screen->AddDinamicMark(nullptr, markType));
 }
 
 void MarkedSearch::Release()
 {
+    if (marks && GlobalComponent::UIMarkManager::InstanceExist())
+        for (const std::shared_ptr<GlobalComponent::MarkContainer>& container : marks->containersMarks)
+            GlobalComponent::UIMarkManager::Instance()->RemoveDinamicMarks(container);
     marks.reset();
     marked.clear();
 }
@@ -35,6 +44,12 @@ Vector3 MarkedSearch::PlayerPosition()
 void MarkedSearch::MarkTargets(std::vector<Ref<Object>> targets)
 {
     marked = std::move(targets);
+    if (!marks)
+        return;
+    // A mark without a target shows nothing.
+    for (size_t index = 0; index < marks->containersMarks.size(); ++index)
+        if (const std::shared_ptr<GlobalComponent::MarkContainer>& container = marks->containersMarks[index])
+            container->SetTarget(index < marked.size() ? marked[index] : nullptr);
 }
 
 Ref<Object> SearchProcessing::MakeSearchObject(std::string_view taskKind)

@@ -55,3 +55,16 @@ function quest_target()
   local target = quests().MarkedTarget
   return target and target.Position or nil
 end
+
+--- Closes an advert that shows within a moment, as a quest's start or end may bring one.
+function close_advert(seconds)
+  local deadline = now() + (seconds or 1.5)
+  while now() < deadline do
+    if reachable("CloseAdvert") then
+      tap("CloseAdvert")
+      return true
+    end
+    frames(1)
+  end
+  return false
+end
