@@ -5,6 +5,7 @@
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/shop/shop_manager.h"
+#include "platform/device/date_time.h"
 #include "platform/math/random.h"
 #include "quests/authoring/qwest_nodes.h"
 #include "quests/bus/game_event_manager.h"
@@ -21,6 +22,13 @@ namespace {
 std::vector<Ref<QuestNodeBuyItem>> BuyNodesOf(const Object& branch)
 {
     return branch.GetComponentsInChildren<QuestNodeBuyItem>(Inactive::Include);
+}
+
+/// The rewards are drawn apart from the world's own sequence, which a draw must not shift.
+RandomGenerator& RewardDraws()
+{
+    static RandomGenerator draws(static_cast<uint64_t>(DateTime::Now().ToUnixMilliseconds()));
+    return draws;
 }
 
 Ref<GameItem> Owned(const Ref<GameItem>& item)
@@ -86,7 +94,7 @@ Ref<GameItem> StartSpontaiousQuest::takeRandomItemFromArray(const std::vector<Re
     if (items.empty())
         return nullptr;
     const int count = static_cast<int>(items.size());
-    const int first = count == 1 ? 0 : Random::Range(0, count - 1);
+    const int first = count == 1 ? 0 : RewardDraws().Range(0, count - 1);
     if (const Ref<GameItem> picked = Owned(items[first]))
         return picked;
     for (const Ref<GameItem>& item : items)

@@ -1,7 +1,7 @@
 -- An autopilot drives a saloon round a block of the city for ever, from crossroad to crossroad, with a driver at the
 -- wheel. The camera rides along, so that the sectors it passes stay awake.
 
-run({ scene = "Game", seed = 2 }, function() -- traffic by this seed leaves the corners free
+run({ scene = "Game" }, function()
   wait(1)
   local corners = { vector(0, 0, 0), vector(0, 0, 100), vector(-100, 0, 100), vector(-100, 0, 0) }
   local route = spawn({ name = "Route", children = {
