@@ -273,7 +273,7 @@ void GameEventManager::GenerateQwestStartPoint(Ref<Qwest> qwest)
                 if (start)
                     start->Qwest = nullptr;
             });
-            start->Qwest = qwest;
+            start->Arm(qwest);
             start->GetObject().SetParent(GetObject());
             start->GetObject().SetPosition(qwest->StartPosition);
             start->GetObject().SetLocalScale(Vector3(qwest->AdditionalStartPointRadius + 1));

@@ -34,9 +34,27 @@ void QwestStart::Describe(TypeInfo<QwestStart>& type)
     type.Property("QwestName", [](const QwestStart& start) { return start.Qwest ? start.Qwest->Name : std::string(); });
 }
 
+void QwestStart::Arm(Ref<Game::Qwest> qwest)
+{
+    Qwest = qwest;
+    armedStep = Time::StepCount();
+    heroWasInside = false;
+}
+
+void QwestStart::OnTriggerExit(Collider& other)
+{
+    if (IsHeroSensor(other))
+        heroWasInside = false;
+}
+
 void QwestStart::OnTriggerEnter(Collider& other)
 {
     if (!Qwest || !IsHeroSensor(other) || !GameEventManager::HasInstance())
+        return;
+    // Contacts that were there when it was placed are reported in the next step.
+    if (Time::StepCount() <= armedStep + 1)
+        heroWasInside = true;
+    if (heroWasInside)
         return;
     const Ref<GameEventManager> manager = GameEventManager::Instance();
     if (manager->TimeQwestActive())

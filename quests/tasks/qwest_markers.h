@@ -9,15 +9,23 @@ namespace Game {
 class BaseTask;
 class Qwest;
 
-/// Starts its quest when the hero walks in. While another, timed quest runs, it stays and ignores him.
+/// Starts its quest when the hero walks in. While another, timed quest runs, it stays and ignores him. A hero who
+/// stands in it as it is placed, as when his quest has just failed there, has to step out and in again.
 class QwestStart : public Component, public TriggerListener {
 public:
     static void Describe(TypeInfo<QwestStart>& type);
+
+    /// Placed for `qwest` now.
+    void Arm(Ref<Game::Qwest> qwest);
 
     Ref<Game::Qwest> Qwest;
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    int armedStep = 0;
+    bool heroWasInside = false;
 };
 
 /// Tells the bus when the hero reaches it on foot, then goes back to its pool.

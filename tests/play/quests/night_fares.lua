@@ -21,7 +21,7 @@ run({ fresh = true, language = "ru", profile = { MoneyPlayerInfo = 3000 } }, fun
   shot("quests_fares_dialog_ru.png")
   read_dialogs()
   expect_equal(manager.TimeQwestName, "NightFares")
-  assert(active("QuestTimer"), "the countdown shows")
+  assert(active("QuestTimer/Time"), "the countdown shows")
   assert(sees("02:2"), "from two and a half minutes")
   shot("quests_fares_countdown.png")
 
@@ -34,10 +34,18 @@ run({ fresh = true, language = "ru", profile = { MoneyPlayerInfo = 3000 } }, fun
   tap("PausePanel/Buttons/Resume")
   wait_for(function() return time_scale() > 0 end, 3)
 
-  wait_for(function() return not manager.TimeQwestActive end, 170)
-  assert(logged("QwestFailed") or true)
+  -- Under five seconds the game offers an advert for more time; the player declines it.
+  local offered = false
+  wait_for(function()
+    if reachable("Нет") then
+      offered = true
+      tap("Нет")
+    end
+    return not manager.TimeQwestActive
+  end, 170)
+  assert(offered, "more time was offered near the end")
   expect_equal(manager.ActiveQwestCount, 0)
-  assert(not active("QuestTimer"), "the countdown is gone")
+  assert(not active("QuestTimer/Time"), "the countdown is gone")
   local back = false
   for _, marker in ipairs(find_all("QwestStart")) do
     if marker.QwestName == "NightFares" then back = true end
