@@ -2,6 +2,7 @@
 #include "quests/authoring/qwest_nodes.h"
 
 #include "items/catalogue/game_item.h"
+#include "navigation/marks/ui_mark_manager.h"
 
 #include "quests/dialogs/dialog.h"
 #include "quests/qwests/qwest.h"
@@ -22,6 +23,27 @@ std::set<int> CatalogueIds(const Object& anywhere)
     return ids;
 }
 
+/// The screen marks' types, when their list is in the same tree.
+const GlobalComponent::MarkListBase* MarkTypes(const Object& anywhere)
+{
+    const auto screen = anywhere.Root().GetComponentInChildren<GlobalComponent::UIMarkManager>(Inactive::Include);
+    return screen && screen->m_MarksData ? screen->m_MarksData.Get() : nullptr;
+}
+
+/// The mark types that a task asks for.
+std::vector<std::string> MarksOf(const BaseTask& task)
+{
+    if (const auto* steal = dynamic_cast<const StealAVehicleTask*>(&task))
+        return {steal->markVisualType};
+    if (const auto* check = dynamic_cast<const CheckAVehicleTast*>(&task))
+        return {check->markVisualType};
+    if (const auto* massacre = dynamic_cast<const MassacreTask*>(&task))
+        return {massacre->MarksTypeNPC};
+    if (const auto* collect = dynamic_cast<const CollectItemsTask*>(&task))
+        return {collect->MarksTypeNPC, collect->MarksTypePickUp};
+    return {};
+}
+
 bool NeedsWayBack(const BaseTask& task)
 {
     return dynamic_cast<const DriveToPointTask*>(&task) || dynamic_cast<const CollectItemsTask*>(&task);
@@ -34,7 +56,10 @@ bool IsBuyKind(const BaseTask& task)
 
 class Faults {
 public:
-    Faults(std::vector<std::string>& lines, std::set<int> items) : lines(lines), items(std::move(items)) {}
+    Faults(std::vector<std::string>& lines, std::set<int> items, const GlobalComponent::MarkListBase* marks)
+        : lines(lines), items(std::move(items)), marks(marks)
+    {
+    }
 
     void Quest(const Qwest& qwest)
     {
@@ -57,6 +82,9 @@ public:
                 Item(qwest, massacre->WeaponItemID, what);
             if (const auto* leave = dynamic_cast<const LeaveACarAtPointTask*>(task.Get()))
                 Dialog(qwest, leave->AtPointDialog);
+            for (const std::string& type : MarksOf(*task))
+                if (marks && marks->GetIndexByType(type) < 0)
+                    Add(qwest, fmt::format("task \"{}\" asks for the unknown mark type \"{}\"", what, type));
             Dialog(qwest, task->DialogData);
             Dialog(qwest, task->EndDialogData);
         }
@@ -90,6 +118,7 @@ private:
 
     std::vector<std::string>& lines;
     std::set<int> items;
+    const GlobalComponent::MarkListBase* marks;
     std::map<std::string, std::string> dialogs;
 };
 
@@ -100,7 +129,7 @@ std::vector<std::string> QwestMaker::ContentFaults() const
     std::vector<std::string> lines;
     try {
         const std::vector<std::unique_ptr<Qwest>> qwests = const_cast<QwestMaker*>(this)->Rebuild();
-        Faults faults(lines, CatalogueIds(GetObject()));
+        Faults faults(lines, CatalogueIds(GetObject()), MarkTypes(GetObject()));
         for (const std::unique_ptr<Qwest>& qwest : qwests)
             faults.Quest(*qwest);
     } catch (const Error& error) {

@@ -10,6 +10,7 @@
 #include "navigation/pickups/quest_pick_up.h"
 #include "quests/authoring/qwest_nodes.h"
 #include "quests/bus/qwest_profile.h"
+#include "quests/missions/mission_manager.h"
 #include "quests/qwests/qwest.h"
 #include "quests/qwests/qwest_list.h"
 #include "quests/tasks/base_task.h"
@@ -34,6 +35,7 @@ void GameEventManager::Describe(TypeInfo<GameEventManager>& type)
         .Field("QwestVehiclePointPrefab", &GameEventManager::QwestVehiclePointPrefab)
         .Field("startSpontaniousQuest", &GameEventManager::startSpontaniousQuest)
         .Field("PhonePanel", &GameEventManager::PhonePanel)
+        .Field("MissionManager", &GameEventManager::MissionManager)
         .Field("AchievmentsReset", &GameEventManager::AchievmentsReset)
         .Method("SaveAchievements", &GameEventManager::SaveAchievements)
         .Method("RefreshQwestArrow", &GameEventManager::RefreshQwestArrow)
@@ -335,9 +337,8 @@ bool GameEventManager::IsSpontanious(std::string_view questName) const
 
 bool GameEventManager::TryStartSpontaiousQuest()
 {
-    if (MissionManager) {
-        // TODO: wait while `MissionManager::MissionInactive()` is false, once missions land.
-    }
+    if (MissionManager && !MissionManager->MissionInactive())
+        return false;
     if (!startSpontaniousQuest || !startSpontaniousQuest->spontaneousQuestBranche)
         return true;
     if (!PhonePanel)

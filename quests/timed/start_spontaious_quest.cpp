@@ -59,6 +59,20 @@ void StartSpontaiousQuest::Describe(TypeInfo<StartSpontaiousQuest>& type)
         });
 }
 
+std::vector<std::string> StartSpontaiousQuest::ContentFaults() const
+{
+    std::vector<std::string> faults;
+    if (spontaneousQuestBranches.size() < 2)
+        faults.push_back("a phone call chooses between two branches, and fewer are given");
+    for (const Ref<GameItem>& car : bunchOfVehicleRewards)
+        if (!car.As<GameItemVehicle>() || !car.As<GameItemVehicle>()->VehiclePrefab)
+            faults.push_back(fmt::format("the car reward {} is no vehicle of the shop", car ? car->ID : 0));
+    for (const Ref<GameItem>& weapon : bunchOfWeaponRewards)
+        if (!weapon.As<GameItemWeapon>())
+            faults.push_back(fmt::format("the weapon reward {} is no weapon of the shop", weapon ? weapon->ID : 0));
+    return faults;
+}
+
 void StartSpontaiousQuest::OnStart()
 {
     RandomiseTheRewards();

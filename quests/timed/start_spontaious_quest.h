@@ -3,15 +3,17 @@
 #pragma once
 
 #include "core/instance.h"
+#include "platform/data/checkable.h"
 
 namespace Game {
 
 class GameItem;
 
 /// Chooses this scene's branch and its rewards, and places the branch's car in the world.
-class StartSpontaiousQuest : public Component, public StrictInstance<StartSpontaiousQuest> {
+class StartSpontaiousQuest : public Component, public StrictInstance<StartSpontaiousQuest>, public Checkable {
 public:
     static void Describe(TypeInfo<StartSpontaiousQuest>& type);
+    std::vector<std::string> ContentFaults() const override;
 
     /// Draws both rewards; with a branch chosen, draws anew what its buy-item quests offer, and gives the branch up
     /// when nothing of a kind is left to offer.
