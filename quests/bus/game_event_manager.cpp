@@ -63,6 +63,11 @@ void GameEventManager::Describe(TypeInfo<GameEventManager>& type)
                       const auto found = std::ranges::find(tasks, manager.MarkedQwest->GetCurrentTask());
                       return found == tasks.end() ? -1 : static_cast<int>(found - tasks.begin());
                   })
+        .Property("MarkedTaskStatus",
+                  [](const GameEventManager& manager) {
+                      const Ref<BaseTask> task = manager.MarkedQwest ? manager.MarkedQwest->GetCurrentTask() : nullptr;
+                      return task ? task->TaskStatus() : std::string();
+                  })
         .Property("MarkedTarget", &GameEventManager::MarkedTarget)
         .Property("TimeQwestName",
                   [](const GameEventManager& manager) {
