@@ -1,5 +1,7 @@
 #include "items/shop/shop_manager.h"
 
+#include "items/preview/preview_manager.h"
+
 #include "combat/weapons/weapon.h"
 #include "core/localization/localization_manager.h"
 #include "core/profile/base_profile.h"
@@ -448,11 +450,12 @@ void ShopManager::SelectItem(Ref<ShopItem> entry)
             item->UpdateItem();
     }
     // The preview alternates between a skin and the player's own look when its entry is chosen again.
-    // TODO: PreviewManager::ShowItem(entry, showOrigin) when the preview room is loaded.
     if (again && selected && dynamic_cast<GameItemSkin*>(item))
         selected = false;
     else
         selected = true;
+    if (const Ref<PreviewManager> room = PreviewManager::Instance())
+        room->ShowItem(entry, !selected);
 
     CurrentSelectedAmmoItem = {};
     const auto* weapon = dynamic_cast<GameItemWeapon*>(item);
