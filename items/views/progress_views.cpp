@@ -294,9 +294,23 @@ void LevelUpedButton::Describe(TypeInfo<LevelUpedButton>&) {}
 
 void LevelUpedButton::OnCreate()
 {
+    Subscribe();
+}
+
+void LevelUpedButton::OnStart()
+{
+    Subscribe();
+}
+
+void LevelUpedButton::Subscribe()
+{
+    // A HUD made before the counters waits for its first frame, when they exist.
+    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
+    if (subscribed || !counters)
+        return;
+    subscribed = true;
+    counters->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints, this, &LevelUpedButton::Activator);
     Activator(PlayerInfoManager::UpgradePoints());
-    if (const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance())
-        counters->AddOnValueChangedEvent(PlayerInfoType::UpgradePoints, this, &LevelUpedButton::Activator);
 }
 
 void LevelUpedButton::Activator(int points)

@@ -112,6 +112,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void Subscribe();
+
+    bool subscribed = false;
 };
 
 /// The experience against the next level's threshold, as a text and a slider.

@@ -44,3 +44,22 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   wait(1.2)
   assert(not get("Requirement:ShopInfoRequirementPanel").Shown, "nothing is missing any more")
 end)
+
+-- Upgrade points: the HUD's button opens the upgrade screen, where a point raises a stat by one cell.
+run({ scene = "Game", profile = { UpgradePointsPlayerInfo = 2 } }, function()
+  wait_for(function() return reachable("UpgradePointsButton") end, 10)
+  tap("UpgradePointsButton")
+  wait_for(function() return active("UpgradeScreen") end, 2)
+  wait(0.5)
+  expect_equal(time_scale(), 0)
+  assert(sees("HEALTH") and sees("STAMINA"), "the first tab lists the body's stats")
+  shot("upgrades.png")
+  tap("UpgradeScreen/Content/Rows/Row(Clone)/Raise")
+  expect_equal(profile("Health"), 1)
+  expect_equal(get("PlayerInfoManager").UpgradePoints, 1)
+  expect_near(get("Hero:Player").Health.Max, 125, 0.01) -- the table's next value
+  tap("UpgradeScreen/Content/Tabs/Tab(Clone)", 1)
+  tap("Back")
+  wait_for(function() return not active("UpgradeScreen") end, 2)
+  assert(time_scale() > 0, "play resumes")
+end)
