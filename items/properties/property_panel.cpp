@@ -1,4 +1,5 @@
 #include "items/properties/property_panel.h"
+#include "core/widgets/ui_setters.h"
 
 #include "character/animation/animation_controller.h"
 #include "character/managers/player_interactions_manager.h"
@@ -19,21 +20,6 @@
 #include "platform/ui/text.h"
 
 namespace Game {
-namespace {
-
-void ShowObject(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
-}
-
-} // namespace
 
 REGISTER_CLASS(InteractivePanelContainer, Component);
 REGISTER_CLASS(CheckInternet, Component);
@@ -107,11 +93,11 @@ void InteractivePanelContainer::SetValues(Ref<GameItemProperty> property, Ref<Ob
         return;
     const bool owned = ShopManager::BoughtAlredy(*property);
     const ShopVariables& shop = property->ShopVariables;
-    SetText(Income, StringsUtility::FormatNumber(property->Income));
-    SetText(Price, StringsUtility::FormatNumber(shop.price));
-    SetText(Period, property->Period);
-    SetText(Description, shop.Description);
-    SetText(NameProperty, shop.Name);
+    SetLabel(Income, StringsUtility::FormatNumber(property->Income));
+    SetLabel(Price, StringsUtility::FormatNumber(shop.price));
+    SetLabel(Period, property->Period);
+    SetLabel(Description, shop.Description);
+    SetLabel(NameProperty, shop.Name);
     if (ImageOfProperty)
         shop.ItemIcon.ApplyTo(*ImageOfProperty);
     CurrentProperty = mark ? mark->GetComponent<MarkForProperty>() : Ref<MarkForProperty>();
@@ -124,7 +110,7 @@ void InteractivePanelContainer::SetValues(Ref<GameItemProperty> property, Ref<Ob
     }
     if (RequirementPanel)
         RequirementPanel->ShowItemRequirement(property, false);
-    SetText(Remaining, "");
+    SetLabel(Remaining, "");
     _collectStatus = false;
     ShowObject(PricePanel, !owned);
     ShowObject(TeleportButton ? TeleportButton->GetObject() : Ref<Object>(), owned);
@@ -143,7 +129,7 @@ void InteractivePanelContainer::CheckedTimeStatus()
     ShowObject(WaitingPanel, waiting);
     if (waiting || !balance)
         return;
-    SetText(Remaining, fmt::format("{}:{}:{}", balance->Hours(), balance->Minutes(), balance->Seconds()));
+    SetLabel(Remaining, fmt::format("{}:{}:{}", balance->Hours(), balance->Minutes(), balance->Seconds()));
     if (*balance == TimeSpan() && !_collectStatus) {
         ShowObject(CheckedButton, true);
     } else {

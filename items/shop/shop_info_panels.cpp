@@ -1,4 +1,5 @@
 #include "items/shop/shop_info_panels.h"
+#include "core/widgets/ui_setters.h"
 
 #include "character/health/damage_type.h"
 #include "combat/weapons/weapon.h"
@@ -25,12 +26,6 @@ constexpr float RequirementSlide = 50;
 std::string Coloured(std::string_view caption, std::string_view value)
 {
     return ToUpper(fmt::format("{}<color=orange>{}</color>", Translate(caption), value));
-}
-
-void SetText(const Ref<Text>& label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
 }
 
 void SetRange(const Ref<DiscreteSlider>& slider, float max)
@@ -91,8 +86,8 @@ void ShopInfoPanel::ShowInfo(Ref<GameItem> incItem)
     if (!incItem)
         return;
     // The capitals are the keys of the texts.
-    SetText(ItemName, Translate(ToUpper(incItem->ShopVariables.Name)));
-    SetText(Description, Translate(ToUpper(incItem->ShopVariables.Description)));
+    SetLabel(ItemName, Translate(ToUpper(incItem->ShopVariables.Name)));
+    SetLabel(Description, Translate(ToUpper(incItem->ShopVariables.Description)));
 }
 
 // Folding out
@@ -170,8 +165,8 @@ void ShopInfoPanelAmmo::ShowInfo(Ref<GameItem> incItem)
         ItemAs<GameItemAmmo>(incItem, "Пытался показать инфо о патронах для неизвестного типа предмета.");
     if (!ammo)
         return;
-    SetText(AmmoTypeText, Coloured("AmmoType: ", Translate(ToUpper(EnumName(ammo->AmmoType)))));
-    SetText(CurrAmmoAmountText, Coloured("Current amount: ", OwnedAmount(*ammo)));
+    SetLabel(AmmoTypeText, Coloured("AmmoType: ", Translate(ToUpper(EnumName(ammo->AmmoType)))));
+    SetLabel(CurrAmmoAmountText, Coloured("Current amount: ", OwnedAmount(*ammo)));
 }
 
 void ShopInfoPanelBodyArmor::Describe(TypeInfo<ShopInfoPanelBodyArmor>& type)
@@ -184,7 +179,7 @@ void ShopInfoPanelBodyArmor::ShowInfo(Ref<GameItem> incItem)
     ShopInfoPanelDefault::ShowInfo(incItem);
     if (const auto* armor =
             ItemAs<GameItemBodyArmor>(incItem, "Пытался показать инфо о бронике для неизвестного типа предмета."))
-        SetText(CurrBodyArmorAmountText, Coloured("Current amount: ", OwnedAmount(*armor)));
+        SetLabel(CurrBodyArmorAmountText, Coloured("Current amount: ", OwnedAmount(*armor)));
 }
 
 void ShopInfoPanelHealthKit::Describe(TypeInfo<ShopInfoPanelHealthKit>& type)
@@ -197,7 +192,7 @@ void ShopInfoPanelHealthKit::ShowInfo(Ref<GameItem> incItem)
     ShopInfoPanelDefault::ShowInfo(incItem);
     if (const auto* kit =
             ItemAs<GameItemHealth>(incItem, "Пытался показать инфо о здоровье для неизвестного типа предмета."))
-        SetText(CurrHealthKitAmountText, Coloured("Current amount: ", OwnedAmount(*kit)));
+        SetLabel(CurrHealthKitAmountText, Coloured("Current amount: ", OwnedAmount(*kit)));
 }
 
 // Power-ups
@@ -245,7 +240,7 @@ void StatView::SetIcon(Ref<Sprite> sprite)
 
 void StatView::SetName(const std::string& text)
 {
-    SetText(m_StatName, Translate(text));
+    SetLabel(m_StatName, Translate(text));
 }
 
 void StatView::SetSlider(float min, float max)
@@ -352,9 +347,9 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem)
     SetRange(AttackSpeedSlider, fastest);
     damage = std::min(weapon->Damage, GameItemWeapon::maxDamage);
     attackSpeed = weapon->AttackDelay > 0 ? 1 / weapon->AttackDelay : fastest;
-    SetText(DefenceIgnorenceText, ToUpper(fmt::format("{}<color=orange>{}%</color>", Translate("Defence Ignorance: "),
-                                                      FormatFloat(weapon->DefenceIgnorence * 100))));
-    SetText(DamageTypeText, Coloured("Damage Type: ", Translate(ToUpper(EnumName(weapon->WeaponDamageType)))));
+    SetLabel(DefenceIgnorenceText, ToUpper(fmt::format("{}<color=orange>{}%</color>", Translate("Defence Ignorance: "),
+                                                       FormatFloat(weapon->DefenceIgnorence * 100))));
+    SetLabel(DamageTypeText, Coloured("Damage Type: ", Translate(ToUpper(EnumName(weapon->WeaponDamageType)))));
     const bool ammunition = weapon->AmmoType != AmmoTypes::None;
     if (AmmoTypeContainer)
         AmmoTypeContainer->SetActive(ammunition);
@@ -362,7 +357,7 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem)
         m_AmmoCount->SetActive(ammunition);
     if (!ammunition)
         return;
-    SetText(AmmoTypeText, Coloured("AmmoType: ", Translate(ToUpper(EnumName(weapon->AmmoType)))));
+    SetLabel(AmmoTypeText, Coloured("AmmoType: ", Translate(ToUpper(EnumName(weapon->AmmoType)))));
     const Ref<ShopManager> shop = ShopManager::Instance();
     Ref<ShopCategory> category;
     const Ref<GameItemAmmo> ammo =
@@ -375,7 +370,7 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem)
     }
     if (m_AmmoIcon && category->GameItem())
         category->GameItem()->ShopVariables.ItemIcon.ApplyTo(*m_AmmoIcon);
-    SetText(m_AmmoCountLabel, StringsUtility::FormatNumber(ShopManager::GetBIValue(ammo->ID, false)));
+    SetLabel(m_AmmoCountLabel, StringsUtility::FormatNumber(ShopManager::GetBIValue(ammo->ID, false)));
 }
 
 void ShopInfoPanelWeapons::MoveSliders()

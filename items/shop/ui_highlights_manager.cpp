@@ -1,4 +1,5 @@
 #include "items/shop/ui_highlights_manager.h"
+#include "core/widgets/ui_setters.h"
 
 #include "items/catalogue/game_item.h"
 #include "items/shop/shop_elements.h"
@@ -6,12 +7,6 @@
 
 namespace Game {
 namespace {
-
-void ShowObject(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 bool AlwaysListed(const ShopCategory& category)
 {

@@ -1,4 +1,5 @@
 #include "items/views/progress_views.h"
+#include "core/widgets/ui_setters.h"
 
 #include "core/localization/localization_manager.h"
 #include "core/toolkit/strings_utility.h"
@@ -14,18 +15,6 @@
 
 namespace Game {
 namespace {
-
-void ShowObject(const Ref<Object>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
-}
 
 /// "MONEY BONUS: +30%", the number in orange.
 std::string BonusText(std::string_view caption, float percent)
@@ -56,17 +45,17 @@ void VipLevelView::Describe(TypeInfo<VipLevelView>& type)
 
 void VipLevelView::SetVipLevel(const std::string& text)
 {
-    SetText(m_VipLevelLabel, ToUpper(text));
+    SetLabel(m_VipLevelLabel, ToUpper(text));
 }
 
 void VipLevelView::SetMoneyBonus(const std::string& text)
 {
-    SetText(m_MoneyBonusLabel, text);
+    SetLabel(m_MoneyBonusLabel, text);
 }
 
 void VipLevelView::SetExpBonus(const std::string& text)
 {
-    SetText(m_ExpBonusLabel, text);
+    SetLabel(m_ExpBonusLabel, text);
 }
 
 void VipLevelView::ActivateUnlockItem(bool value)
@@ -146,8 +135,8 @@ bool ProgressViewController::ShowMaximum(int value, PlayerInfoType counter)
 
 void ProgressViewController::ShowCost(int cost, bool inGems, bool affordable)
 {
-    SetText(m_UpgradeCostLabel,
-            fmt::format("{} {}", StringsUtility::FormatNumber(cost), inGems ? m_GemIconId : m_MoneyIconId));
+    SetLabel(m_UpgradeCostLabel,
+             fmt::format("{} {}", StringsUtility::FormatNumber(cost), inGems ? m_GemIconId : m_MoneyIconId));
     if (m_UpgradeButton)
         m_UpgradeButton->SetInteractable(affordable);
     ShowObject(m_UpgradeButtonHolder, true);
@@ -328,8 +317,8 @@ void PlayerExperienceDisplay::Display()
 {
     const Ref<LevelManager> levels = LevelManager::Instance();
     const int next = levels ? levels->ExpForNextLevel : 0;
-    SetText(TextLink,
-            fmt::format("{}/{}", StringsUtility::FormatNumber(InfoValue), StringsUtility::FormatNumber(next)));
+    SetLabel(TextLink,
+             fmt::format("{}/{}", StringsUtility::FormatNumber(InfoValue), StringsUtility::FormatNumber(next)));
     if (SliderLink) {
         SliderLink->SetMaxValue(static_cast<float>(std::max(next, 1)));
         SliderLink->SetValue(static_cast<float>(InfoValue));

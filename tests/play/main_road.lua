@@ -79,14 +79,8 @@ local function aim_at(target, tries)
   return false
 end
 
--- No sales today, so that neither the prices nor the chances of the world depend on what the catalogue holds.
-local no_sales = {
-  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
-  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
-}
-
 -- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
-run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = no_sales,
+run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES,
       profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
   enter_city()
   settle_in_city()
@@ -221,7 +215,6 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = no_sal
   local factions = get("FactionsManager")
   assert(factions.WantedStars >= 1, "a wanted star")
   assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
-
 
   -- Wanted, the hero takes a car parked at the kerb of the boulevard and drives round the block to the north-west;
   -- traffic sends a patrol car after him. One star fades within half a minute, and the patrol turns back with it,

@@ -1,12 +1,7 @@
 -- The one-time offer and the shop's guidance, as the quests use them. A quest's end offers a gem-priced weapon at a
 -- quarter off, which the player takes by touch; a buy-item quest leads the player through the shop to its item.
 
-local no_sales = {
-  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
-  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
-}
-
-run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = no_sales,
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = NO_SALES,
       profile = { GemsPlayerInfo = 100, MoneyPlayerInfo = 2000 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local offer = get("OneTimeOffer:OneTimeOffer")

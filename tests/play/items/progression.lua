@@ -2,12 +2,7 @@
 -- bought for its experience; a superpower's VIP requirement opens the VIP screen, where the next VIP level is bought
 -- and the requirement goes away.
 
-local no_sales = {
-  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
-  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
-}
-
-run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = no_sales,
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = NO_SALES,
       profile = { MoneyPlayerInfo = 5000, GemsPlayerInfo = 60, ExperiencePlayerInfo = 1000 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   open_shop()

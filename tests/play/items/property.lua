@@ -1,13 +1,6 @@
 -- Properties, opened from their marks on the full map: the hero buys the harbour garage, sees its hour run down, and
 -- collects its gems once the hour is up, once only; offline the mark shows only the no-connection view.
 
-local function map_point(map, place)
-  local w, h = 1280, 720
-  local size = map.CameraSize
-  local centre = map.Position
-  return { w / 2 + w * (place.x - centre.x) / (2 * size), h / 2 + w * (place.z - centre.z) / (2 * size) }
-end
-
 --- Opens the full map, centred on the property's mark, and taps the mark.
 local function open_property(name)
   tap("SmallMap")

@@ -3,11 +3,6 @@
 -- the jacket is worn, takes the jacket off all its slots, and the city's hero and his ragdoll wear it. A drag on the
 -- preview spins the stand.
 
-local no_sales = {
-  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
-  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
-}
-
 --- The item the player wears in a slot, by its loadout key; 0 for none.
 local function worn(key)
   local loadout = profile("Loadout")
@@ -18,7 +13,7 @@ local function mesh_of(path)
   return get(path .. ":SkinnedMeshRenderer").mesh
 end
 
-run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = no_sales,
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = NO_SALES,
       profile = { MoneyPlayerInfo = 5000, GemsPlayerInfo = 100, LvLPlayerInfo = 3 } }, function()
   wait_for(function() return is_loaded("ShopRoom") and not active("Waiting/Panel") end, 10)
   open_shop()

@@ -50,3 +50,10 @@ function buy_weapon(item, slot)
   tap(slot)
   wait_for(function() return not active("WeaponSlots") end, 2)
 end
+
+--- Saves for `run({ saves = NO_SALES })`: no sales today (2030-06-15), so that prices and the world's chances do not
+--- depend on what the catalogue holds.
+NO_SALES = {
+  v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
+  v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
+}
