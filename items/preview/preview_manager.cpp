@@ -39,7 +39,6 @@ Ref<Object> AnchorOf(const std::vector<Record>& records, Position position, Posi
 
 REGISTER_CLASS(PrevewAnimationController, Component);
 REGISTER_CLASS(PreviewRotator, Component);
-REGISTER_CLASS(PreviewIKHandler, Component);
 REGISTER_CLASS(PreviewManager, Component);
 
 void CamPositionToTransform::Describe(TypeInfo<CamPositionToTransform>& type)
@@ -124,35 +123,6 @@ void PreviewRotator::OnFrame()
     for (const Ref<Object>& stand : RotatableTransforms) {
         if (stand)
             stand->SetLocalRotation(stand->LocalRotation() * AngleAxis(rotationSpeed, {0, 1, 0}));
-    }
-}
-
-// The left hand on a two-handed weapon
-
-void PreviewIKHandler::Describe(TypeInfo<PreviewIKHandler>& type)
-{
-    type.Field("animator", &PreviewIKHandler::animator)
-        .Field("ikWeightHand", &PreviewIKHandler::ikWeightHand)
-        .Field("ikWeightElbow", &PreviewIKHandler::ikWeightElbow)
-        .Field("DoIKAnimation", &PreviewIKHandler::DoIKAnimation)
-        .Field("leftIKHandTarget", &PreviewIKHandler::leftIKHandTarget)
-        .Field("leftIKHandHint", &PreviewIKHandler::leftIKHandHint)
-        .Method("TurnThisShitOn", &PreviewIKHandler::TurnThisShitOn)
-        .Method("TurnThisShitOff", &PreviewIKHandler::TurnThisShitOff);
-}
-
-void PreviewIKHandler::OnIk(IkGoals& goals)
-{
-    if (!DoIKAnimation)
-        return;
-    // Only the position: the clip keeps the hand's own turn.
-    if (leftIKHandTarget) {
-        goals.leftHand.positionWeight = ikWeightHand;
-        goals.leftHand.position = leftIKHandTarget->Position();
-    }
-    if (leftIKHandHint) {
-        goals.leftHand.elbowWeight = ikWeightElbow;
-        goals.leftHand.elbowHint = leftIKHandHint->Position();
     }
 }
 

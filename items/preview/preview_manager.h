@@ -77,23 +77,6 @@ private:
     std::vector<Quaternion> startRotations;
 };
 
-/// Puts the dummy's left hand on a two-handed weapon's grip while asked to.
-class PreviewIKHandler : public Component, public IkHandler {
-public:
-    static void Describe(TypeInfo<PreviewIKHandler>& type);
-
-    void TurnThisShitOn() { DoIKAnimation = true; }
-    void TurnThisShitOff() { DoIKAnimation = false; }
-    void OnIk(IkGoals& goals) override;
-
-    Ref<Animator> animator;
-    float ikWeightHand = 1;
-    float ikWeightElbow = 1;
-    bool DoIKAnimation = false;
-    Ref<Object> leftIKHandTarget;
-    Ref<Object> leftIKHandHint;
-};
-
 class PreviewManager : public Component, public LazyInstance<PreviewManager> {
 public:
     static void Describe(TypeInfo<PreviewManager>& type);
