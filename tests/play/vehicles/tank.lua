@@ -29,6 +29,11 @@ run({ scene = "Game", fresh = true }, function()
   local controller = get("TankController")
   assert(controller.IsInitialized and controller.EngineLoopPlaying, "the engine runs")
 
+  -- Standing with the sticks at rest, every road wheel holds with a fifth of the brake.
+  local wheel = tank:find("Wheels"):find("L3"):find("WheelCollider")
+  wait(0.3)
+  expect_near(wheel.brakeTorque, 2500 / 5, 1)
+
   -- Steering alone pivots it where it stands.
   local start, heading = tank.Position, tank.Forward
   local stick = hold("Tank/MoveStick")
@@ -95,5 +100,6 @@ run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not interactions.inVehicle end, 4)
   wait(1)
   assert(not body.HasGunController, "the gun goes back with the hero")
+  expect_near(wheel.brakeTorque, 2500 * 10, 1) -- left alone, it stays where it is
   assert(burst ~= nil)
 end)
