@@ -141,6 +141,41 @@ TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)
 namespace Game {
 namespace {
 
+TEST_F(NpcTest, AGunmanSideStepsAFriendInHisLineOfFire)
+{
+    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
+    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
+        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
+    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
+    shooter->Faction = Faction::Player;
+    shooter->Health.Setup(1000, 1000);
+    const Ref<Object> colleague = Build(R"({"name": "Colleague", "layer": "Character", "position": [0, 0, -5],
+        "BoxCollider": {"center": [0, 1.2, 0], "size": [3, 2.4, 0.5]}})");
+    colleague->AddComponent<HitEntity>()->Faction = Faction::Police;
+    const Ref<BaseNPC> officer = Spawn("police_officer");
+    officer->GetObject().SetForward({0, 0, -1});
+    officer->StatusNpc->OnHit(DamageType::Bullet, shooter, 5, officer->Position(), {0, 0, 1}, 0);
+    bool strafed = false;
+    for (int frame = 0; frame < 240 && !strafed; ++frame) {
+        RunFrames(1);
+        strafed = officer->NPCAnimator->GetBool(ParameterId("Strafe"));
+    }
+    EXPECT_TRUE(strafed) << "the shot is held and he steps aside";
+    EXPECT_EQ(shooter->Health.Current, 1000) << "never through his colleague";
+}
+
+TEST_F(NpcTest, AFleeingCowardSprintsForTwoSecondsAndThenRuns)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    clerk->StatusNpc->OnHit(DamageType::MeleeHit, attacker, 1, clerk->Position(), {0, 0, 1}, 0);
+    RunSeconds(1.4);
+    const auto gait = [&] { return clerk->NPCAnimator->GetFloat(ParameterId("Forward")); };
+    ASSERT_EQ(Smart(clerk)->currentActionState, ActionState::RunOut);
+    EXPECT_NEAR(gait(), 2.5f, 0.05f) << "a sprint at first";
+    RunSeconds(1.6);
+    EXPECT_NEAR(gait(), 2, 0.05f) << "a run once its sprint time is over";
+}
+
 TEST_F(NpcTest, ABrawlersFistLandsWhenItsClipSwingsAndMissesWhoStepsAway)
 {
     const Ref<BaseNPC> docker = Spawn("docker", {0, 0, -4.5f});
