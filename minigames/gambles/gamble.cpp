@@ -1,5 +1,6 @@
 #include "minigames/gambles/gamble.h"
 
+#include "core/localization/localization_manager.h"
 #include "items/counters/player_info_manager.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/text.h"
@@ -246,7 +247,7 @@ void InteractableGambleButton::Refresh()
         const int next = betManager->GetNextBetValue();
         SetUsable(next > 0);
         if (text)
-            text->SetText(fmt::format("Bet {}", next));
+            text->SetText(fmt::format("{} {}", Translate("Bet"), next));
         break;
     }
     }
