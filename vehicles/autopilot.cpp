@@ -1,5 +1,8 @@
 #include "vehicles/autopilot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
 #include "city/npc/base_npc.h"
@@ -327,14 +330,23 @@ void Autopilot::ChaseStep(float dt)
         direction = length > 1e-5f ? direction / length : Vector3{};
         steer = SteerTowards(body, direction);
         float wanted = cruiseVel;
-        if (Dot(direction, body.Forward()) < 0) {
+        const bool isGoalBehind = Dot(direction, body.Forward()) < 0;
+        if (isGoalBehind) {
             steer = SignOrPlus(steer);
             wanted = cruiseVel / 10;
         }
+        const float lock = steer;
         const Vector3 ground{rootBody->Position().x, 0, rootBody->Position().z};
         if (Distance(ground, goal) < CheckChaseDistance)
             wanted = 0;
         ProceedSensors(throttle, steer, wanted);
+        // Turning round in a street, the side sensors see the kerb and take the lock away, and the car would crawl on
+        // away from its goal for ever: it backs round on the other lock instead, as a driver does.
+        const bool isGoalAside = Dot(direction, body.Forward()) < 0.5f;
+        if (isGoalAside && !isStacked && steer * lock <= 0) {
+            throttle = -1;
+            steer = std::abs(speed) < BackRoundLockSpeed ? 0 : -SignOrPlus(lock);
+        }
         ProceedStack(throttle, steer, dt);
     }
     ApplyThrottle(throttle, dt);
@@ -442,9 +454,50 @@ void Autopilot::ApplySteer(float steer, float dt)
         return;
     const float top = drivableVehicle ? drivableVehicle->MaxSpeed : 100;
     const float angle = steer * SteerMaxAngle * (1 - std::abs(speed) / (1.2f * top / 3.6f));
+    SteerRound(angle);
+}
+
+void Autopilot::SteerRound(float angle)
+{
+    // The steered wheels turn round one centre on the line of the unsteered axle, the inner one on the given angle and
+    // the outer one less. Turned alike, a standing car's tyres would hold each other and it could not start to turn.
+    if (!rootBody) {
+        for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) {
+            if (wheel)
+                wheel->steerAngle = angle;
+        }
+        return;
+    }
+    const Object& frame = rootBody->GetObject();
+    const auto hub = [&frame](const WheelCollider& wheel) {
+        return frame.InverseTransformPoint(wheel.GetObject().TransformPoint(wheel.center));
+    };
+    float rearAxle = 0;
+    int unsteered = 0;
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        if (wheel && std::ranges::find(steeringWheels->Wheels, wheel) == steeringWheels->Wheels.end()) {
+            rearAxle += hub(*wheel).z;
+            ++unsteered;
+        }
+    }
+    const float lock = std::abs(angle) * pi / 180;
+    float inmost = 0;
+    std::vector<Vector3> places;
     for (const Ref<WheelCollider>& wheel : steeringWheels->Wheels) {
-        if (wheel)
+        places.push_back(wheel ? hub(*wheel) : Vector3{});
+        inmost = std::max(inmost, SignOrPlus(angle) * places.back().x);
+    }
+    for (size_t i = 0; i < steeringWheels->Wheels.size(); ++i) {
+        const Ref<WheelCollider>& wheel = steeringWheels->Wheels[i];
+        if (!wheel)
+            continue;
+        const float base = unsteered > 0 ? places[i].z - rearAxle / static_cast<float>(unsteered) : 0;
+        if (lock < 1e-3f || base <= 0) {
             wheel->steerAngle = angle;
+            continue;
+        }
+        const float fromCentre = base / std::tan(lock) + inmost - SignOrPlus(angle) * places[i].x;
+        wheel->steerAngle = SignOrPlus(angle) * std::atan2(base, fromCentre) * 180 / pi;
     }
 }
 

@@ -44,6 +44,9 @@ public:
 
     static constexpr std::string_view WaterAreaName = "Water";
     static constexpr float SteerMaxAngle = 60;
+    /// Backing round, the car starts straight back and takes the lock above this speed, in metres a second, so that
+    /// a post at its front corner does not hold it.
+    static constexpr float BackRoundLockSpeed = 0.5f;
     static constexpr float RotateForce = 10000;
     static constexpr float PullForce = 300000;
     static constexpr float EngineTorque = 10000;
@@ -128,6 +131,7 @@ private:
     void ProceedStack(float& throttle, float& steer, float dt);
     void ApplyThrottle(float throttle, float dt);
     void ApplySteer(float steer, float dt);
+    void SteerRound(float angle);
     void SetDestination(Vector3 point, float timeOut);
     bool MayDropPassengers();
 };
