@@ -247,11 +247,32 @@ Mesh HelicopterGlass()
 
 const Material glass{.name = "glass", .transparent = true};
 
+/// Where the pilot's door hangs: on the left, hinged at its front edge.
+const Vector3 pilotDoorHinge{-0.87f, 0.86f, 0.62f};
+
+/// The pilot's door about its hinge, reaching back from it, with its window.
+Mesh PilotDoor(Color paint)
+{
+    Mesh door = Block({-0.05f, 0, -1.05f}, {0, 1.12f, 0}, 0.02f).Paint(paint, Finish::bodywork);
+    door +=
+        Block({-0.06f, 0.5f, -0.9f}, {-0.045f, 1.02f, -0.12f}, 0.01f).Paint(Shade(Palette::navy, 0.75f), Finish::glass);
+    door += Block({-0.08f, 0.42f, -0.95f}, {-0.05f, 0.46f, -0.8f}).Paint(Palette::steel, Finish::metal);
+    return door;
+}
+
 Model Helicopter(Color paint, bool armed, bool cabin)
 {
     Model model;
-    Node& body = model.Add(cabin ? "Shell" : "Body", HelicopterHull(paint, armed));
+    Mesh hull = HelicopterHull(paint, armed);
+    if (!cabin)
+        hull += PilotDoor(paint).Move(pilotDoorHinge);
+    Node& body = model.Add(cabin ? "Shell" : "Body", hull);
     body.surfaces.push_back({HelicopterGlass(), glass});
+    if (cabin) {
+        // The door swings on its own node, as a car's does.
+        Node& doors = model.Add("Doors");
+        doors.Add("LeftDoor", PilotDoor(paint), pilotDoorHinge);
+    }
     if (cabin) {
         // Two seats and the stick before the pilot.
         Mesh seats = Block({-0.24f, 0.78f, -0.3f}, {0.24f, 0.95f, 0.15f}, 0.04f).Paint(Palette::charcoal);
