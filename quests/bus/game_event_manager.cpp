@@ -1,5 +1,7 @@
 #include "quests/bus/game_event_manager.h"
 
+#include "quests/achievements/achievement.h"
+
 #include "core/feed/in_game_log_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/background_music.h"
@@ -8,6 +10,8 @@
 #include "navigation/marks/ui_mark_manager.h"
 #include "navigation/minimap/map_marks.h"
 #include "navigation/pickups/quest_pick_up.h"
+#include "platform/storage/preferences.h"
+#include "quests/achievements/achievement.h"
 #include "quests/authoring/qwest_nodes.h"
 #include "quests/bus/qwest_profile.h"
 #include "quests/missions/mission_manager.h"
@@ -161,17 +165,33 @@ void GameEventManager::SetUpAchievements()
 {
     allAchievements.clear();
     activeAchievements.clear();
-    // TODO: `Init`, load and list the achievements below this object, once achievements land.
+    for (const Ref<Achievement>& achievement : GetComponentsInChildren<Achievement>()) {
+        achievement->Init();
+        allAchievements.push_back(achievement);
+    }
+    if (AchievmentsReset)
+        SaveAchievements();
+    LoadAchievements();
+    // A target saved by an earlier version wins over the one `Init` set.
+    for (const Ref<Achievement>& achievement : allAchievements)
+        if (!achievement->IsDone())
+            activeAchievements.push_back(achievement);
 }
 
 void GameEventManager::SaveAchievements()
 {
-    // TODO: every achievement's `SaveAchiev` and the collections' save, once both land.
+    const Preferences::Batch together;
+    for (const Ref<Achievement>& achievement : allAchievements)
+        if (achievement)
+            achievement->SaveAchiev();
+    // TODO: save the collections (`CollectionPickUpsManager::SaveCollections`) once they land.
 }
 
 void GameEventManager::LoadAchievements()
 {
-    // TODO: every achievement's `LoadAchiev`, once achievements land.
+    for (const Ref<Achievement>& achievement : allAchievements)
+        if (achievement)
+            achievement->LoadAchiev();
 }
 
 Ref<Qwest> GameEventManager::FindQwest(std::string_view name) const
@@ -389,9 +409,8 @@ void GameEventManager::GameEvent::ByByPass(const Report& report) const
 {
     const std::vector<Ref<Achievement>> achievements = manager.activeAchievements;
     for (const Ref<Achievement>& achievement : achievements) {
-        // TODO: hand `report` the achievement, once achievements land.
-        (void)achievement;
-        (void)report;
+        if (achievement)
+            report(*achievement);
     }
 }
 

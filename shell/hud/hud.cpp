@@ -13,6 +13,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "quests/achievements/achievement_views.h"
 #include "quests/views/qwest_complete_view_controller.h"
 #include "shell/flow/levels_profile.h"
 #include "shell/flow/m_application.h"
@@ -39,7 +40,7 @@ void UIGame::Describe(TypeInfo<UIGame>& type)
         .Field("LoosePanel", &UIGame::LoosePanel)
         .Field("WinPanel", &UIGame::WinPanel)
         .Field("questCompleteUI", &UIGame::questCompleteUI)
-        // TODO: describe `achievmentUI` once the achievements' pop-up lands.
+        .Field("achievmentUI", &UIGame::achievmentUI)
         .Field("Timer", &UIGame::Timer)
         .Field("Score", &UIGame::Score)
         .Field("ProgeressBar", &UIGame::ProgeressBar)

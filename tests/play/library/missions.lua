@@ -1,5 +1,11 @@
 -- Boss fights as a player fights them: with the look pad, the fire button and the move stick.
 
+--- Buys the assault rifle into the main slot and `rounds` packs of its rounds in the open shop.
+function buy_rifle(rounds)
+  buy_weapon("ASSAULT RIFLE", "Main")
+  for _ = 1, rounds do tap("+60") end
+end
+
 --- Turns the view with the look pad until the crosshair rests on `target`, at `height` above its feet.
 function aim_at(target, height)
   local camera = get("ViewCamera:Camera")

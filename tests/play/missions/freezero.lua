@@ -8,14 +8,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   wait_for(function() return not active("Waiting/Panel") end, 10)
   wait(0.5)
   open_shop()
-  tap("WEAPONS")
-  tap("ASSAULT RIFLE")
-  tap("Buy")
-  wait_for(function() return active("WeaponSlots") end, 2)
-  wait(0.4)
-  tap("Main")
-  wait_for(function() return not active("WeaponSlots") end, 2)
-  for _ = 1, 4 do tap("+60") end
+  buy_rifle(4)
   close_shop()
   choose_weapon(3)
 
