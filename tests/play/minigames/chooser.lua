@@ -1,0 +1,26 @@
+-- The chooser of games: a swipe snaps onto the next panel, and its play button opens that game with the chooser put
+-- away, so that the game's own buttons take the touches. Closing the game closes the chooser too.
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, function()
+  settle_in_city()
+  get("GamesChooser"):SetActive(true)
+  wait(0.5)
+  local chooser = get("GamesChooser:MiniGamesManager")
+  expect_equal(chooser.selectedPanId, 0)
+  drag("GamesChooser/Games", { -260, 0 }, 0.3)
+  release()
+  wait_for(function() return chooser.selectedPanId == 1 end, 3)
+  wait(1)
+  shot("minigames_chooser_poker.png")
+
+  tap("PLAY")
+  wait(0.5)
+  assert(active("PokerGame") and not active("SlotsGame"), "the panel in the middle opens its game")
+  assert(reachable("PokerGame/Buttons/BetStep") and reachable("PokerGame/Close"), "nothing of the chooser covers the game")
+  expect_equal(time_scale(), 0)
+  shot("minigames_chooser_opened.png")
+
+  tap("PokerGame/Close")
+  wait(0.5)
+  assert(not active("PokerGame") and not active("GamesChooser"), "closing the game closes the chooser")
+  expect_equal(time_scale(), 1)
+end)
