@@ -69,6 +69,8 @@ void GambleManager::SetGambleState(GambleState state)
 void GambleManager::BeginPlay(const BetManager& bets)
 {
     const int bet = bets.GetCurrentBetValue();
+    if (bet <= 0)
+        return; // no stake chosen: a stray call must not start a free play
     if (Money - bet < 0) {
         Log::Info("Game Over!");
         return;

@@ -131,6 +131,29 @@ TEST_F(SlotsTest, TheFirstMatchingRowWinsAndAWinPaysItsPrizeOnTopOfTheStake)
     }
 }
 
+TEST_F(SlotsTest, AMoveWithoutAStakeOrWithOneTheGameCannotCoverDoesNothing)
+{
+    PlayerInfoManager::SetMoney(100);
+    const Ref<SlotCombinationManager> table = Make<SlotCombinationManager>("PayTable");
+    table->betManager = Bets({10, 50});
+    const Ref<SlotMachineManager> manager = Make<SlotMachineManager>("Slots");
+    const Ref<SlotMachine> machine = Make<SlotMachine>("Machine");
+    machine->slots = Symbols({0}).slots;
+    machine->reels.push_back(Make<ReelRotation>("Reel"));
+    manager->gamble = machine;
+    manager->StartMiniGame();
+    std::vector<GambleState> states;
+    GambleManager::OnGambleStateChanged.Add(manager.Get(), [&](GambleState state) { states.push_back(state); });
+
+    manager->MakeAMove();
+    table->GetBetManager()->SetCurrentBetByIndex(1);
+    manager->Money = 20;
+    manager->MakeAMove();
+    EXPECT_TRUE(states.empty());
+    EXPECT_FALSE(manager->GetSlotMachine()->reels[0]->IsRotating());
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
 TEST_F(SlotsTest, TheTimerTellsTheResultWhileTheReelsTurnOnInRealTime)
 {
     PlayerInfoManager::SetMoney(100);
