@@ -25,7 +25,8 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 120 } }, funct
   end
   wait(0.6)
   shot("minigames_slots_spinning.png")
-  tap("SlotsGame/Stop")
+  local stop = point_of("SlotsGame/Stop")
+  tap(stop)
   wait(0.2)
   local manager = get("SlotsGame:SlotMachineManager")
   local paid = counters.Money - 110
@@ -33,6 +34,8 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 120 } }, funct
   assert(manager.State == "Win" or manager.State == "Lose", "the stop tells the result at once")
   assert(active("SlotsGame/Result"), "the banner shows the result")
   shot("minigames_slots_result.png")
+  -- The stop button is put away by a scale of zero: a second tap there, or the machine's timer, pays nothing more.
+  tap(stop)
   wait(4)
   expect_equal(counters.Money, 110 + paid)
 
