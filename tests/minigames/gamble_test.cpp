@@ -1,6 +1,10 @@
 #include "items/counters/player_info_manager.h"
 #include "minigames/poker/video_poker.h"
 #include "minigames/slots/slot_machine.h"
+#include "minigames/ui/gamble_ui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -178,6 +182,94 @@ TEST_F(SlotsTest, TheTimerTellsTheResultWhileTheReelsTurnOnInRealTime)
     EXPECT_LT(Angle(reel->GetObject().LocalRotation(), Euler(120, 0, -90)), 0.01f);
     EXPECT_EQ(PlayerInfoManager::Money(), 90);
     Time::SetScale(1);
+}
+
+/// Under `container`, each child's texts below "PrizeContainer", and whether each cell's highlight is lit.
+std::vector<std::pair<std::vector<std::string>, std::vector<bool>>> Cells(const Object& container)
+{
+    std::vector<std::pair<std::vector<std::string>, std::vector<bool>>> rows;
+    for (const Ref<Object>& row : container.Children()) {
+        auto& [texts, lit] = rows.emplace_back();
+        for (const Ref<Object>& cell : row->Find("PrizeContainer")->Children()) {
+            texts.push_back(cell->GetComponent<Text>()->text);
+            lit.push_back(cell->GetComponentInChildren<BetHighlighter>()->image->color.a > 0);
+        }
+    }
+    return rows;
+}
+
+TEST_F(SlotsTest, APayTableBuildsItsRowsAndHeadersAndLightsTheStakeAndTheWinner)
+{
+    PlayerInfoManager::SetMoney(1000);
+    const Ref<SlotCombinationManager> payTable = Make<SlotCombinationManager>("PayTable");
+    payTable->betManager = Bets({10, 50, 100});
+    payTable->winCombinations = {{Symbols({0, 0, 0}), {1, 2, 3}},
+                                 {Symbols({60, 60, 60}), {4, 5, 6}},
+                                 {Symbols({0, 0}), {7, 8, 9}},
+                                 {Symbols({0}), {10, 11, 12}}};
+    const Ref<Object> row = Build(
+        R"({"name": "Row", "Widget": {}, "Image": {"color": "#ffffff00"}, "CombinationHighlighter": {"image": ".:Image"},
+        "children": [{"name": "CombinationContainer", "Widget": {}}, {"name": "PrizeContainer", "Widget": {}}]})");
+    const Ref<Object> cell = Build(R"({"name": "Cell", "Widget": {}, "Text": {},
+        "children": [{"name": "Highlight", "Widget": {}, "Image": {"color": "#ffffff00"}, "BetHighlighter": {"image": ".:Image"}}]})");
+    const Ref<Object> symbol = Build(R"({"name": "Symbol", "Widget": {}, "Image": {}})");
+    const Ref<BetInterface> view =
+        Build<BetInterface>(R"({"name": "Table", "active": false, "BetInterface": {}, "children": [
+        {"name": "Header", "Widget": {}},
+        {"name": "Rows", "Widget": {"size": [250, 400]}, "GridLayout": {"cellSize": [100, 40], "columns": 1}}]})");
+    const Ref<Object> header = view->GetObject().Find("Header");
+    const Ref<Object> rows = view->GetObject().Find("Rows");
+    view->betContainer = header;
+    view->winContainer = rows->GetComponent<Widget>();
+    view->win = row;
+    view->prize = cell;
+    view->combination = symbol;
+    view->betManager = payTable->betManager;
+    view->combinationManager = payTable;
+    view->GetObject().SetActive(true);
+    RunFrames();
+
+    using Texts = std::vector<std::string>;
+    using Lit = std::vector<bool>;
+    const Texts stakes{"10", "50", "100"};
+    const Lit dark(3, false), second{false, true, false};
+    EXPECT_EQ(Cells(*header), (decltype(Cells(*header)){{stakes, dark}, {stakes, dark}})) << "a header per grid column";
+    EXPECT_EQ(
+        Cells(*rows),
+        (decltype(Cells(*rows)){
+            {{"1", "2", "3"}, dark}, {{"4", "5", "6"}, dark}, {{"7", "8", "9"}, dark}, {{"10", "11", "12"}, dark}}));
+    EXPECT_EQ(rows->Children()[2]->Find("CombinationContainer")->Children().size(), 2u);
+
+    payTable->betManager->SetCurrentBetByIndex(1);
+    for (const auto& [texts, lit] : Cells(*header))
+        EXPECT_EQ(lit, second);
+    for (const auto& [texts, lit] : Cells(*rows))
+        EXPECT_EQ(lit, second);
+
+    // The winning row stays lit through the win and goes dark when the next play begins.
+    const auto rowLit = [&] {
+        std::vector<bool> lit;
+        for (const Ref<Object>& each : rows->Children())
+            lit.push_back(each->GetComponent<CombinationHighlighter>()->image->color.a > 0);
+        return lit;
+    };
+    CombinationManager::CallEvent(2);
+    GambleManager::OnGambleStateChanged(GambleState::Win);
+    EXPECT_EQ(rowLit(), (Lit{false, false, true, false}));
+    GambleManager::OnGambleStateChanged(GambleState::Gambling);
+    EXPECT_EQ(rowLit(), Lit(4, false));
+
+    payTable->betManager->ResetBet();
+    for (const auto& [texts, lit] : Cells(*rows))
+        EXPECT_EQ(lit, dark);
+
+    // Torn down when hidden and built afresh when shown, never twice over.
+    view->GetObject().SetActive(false);
+    RunFrames();
+    view->GetObject().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(rows->Children().size(), 4u);
+    EXPECT_EQ(header->Children().size(), 2u);
 }
 
 class PokerTest : public GambleTest {
