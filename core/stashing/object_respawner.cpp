@@ -8,6 +8,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "core/stashing/stash_manager.h"
+#include "navigation/collections/collection_pickup.h"
 #include "navigation/pickups/pick_up.h"
 #include "navigation/pickups/pick_up_manager.h"
 
@@ -37,9 +38,11 @@ void ObjectRespawner::Activate()
         // The stand-in that shows authors what will stand here.
         if (GetObject().ChildCount() > 0)
             Destroy(GetObject().Child(0));
-        // Collection items are marked by the collections, which know what was collected.
-        if (ObjectType == RespawnedObjectType::CollectionItem && DebugVal)
-            Log::Info("isTaken = {}", isTaken ? "True" : "False");
+        if (ObjectPrefab->GetComponentInChildren<CollectionPickup>(Inactive::Include)) {
+            ObjectType = RespawnedObjectType::CollectionItem;
+            if (DebugVal)
+                Log::Info("isTaken = {}", isTaken ? "True" : "False");
+        }
     }
     if (!ObjectPrefab)
         return;
@@ -70,6 +73,10 @@ void ObjectRespawner::Activate()
         controlledObject->SetParent(GetObject().Parent());
         controlledObject->SetActive(true);
     }
+    if (ObjectType == RespawnedObjectType::CollectionItem)
+        if (const Ref<GlobalComponent::CollectionPickUpsManager> collections =
+                GlobalComponent::CollectionPickUpsManager::Instance())
+            collections->OnPickupCreate(this, controlledObject);
     if (DebugVal) {
         Log::Info("controlledObject = {}", controlledObject ? controlledObject->Path() : "null");
         Log::Info("respawner = {}", GetObject().Path());

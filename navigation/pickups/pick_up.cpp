@@ -1,16 +1,23 @@
 #include "navigation/pickups/pick_up.h"
 
+#include "character/managers/body_armor_manager.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
 #include "character/sensors/water_sensor.h"
+#include "city/factions/faction.h"
 #include "combat/ammo/ammo_manager.h"
+#include "combat/weapons/weapon.h"
 #include "combat/weapons/weapon_types.h"
 #include "core/feed/in_game_log_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "core/sound/point_sound_manager.h"
 #include "items/catalogue/game_item.h"
+#include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/player_info_manager.h"
 #include "items/shop/shop_manager.h"
+#include "navigation/collections/collection_pick_ups_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "shell/equipment/equipment.h"
@@ -45,6 +52,15 @@ void AddOneOf(const Ref<GameItem>& item)
     PlayerEquipmentItemDisplay::CallEvent(item, owned);
 }
 
+/// One stack of the ammunition of a weapon the player owns already.
+void AddAmmoOf(const GameItem& item)
+{
+    const auto* weaponItem = dynamic_cast<const GameItemWeapon*>(&item);
+    const Ref<AmmoManager> ammo = AmmoManager::Instance();
+    if (weaponItem && weaponItem->Weapon && ammo)
+        ammo->AddAmmo(weaponItem->Weapon->AmmoType);
+}
+
 } // namespace
 
 void PickUp::Describe(TypeInfo<PickUp>& type)
@@ -77,8 +93,8 @@ void PickUp::OnTriggerEnter(Collider& other)
     // A car takes it only through a collider on or below the status of a vehicle that the player drives.
     const bool hero = static_cast<bool>(toucher.GetComponent<CharacterSensor>());
     const Ref<VehicleStatus> vehicle = toucher.GetComponentInParent<VehicleStatus>();
-    // TODO: ask the vehicle's faction for `Player` once `VehicleStatus` derives from `HitEntity`.
-    if (!hero && !vehicle)
+    const bool playersCar = vehicle && vehicle->Faction == Faction::Player;
+    if (!hero && !playersCar)
         return;
     taken = true;
     TakePickUp();
@@ -146,7 +162,9 @@ void EnergyPickup::Describe(TypeInfo<EnergyPickup>& type)
 
 void EnergyPickup::TakePickUp()
 {
-    // TODO: add `enegryCountInPickUp` to the player's stamina stat once the player exposes it.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        if (const Ref<Player> player = interactions->Player())
+            player->stats.stamina.SetAmount(enegryCountInPickUp);
     InGameLogManager::Announce(MessageType::Enegry, fmt::format("{}", enegryCountInPickUp));
     PickUp::TakePickUp();
 }
@@ -162,16 +180,19 @@ void WeaponPickup::TakePickUp()
     const Ref<ShopManager> shop = ShopManager::Instance();
     WeaponItem = items ? items->GetItem(GameItemWeaponId) : Ref<GameItem>();
     if (WeaponItem && shop) {
-        // TODO: an owned weapon gives one stack of its ammunition through `AmmoManager::AddAmmo` once weapon items
-        // tell their ammunition.
-        if (ShopManager::GetBIValue(WeaponItem->ID, WeaponItem->ShopVariables.gemPrice) == 0)
+        if (ShopManager::GetBIValue(WeaponItem->ID, WeaponItem->ShopVariables.gemPrice) > 0)
+            AddAmmoOf(*WeaponItem);
+        else
             shop->Give(WeaponItem, false);
         shop->Equip(WeaponItem, true);
         InGameLogManager::Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
     }
     if (const Ref<PointSoundManager> sound = PointSoundManager::Instance())
         sound->PlayCustomClipAtPoint(Position(), PickUpManager::Instance()->WeaponItemPickupSound);
-    // TODO: `CollectionPickUpsManager::ElementWasTaken(GetObject())` once the collections land.
+    // A weapon can stand at a collection point too; the collections ignore one that no point placed.
+    if (const Ref<GlobalComponent::CollectionPickUpsManager> collections =
+            GlobalComponent::CollectionPickUpsManager::Instance())
+        collections->ElementWasTaken(GetObject());
     PickUp::TakePickUp();
 }
 
@@ -179,7 +200,8 @@ void BodyArmorPickUp::TakePickUp()
 {
     AddOneOf(PickUpManager::Instance()->BodyArmorGameItem);
     InGameLogManager::Announce(MessageType::BodyArmor, "BodyArmor");
-    // TODO: `BodyArmorManager::EnableSlider(true)` once the body-armour bar lands.
+    if (const Ref<BodyArmorManager> armour = BodyArmorManager::Instance())
+        armour->EnableSlider(true);
     PickUp::TakePickUp();
 }
 

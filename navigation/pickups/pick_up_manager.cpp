@@ -5,6 +5,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/sound/point_sound_manager.h"
 #include "items/catalogue/game_item.h"
+#include "navigation/collections/collection_pickup.h"
 #include "navigation/pickups/pick_up.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/random.h"
@@ -131,7 +132,8 @@ void PickUpManager::OnTakedPickup(Ref<PickUp> pickup)
         sound = HealthPackPickupSound;
     else if (dynamic_cast<const QuestPickUp*>(kind))
         sound = QuestItemPickupSound;
-    // TODO: collection items, once their kind lands.
+    else if (dynamic_cast<const CollectionPickup*>(kind))
+        sound = CollectionItemPickupSound;
     if (sound)
         if (const Ref<PointSoundManager> sounds = PointSoundManager::Instance())
             sounds->PlayCustomClipAtPoint(pickup->Position(), sound);

@@ -6,6 +6,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/sound/background_music.h"
 #include "core/sound/point_sound_manager.h"
+#include "navigation/collections/collection_pick_ups_manager.h"
 #include "navigation/gps/gps_manager.h"
 #include "navigation/marks/ui_mark_manager.h"
 #include "navigation/minimap/map_marks.h"
@@ -184,7 +185,9 @@ void GameEventManager::SaveAchievements()
     for (const Ref<Achievement>& achievement : allAchievements)
         if (achievement)
             achievement->SaveAchiev();
-    // TODO: save the collections (`CollectionPickUpsManager::SaveCollections`) once they land.
+    if (const Ref<GlobalComponent::CollectionPickUpsManager> collections =
+            GlobalComponent::CollectionPickUpsManager::Instance())
+        collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements()

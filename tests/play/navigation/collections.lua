@@ -1,0 +1,37 @@
+-- A statuette stands in the street ahead of the hero's start: walking into it pays 2000 and counts one of three. The
+-- pause saves the count, and in the next launch that point stays empty.
+
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  local collections = get("CollectionPickUpsManager")
+  expect_equal(collections.PointCount, 10)
+  expect_equal(collections.TakenCount, 0)
+  local point = get("Statuette Start")
+  local statuette = wait_for(function() return point.ControlledObject end, 5)
+  assert(statuette, "the statuette was not placed")
+  -- The statuette lies straight ahead, east of the start.
+  local forward = get("ViewCamera").Forward
+  local across = math.sqrt(forward.x * forward.x + forward.z * forward.z)
+  local stick = hold("MoveStick")
+  drag(stick, { 80 * forward.z / across, 80 * forward.x / across }, 0.2)
+  local taken = wait_for(function() return collections.TakenCount == 1 end, 12)
+  release(stick)
+  assert(taken, "walking into the statuette took nothing")
+  expect_equal(collections.Statuettes, 1)
+  assert(wait_for(function() return sees("You have collected 1 / 3 of statuettes") end, 2), "no feed line")
+  shot("collections_taken.png")
+  assert(not point.ControlledObject, "the statuette is still there")
+  tap("PauseButton")
+  wait(0.5)
+  assert(saved("v1_3_Collections0"):find("true"), "the statuette's flag was not saved")
+  assert(saved("v1_3_Collections1"):find("false"), "another flag was saved as taken")
+end)
+
+run({ scene = "Game" }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(3)
+  local collections = get("CollectionPickUpsManager")
+  expect_equal(collections.TakenCount, 1)
+  assert(not get("Statuette Start").ControlledObject, "a collected statuette came back")
+  assert(get("Pistol Alley") ~= nil)
+end)
