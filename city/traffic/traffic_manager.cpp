@@ -57,7 +57,8 @@ void TrafficManager::Describe(TypeInfo<TrafficManager>& type)
         .Property("currentPedestrianCount", &TrafficManager::currentPedestrianCount)
         .Property("currentCopsVehicleCount", &TrafficManager::currentCopsVehicleCount)
         .Property("currentTransformersCount", &TrafficManager::currentTransformersCount)
-        .Property("currStarsCount", &TrafficManager::currStarsCount);
+        .Property("currStarsCount", &TrafficManager::currStarsCount)
+        .Property("SpawnEnabled", &TrafficManager::trafficSpawnEnabled);
 }
 
 void TrafficManager::OnCreate()

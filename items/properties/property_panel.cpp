@@ -12,6 +12,7 @@
 #include "items/properties/time_service.h"
 #include "items/shop/shop_info_panels.h"
 #include "items/shop/shop_manager.h"
+#include "navigation/locations/locations_manager.h"
 #include "navigation/properties/mark_for_property.h"
 #include "platform/animation/animator.h"
 #include "platform/device/device.h"
@@ -206,6 +207,10 @@ void InteractivePanelContainer::Teleport()
 {
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     if (!interactions || !CurrentProperty)
+        return;
+    // From inside a club the hero leaves by its door, not from the map.
+    if (const Ref<Locations::LocationsManager> locations = Locations::LocationsManager::Instance();
+        locations && locations->PlayerIsInlocation())
         return;
     interactions->TeleportPlayerToPosition(CurrentProperty->GetObject());
     TeleportState = true;
