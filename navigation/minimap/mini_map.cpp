@@ -6,6 +6,7 @@
 #include "city/traffic/traffic_manager.h"
 #include "navigation/gps/gps_manager.h"
 #include "navigation/minimap/map_marks.h"
+#include "navigation/minimap/snapshot_for_mini_map.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -48,6 +49,7 @@ void MiniMap::Describe(TypeInfo<MiniMap>& type)
         .Method("ResetTarget", &MiniMap::ResetTarget)
         .Method("SetTarget", &MiniMap::SetTarget)
         .Method("FindClosestTrafficPoint", &MiniMap::FindClosestTrafficPoint)
+        .Method("CreateMinimapSnapshot", &MiniMap::CreateMinimapSnapshot)
         .Property("CameraSize", &MiniMap::CurrentSize)
         .Property("Plane", &MiniMap::plane);
 }
@@ -209,6 +211,11 @@ Vector3 MiniMap::FindClosestTrafficPoint(Vector3 location) const
     if (road || walk)
         return (road ? road : walk)->Point;
     return location;
+}
+
+void MiniMap::CreateMinimapSnapshot() const
+{
+    SnapShotForMiniMap::CreateNewMinimapSnapshot(MapTextureResolution, SizeSnapshot);
 }
 
 void MapLegendManager::Describe(TypeInfo<MapLegendManager>&) {}

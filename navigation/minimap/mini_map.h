@@ -47,6 +47,8 @@ public:
     /// The nearest road point for cars or walkers, a tie going to the walker's; `location` itself while
     /// the traffic is not ready.
     Vector3 FindClosestTrafficPoint(Vector3 location) const;
+    /// The authoring tool's snapshot of the city over `SizeSnapshot`.
+    void CreateMinimapSnapshot() const;
 
     /// The camera size at which icons are drawn now.
     float CurrentSize() const;
