@@ -21,8 +21,8 @@ void SnapShotForMiniMap::CreateNewMinimapSnapshot(Vector2 snapshotSize, Vector2 
     const Ref<MiniMap> map = FindInScenes<MiniMap>(Inactive::Include);
     if (!map)
         Fail("Not find world space!");
-    const Ref<Object> eye = Instantiate(Assets::Load<Object>("templates/navigation/snapshot_camera"),
-                                        {.parent = map->GetObject()});
+    const Ref<Object> eye =
+        Instantiate(Assets::Load<Object>("templates/navigation/snapshot_camera"), {.parent = map->GetObject()});
     const Ref<Camera> camera = eye->GetComponent<Camera>();
     const float far = camera ? camera->farClipPlane : 1000;
     eye->SetLocalPosition({0, far / 2, 0});
