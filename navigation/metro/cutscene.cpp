@@ -151,6 +151,16 @@ void CutsceneManager::StopFrame()
     NormalEnd();
 }
 
+bool CutsceneManager::NextFrameHasCamera() const
+{
+    const std::size_t next = static_cast<std::size_t>(sceneIndex) + 1;
+    if (next >= Scenes.size())
+        return false;
+    return std::ranges::any_of(Scenes[next].Scenes, [](const Ref<Cutscene>& step) {
+        return step && dynamic_cast<const CustscenCameraControl*>(step.Get());
+    });
+}
+
 void CutsceneManager::NormalEnd()
 {
     if (!init)
@@ -245,7 +255,7 @@ void CustscenCameraControl::StartScene()
     cameraTransform = cameras && cameras->ViewCamera ? Ref<Object>(cameras->ViewCamera->GetObject()) : Ref<Object>{};
     PlaceCamera();
     // The next frame's camera takes over from this one without going back to the usual camera in between.
-    isChangeMode = !(mainManager && mainManager->NextFrameHas<CustscenCameraControl>());
+    isChangeMode = !(mainManager && mainManager->NextFrameHasCamera());
 }
 
 void CustscenCameraControl::PlaceCamera() const

@@ -66,9 +66,8 @@ public:
 
     bool Inited() const { return init; }
     int CurrentIndex() const { return sceneIndex; }
-    /// Whether the frame after the current one holds a step of this kind.
-    template <class Kind>
-    bool NextFrameHas() const;
+    /// Whether the frame after the current one holds a camera step.
+    bool NextFrameHasCamera() const;
 
     std::vector<Frame> Scenes;
 
@@ -90,16 +89,6 @@ private:
     Ref<Game::Player> player;
     float timer = 0;
 };
-
-template <class Kind>
-bool CutsceneManager::NextFrameHas() const
-{
-    const std::size_t next = static_cast<std::size_t>(sceneIndex) + 1;
-    if (next >= Scenes.size())
-        return false;
-    return std::ranges::any_of(Scenes[next].Scenes,
-                               [](const Ref<Cutscene>& step) { return step && dynamic_cast<Kind*>(step.Get()); });
-}
 
 /// Fades the cutscene panel's image from one colour to another.
 class AnimatePanel : public Cutscene {
