@@ -1,5 +1,5 @@
 -- The quest arrow on the screen: pointed at a far place behind the hero, it waits on the border of the middle of the
--- screen with the whole metres to go, comes over the place once it is in view, and hides while a dialog is open.
+-- screen with the whole metres to go. (That a dialog hides it is a rule of the marks, tested with them.)
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
@@ -22,11 +22,4 @@ run({ scene = "Game", fresh = true }, function()
   shot("screen_mark.png")
   assert(not get("QuestArrow:UIMarkView").Hidden)
 
-  -- A dialog hides every mark.
-  get("UIGame"):ExitInMenu()
-  wait(0.3)
-  assert(get("QuestArrow:UIMarkView").Hidden, "the arrow shows over the dialog")
-  tap("No", 2)
-  wait(0.3)
-  assert(not get("QuestArrow:UIMarkView").Hidden, "the arrow stays hidden after the dialog")
 end)
