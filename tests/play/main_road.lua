@@ -201,15 +201,8 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   assert(counters.Experience > experience, "the kill gives experience")
   expect_equal(counters.Money, money)
 
-  -- The player walks over the money that fell beside the body. A victim who ran far falls far: the hero is put a
-  -- few steps from it first, so that the walk does not outlast the police's memory of the crime.
+  -- The player walks over the money that fell beside the body.
   local cash = get("MoneyPickup")
-  local gap = distance(cash, hero)
-  if gap > 4 then
-    local back = (hero.Position - cash.Position) * (3 / gap)
-    get("PlayerInteractionsManager"):TeleportPlayerToPosition(cash.Position + back + vector(0, 0.3, 0))
-    wait(0.5)
-  end
   assert(wait_for(function()
     step_towards(cash.Position)
     return counters.Money > money

@@ -1,4 +1,4 @@
--- A statuette stands in the street ahead of the hero's start: walking into it pays 2000 and counts one of three. The
+-- A statuette stands on a pavement of the old town: walking into it pays 2000 and counts one of three. The
 -- pause saves the count, and in the next launch that point stays empty.
 
 run({ scene = "Game", fresh = true }, function()
@@ -6,14 +6,16 @@ run({ scene = "Game", fresh = true }, function()
   local collections = get("CollectionPickUpsManager")
   expect_equal(collections.PointCount, 10)
   expect_equal(collections.TakenCount, 0)
-  local point = get("Statuette Start")
+  local point = get("Statuette Old Town")
   local statuette = wait_for(function() return point.ControlledObject end, 5)
   assert(statuette, "the statuette was not placed")
-  -- The statuette lies straight ahead, east of the start.
-  local forward = get("ViewCamera").Forward
-  local across = math.sqrt(forward.x * forward.x + forward.z * forward.z)
-  local stick = hold("MoveStick")
-  drag(stick, { 80 * forward.z / across, 80 * forward.x / across }, 0.2)
+  -- The hero is put a few steps from it, and walks there.
+  get("Hero").Position = point.Position + vector(-6, 0.1, 0)
+  wait(1)
+  local eye = get("ViewCamera")
+  local to = point.Position - get("Hero").Position
+  local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
+  local stick = drag(hold("MoveStick"), { math.sin(turn) * 80, math.cos(turn) * 80 }, 0.2)
   local taken = wait_for(function() return collections.TakenCount == 1 end, 12)
   release(stick)
   assert(taken, "walking into the statuette took nothing")
@@ -32,6 +34,6 @@ run({ scene = "Game" }, function()
   wait(3)
   local collections = get("CollectionPickUpsManager")
   expect_equal(collections.TakenCount, 1)
-  assert(not get("Statuette Start").ControlledObject, "a collected statuette came back")
+  assert(not get("Statuette Old Town").ControlledObject, "a collected statuette came back")
   assert(get("Pistol Alley") ~= nil)
 end)
