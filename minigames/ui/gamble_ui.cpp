@@ -3,6 +3,7 @@
 #include "core/localization/localization_manager.h"
 #include "minigames/poker/video_poker.h"
 #include "minigames/slots/slot_machine.h"
+#include "navigation/locations/locations_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
@@ -344,6 +345,12 @@ void EnterGambleButton::Describe(TypeInfo<EnterGambleButton>& type)
 
 void EnterGambleButton::OnStart()
 {
+    // The club is a scene of its own, loaded over the city's, so it finds the city's HUD button and game here.
+    if (const Ref<Locations::LocationsManager> locations = Locations::LocationsManager::Instance()) {
+        UIbutton = locations->MiniGameButton();
+        if (const Ref<Object> game = locations->GetGamble())
+            gamble = game->GetComponent<GambleManager>();
+    }
     if (UIbutton) {
         if (!button)
             button = UIbutton->GetComponentInChildren<Button>();
