@@ -13,7 +13,9 @@
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "items/shop/one_time_offer.h"
 #include "items/shop/shop_manager.h"
+#include "items/shop/ui_highlights_manager.h"
 #include "platform/math/random.h"
 #include "quests/bus/game_event_manager.h"
 #include "quests/qwests/qwest.h"
@@ -185,8 +187,8 @@ void MassacreTask::Finished(bool onSucces)
             if (const Ref<GameItemWeapon> own = WeaponItem(defaultWeaponID))
                 weapons->EquipWeapon(own, slot, false);
         }
-        // TODO: offer the lent weapon through `OneTimeOffer::OfferItem` when `OffersTheWeapon()`, once the shop's
-        // one-time offer panel lands.
+        if (weapon && OffersTheWeapon() && OneTimeOffer::HasInstance())
+            OneTimeOffer::Instance()->OfferItem(weapon);
     }
     currVictimsCount = 0;
     StopListening();
@@ -375,8 +377,10 @@ void BuyGameItemTask::TaskStart()
         ChangeAdvance(AddMoneyBeforeStartTask, InGems);
         advancePaid = true;
     }
-    // TODO: point the shop's highlights at `targetItem` and light the buttons that open the shop, once
-    // `UIHighlightsManager` lands.
+    if (const Ref<UIHighlightsManager> highlights = UIHighlightsManager::Instance()) {
+        highlights->SetTargetItem(targetItem);
+        highlights->ActivateShopButtonsHighlights(true);
+    }
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item)
@@ -387,7 +391,13 @@ void BuyGameItemTask::BuyItemEvent(Ref<GameItem> item)
 
 void BuyGameItemTask::Finished(bool onSucces)
 {
-    // TODO: put out the shop's highlights, and light its exit on success, once `UIHighlightsManager` lands.
+    if (const Ref<UIHighlightsManager> highlights = UIHighlightsManager::Instance()) {
+        highlights->SetTargetItem({});
+        highlights->ActivateShopButtonsHighlights(false);
+        highlights->ActivateBuyShopButtonsHighlights(false);
+        highlights->ActivateDinamicHighLight(false);
+        highlights->ActivateExitShopButtonsHighlights(onSucces);
+    }
     BaseTask::Finished(onSucces);
     if (!onSucces && advancePaid)
         ChangeAdvance(-AddMoneyBeforeStartTask, InGems);

@@ -4,6 +4,7 @@
 #include "character/player/player.h"
 #include "core/feed/in_game_log_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "quests/timed/qwest_timer_manager.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_status.h"
 
@@ -111,7 +112,8 @@ void TimeAds::Describe(TypeInfo<TimeAds>& type)
 
 void TimeAds::HelpAccepted()
 {
-    // TODO: QwestTimerManager's AddAdditionalTimeOfProcentMaxTime(ProcentTime), once the timed quests land.
+    if (QwestTimerManager::HasInstance())
+        QwestTimerManager::Instance()->AddAdditionalTimeOfProcentMaxTime(ProcentTime);
 }
 
 } // namespace Game
