@@ -3,6 +3,7 @@
 #include "character/player/player.h"
 #include "core/game_manager.h"
 #include "core/profile/base_profile.h"
+#include "navigation/collections/collection_pick_ups_manager.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/tank/drivable_tank.h"
 #include "vehicles/vehicle_specific.h"
@@ -224,8 +225,22 @@ void TaxiDriverAchievement::LoadAchiev()
 void CollectionKindAchievement::Init()
 {
     Achievement::Init();
-    // TODO: mirror the collection's counts (the manager's `OnManagerInitAction` and `OnElementTakenEvent`) once the
-    // collections land.
+    using Collections = GlobalComponent::CollectionPickUpsManager;
+    const Ref<Collections> collections = Collections::Instance();
+    if (!collections)
+        return;
+    // Only the progress bar reads these: the collections complete the achievement themselves.
+    const auto type = static_cast<Collections::CollectionTypes>(CollectionType());
+    collections->OnManagerInitAction.Add(this, [this, type] {
+        if (const Ref<Collections> counts = Collections::Instance()) {
+            achiveParams.achiveTarget = counts->Total(type);
+            achiveParams.achiveCounter = counts->Taken(type);
+        }
+    });
+    collections->OnElementTakenEvent.Add(this, [this, type](Collections::CollectionTypes taken) {
+        if (taken == type)
+            ++achiveParams.achiveCounter;
+    });
 }
 
 void CollectionKindAchievement::PickUpCollectionEvent(const std::string& collectionName)
