@@ -165,12 +165,17 @@ void DrivableVehicle::RestoreTemplateSubstrate()
 void DrivableVehicle::Init()
 {
     m_ColorIndex = m_Colors.empty() ? 0 : Random::Range(0, static_cast<int>(m_Colors.size()));
+    SetUpBody(true);
+}
+
+void DrivableVehicle::SetUpBody(bool setUpHealth)
+{
     if (!VehicleControllerPrefab)
         Fail("{} DrivableVehicle is missing VehicleControllerPrefab", GetObject().Name());
     // A body that the hero once parked comes back as its template left it, on wheels that the AI can drive.
     RestoreTemplateSubstrate();
     if (const Ref<VehicleStatus> status = GetVehicleStatus())
-        status->Initialization(true, true);
+        status->Initialization(setUpHealth, true);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ChangeColor(m_Renderers);
     if (!WaterSensor)

@@ -150,6 +150,9 @@ protected:
 
     /// The template's wheels and substrate, which every take from the pool starts with.
     void RestoreTemplateSubstrate();
+    /// Every take from the pool: the template's substrate, the status (its health too when `setUpHealth`), the
+    /// centre of mass, the paint and the water sensor. Fails without a controller template.
+    void SetUpBody(bool setUpHealth);
 
     Ref<VehicleController> oldController;
 

@@ -52,9 +52,18 @@ void MarkedSearch::MarkTargets(std::vector<Ref<Object>> targets)
             container->SetTarget(index < marked.size() ? marked[index] : nullptr);
 }
 
-Ref<Object> SearchProcessing::MakeSearchObject(std::string_view taskKind)
+Object& SearchProcessing::MakeSearchObject(Ref<Object>& searches, std::string_view taskKind)
 {
-    return Object::Create(fmt::format("SearchProcessing_{}", taskKind));
+    DestroySearchObject(searches);
+    searches = Object::Create(fmt::format("SearchProcessing_{}", taskKind));
+    return *searches;
+}
+
+void SearchProcessing::DestroySearchObject(Ref<Object>& searches)
+{
+    if (searches)
+        Destroy(searches);
+    searches = nullptr;
 }
 
 void SearchProcessing::Init(std::unique_ptr<ISeachProcess> search)

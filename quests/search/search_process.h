@@ -85,8 +85,11 @@ class SearchProcessing : public Component {
 public:
     static constexpr float UpdatePeriod = 0.3f; ///< seconds
 
-    /// The object that a task's searches live on; destroying it removes their marks.
-    static Ref<Object> MakeSearchObject(std::string_view taskKind);
+    /// A fresh object for a task's searches, kept in `searches` in place of the one it held; destroying it removes
+    /// their marks.
+    static Object& MakeSearchObject(Ref<Object>& searches, std::string_view taskKind);
+    /// Destroys a task's searches, if it has any, and their marks.
+    static void DestroySearchObject(Ref<Object>& searches);
     template <class T>
     static void Add(Object& searches, std::function<bool(const T&)> condition, int count, std::string type)
     {

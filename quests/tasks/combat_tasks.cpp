@@ -30,13 +30,6 @@ namespace {
 
 constexpr float ragdollSweepRadius = 100; ///< units around the player cleared of bodies after a massacre
 
-void DestroySearch(Ref<Object>& search)
-{
-    if (search)
-        Destroy(search);
-    search = nullptr;
-}
-
 Ref<GameItemWeapon> WeaponItem(int id)
 {
     const Ref<ItemsManager> items = ItemsManager::Instance();
@@ -117,10 +110,9 @@ void MassacreTask::TaskStart()
         EntityManager::Instance().PlayerKillEvent.Add(this, &MassacreTask::CountKill);
         listening = true;
     }
-    DestroySearch(searchGo);
-    searchGo = SearchProcessing::MakeSearchObject("MassacreTask");
+    Object& searches = SearchProcessing::MakeSearchObject(searchGo, "MassacreTask");
     SearchProcessing::Add<HitEntity>(
-        *searchGo, [](const HitEntity&) { return true; }, MarksCount, MarksTypeNPC);
+        searches, [](const HitEntity&) { return true; }, MarksCount, MarksTypeNPC);
 }
 
 void MassacreTask::CountKill(Ref<HitEntity> victim)
@@ -192,7 +184,7 @@ void MassacreTask::Finished(bool onSucces)
     }
     currVictimsCount = 0;
     StopListening();
-    DestroySearch(searchGo);
+    SearchProcessing::DestroySearchObject(searchGo);
 }
 
 void MassacreTask::StopListening()
@@ -293,22 +285,20 @@ void CollectItemsTask::Fields(QwestFields& fields)
 
 void CollectItemsTask::TaskStart()
 {
-    DestroySearch(searchGo);
-    searchGo = SearchProcessing::MakeSearchObject("CollectItemsTask");
+    Object& searches = SearchProcessing::MakeSearchObject(searchGo, "CollectItemsTask");
     const QwestPickupType wanted = PickupType;
     SearchProcessing::Add<QuestPickUp>(
-        *searchGo, [wanted](const QuestPickUp& item) { return item.type == wanted; }, MarksCount, MarksTypePickUp);
+        searches, [wanted](const QuestPickUp& item) { return item.type == wanted; }, MarksCount, MarksTypePickUp);
     const Game::Faction faction = TargetFaction;
     SearchProcessing::Add<HumanoidStatusNPC>(
-        *searchGo, [faction](const HumanoidStatusNPC& npc) { return npc.Faction == faction; }, MarksCount,
-        MarksTypeNPC);
+        searches, [faction](const HumanoidStatusNPC& npc) { return npc.Faction == faction; }, MarksCount, MarksTypeNPC);
     BaseTask::TaskStart();
     itemsCollected = 0;
 }
 
 void CollectItemsTask::Finished(bool onSucces)
 {
-    DestroySearch(searchGo);
+    SearchProcessing::DestroySearchObject(searchGo);
     BaseTask::Finished(onSucces);
 }
 

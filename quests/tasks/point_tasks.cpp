@@ -59,13 +59,6 @@ void ReturnMarker(Ref<Marker>& marker)
     marker = nullptr;
 }
 
-void DestroySearch(Ref<Object>& search)
-{
-    if (search)
-        Destroy(search);
-    search = nullptr;
-}
-
 bool SameModel(VehicleList wanted, const DrivableVehicle& vehicle)
 {
     return wanted == VehicleList::None || wanted == ModelOf(vehicle);
@@ -288,10 +281,9 @@ bool StealAVehicleTask::CheckCondition(const DrivableVehicle& vehicle) const
 
 void StealAVehicleTask::TaskStart()
 {
-    DestroySearch(searchGo);
-    searchGo = SearchProcessing::MakeSearchObject("StealAVehicleTask");
+    Object& searches = SearchProcessing::MakeSearchObject(searchGo, "StealAVehicleTask");
     SearchProcessing::Add<DrivableVehicle>(
-        *searchGo, [this](const DrivableVehicle& vehicle) { return CheckCondition(vehicle); }, countVisualMarks,
+        searches, [this](const DrivableVehicle& vehicle) { return CheckCondition(vehicle); }, countVisualMarks,
         markVisualType);
     BaseTask::TaskStart();
     // A car that is being left, as when a drive has just fallen back here, has lost its driver already.
@@ -305,7 +297,7 @@ void StealAVehicleTask::TaskStart()
 
 void StealAVehicleTask::Finished(bool onSucces)
 {
-    DestroySearch(searchGo);
+    SearchProcessing::DestroySearchObject(searchGo);
     BaseTask::Finished(onSucces);
 }
 
@@ -341,10 +333,9 @@ void CheckAVehicleTast::TaskStart()
             if (const Ref<DrivableVehicle> vehicle = car->GetComponent<DrivableVehicle>())
                 questVehicleFromTaskname = EnumName(ModelOf(*vehicle));
     }
-    DestroySearch(searchGo);
-    searchGo = SearchProcessing::MakeSearchObject("CheckAVehicleTast");
+    Object& searches = SearchProcessing::MakeSearchObject(searchGo, "CheckAVehicleTast");
     SearchProcessing::Add<DrivableVehicle>(
-        *searchGo,
+        searches,
         [this](const DrivableVehicle& vehicle) { return EnumName(ModelOf(vehicle)) == questVehicleFromTaskname; },
         countVisualMarks, markVisualType);
     BaseTask::TaskStart();
@@ -352,7 +343,7 @@ void CheckAVehicleTast::TaskStart()
 
 void CheckAVehicleTast::Finished(bool onSucces)
 {
-    DestroySearch(searchGo);
+    SearchProcessing::DestroySearchObject(searchGo);
     BaseTask::Finished(onSucces);
 }
 

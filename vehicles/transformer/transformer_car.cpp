@@ -25,17 +25,8 @@ void DrivableCarForTransformer::Describe(TypeInfo<DrivableCarForTransformer>&) {
 
 void DrivableCarForTransformer::Init()
 {
-    if (!VehicleControllerPrefab)
-        Fail("{} DrivableVehicle is missing VehicleControllerPrefab", GetObject().Name());
-    RestoreTemplateSubstrate();
-    if (const Ref<VehicleStatus> status = GetVehicleStatus())
-        status->Initialization(false, true);
-    ApplyCenterOfMass(VehiclePoints.CenterOfMass);
-    ChangeColor(m_Renderers);
-    if (!WaterSensor)
-        WaterSensor = GetComponentInChildren<Game::WaterSensor>(Inactive::Include);
-    if (WaterSensor)
-        WaterSensor->Init();
+    // The robot that unfolds from this car carries the health, so the body keeps its colour and sets up none.
+    SetUpBody(false);
 }
 
 void DrivableCarForTransformer::OnStep()

@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/two_wheelers/bike_trigger.h"
+#include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/wheels.h"
 
 namespace Game {
@@ -17,11 +18,6 @@ REGISTER_CLASS(BikeController, VehicleController);
 REGISTER_CLASS(BikeAnimatorController, Component);
 
 namespace {
-
-bool Grounded(const Ref<WheelCollider>& wheel)
-{
-    return wheel && wheel->IsGrounded();
-}
 
 } // namespace
 
@@ -38,17 +34,15 @@ void DrivableBike::Describe(TypeInfo<DrivableBike>& type)
 void DrivableBike::Drive(Ref<Player> driver)
 {
     DrivableVehicle::Drive(driver);
-    if (BikeTrigger) {
-        BikeTrigger->SetEnabled(true);
-        BikeTrigger->Init();
-    }
+    if (BikeTrigger)
+        BikeTrigger->Arm(true);
 }
 
 void DrivableBike::GetOut()
 {
     DrivableVehicle::GetOut();
     if (BikeTrigger)
-        BikeTrigger->SetEnabled(false);
+        BikeTrigger->Arm(false);
 }
 
 void DrivableBike::OnCollisionEnter(const Collision& collision)
@@ -83,11 +77,8 @@ void BikeController::Describe(TypeInfo<BikeController>& type)
 void BikeController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
 {
     VehicleController::Init(drivableVehicle);
-    if (MainRigidbody) {
-        MainRigidbody->FreezeRotation(FrozenAxes::Z);
-        MainRigidbody->SetMass(BikeMass);
-        MainRigidbody->maxAngularVelocity = MaxAngularVelocity;
-    }
+    if (MainRigidbody)
+        TwoWheeler::MountBody(*MainRigidbody, BikeMass, MaxAngularVelocity);
     mainDrivableVehicle = drivableVehicle;
     const Object& bodyObject = MainRigidbody ? MainRigidbody->GetObject() : drivableVehicle->GetObject();
     FindFrontAndRearWheels(bodyObject, FrontWheelCollider, RearWheelCollider);
@@ -100,12 +91,12 @@ void BikeController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
 
 float BikeController::CalcSpeedKmh() const
 {
-    return MainRigidbody ? Dot(MainRigidbody->Velocity(), MainRigidbody->GetObject().Forward()) * 3.6f : 0;
+    return TwoWheeler::ForwardSpeedKmh(MainRigidbody);
 }
 
 bool BikeController::AnyWheelGrounded() const
 {
-    return Grounded(FrontWheelCollider) || Grounded(RearWheelCollider);
+    return TwoWheeler::AnyGrounded(FrontWheelCollider, RearWheelCollider);
 }
 
 void BikeController::OnFrame()
@@ -186,7 +177,7 @@ void BikeController::Braking()
 
 void BikeController::Jump()
 {
-    if (!Grounded(RearWheelCollider))
+    if (!TwoWheeler::Grounded(RearWheelCollider))
         return;
     if (player)
         player->stats.stamina.SetAmount(-StaminaPerJump);
@@ -243,20 +234,10 @@ Routine BikeController::DropFromDelay()
 
 void BikeController::DeInit(std::function<void()> callbackAfterDeInit)
 {
-    if (MainRigidbody) {
+    if (MainRigidbody)
         MainRigidbody->FreezeRotation(FrozenAxes::None);
-        MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
-        if (DrivableVehicle)
-            DrivableVehicle->CalculateInertiaTensor();
-    }
     MotorInput = 0;
-    if (RearWheelCollider)
-        RearWheelCollider->motorTorque = 0;
-    for (const Ref<WheelCollider>& wheel : {FrontWheelCollider, RearWheelCollider})
-        if (wheel)
-            wheel->brakeTorque = Brake;
-    FrontWheelCollider = {};
-    RearWheelCollider = {};
+    TwoWheeler::Dismount(*this, FrontWheelCollider, RearWheelCollider, Brake);
     mainDrivableVehicle = {};
     if (const Ref<BikeAnimatorController> rider = GetObject().GetComponent<BikeAnimatorController>())
         rider->DeInit();

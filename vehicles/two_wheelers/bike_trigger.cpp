@@ -27,6 +27,13 @@ void BikeTrigger::Init()
     controller = body ? body->controller : nullptr;
 }
 
+void BikeTrigger::Arm(bool riding)
+{
+    SetEnabled(riding);
+    if (riding)
+        Init();
+}
+
 void BikeTrigger::OnTriggerEnter(Collider& other)
 {
     if (!IsEnabled())

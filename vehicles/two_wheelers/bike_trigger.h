@@ -16,6 +16,8 @@ public:
 
     /// Takes the controller of the body the sensor hangs under.
     void Init();
+    /// Switched on (and taking the body's controller) while the hero rides, off otherwise.
+    void Arm(bool riding);
     void OnTriggerEnter(Collider& other) override;
 
     Ref<VehicleController> controller;

@@ -15,6 +15,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/dummy_driver.h"
 #include "vehicles/two_wheelers/bike_trigger.h"
+#include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/vehicle_status.h"
 #include "vehicles/wheels.h"
 
@@ -37,11 +38,6 @@ Vector3 NormalizedOrZero(Vector3 vector)
 Vector3 RollTowards(Vector3 euler, float target, float fraction)
 {
     return {euler.x, euler.y, LerpAngle(euler.z, target, std::clamp(fraction, 0.0f, 1.0f))};
-}
-
-bool Grounded(const Ref<WheelCollider>& wheel)
-{
-    return wheel && wheel->IsGrounded();
 }
 
 } // namespace
@@ -93,17 +89,15 @@ void DrivableMotorcycle::Drive(Ref<Player> driver)
     DrivableVehicle::Drive(driver);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ConstraintsSetup(true);
-    if (BikeTrigger) {
-        BikeTrigger->SetEnabled(true);
-        BikeTrigger->Init();
-    }
+    if (BikeTrigger)
+        BikeTrigger->Arm(true);
 }
 
 void DrivableMotorcycle::GetOut()
 {
     DrivableVehicle::GetOut();
     if (BikeTrigger)
-        BikeTrigger->SetEnabled(false);
+        BikeTrigger->Arm(false);
 }
 
 void DrivableMotorcycle::StopVehicle()
@@ -423,11 +417,8 @@ void MotorcycleController::Init(Ref<Game::DrivableVehicle> drivableVehicle)
     helm = motorcycleSpecific->Helm;
     helmAngleMultiplier = SteerAngle != 0 ? motorcycleSpecific->HelmAngle / SteerAngle : 1;
     helmStartRotation = helm ? helm->LocalEulerAngles() : Vector3{};
-    if (MainRigidbody) {
-        MainRigidbody->FreezeRotation(FrozenAxes::Z);
-        MainRigidbody->SetMass(BikeMass);
-        MainRigidbody->maxAngularVelocity = MaxAngularVelocity;
-    }
+    if (MainRigidbody)
+        TwoWheeler::MountBody(*MainRigidbody, BikeMass, MaxAngularVelocity);
     mainDrivableVehicle = drivableVehicle;
     const Object& bodyObject = MainRigidbody ? MainRigidbody->GetObject() : drivableVehicle->GetObject();
     FindFrontAndRearWheels(bodyObject, FrontWheelCollider, RearWheelCollider);
@@ -479,12 +470,12 @@ void MotorcycleController::ResetWheelRadii()
 
 bool MotorcycleController::AnyWheelGrounded() const
 {
-    return Grounded(FrontWheelCollider) || Grounded(RearWheelCollider);
+    return TwoWheeler::AnyGrounded(FrontWheelCollider, RearWheelCollider);
 }
 
 float MotorcycleController::CalcSpeedKmh() const
 {
-    return MainRigidbody ? Dot(MainRigidbody->Velocity(), MainRigidbody->GetObject().Forward()) * 3.6f : 0;
+    return TwoWheeler::ForwardSpeedKmh(MainRigidbody);
 }
 
 void MotorcycleController::OnFrame()
@@ -586,7 +577,7 @@ void MotorcycleController::Lean()
 {
     if (std::abs(leanInput) <= 0.5f)
         return;
-    const float m = Grounded(FrontWheelCollider) || Grounded(RearWheelCollider) ? 2000 : 5000;
+    const float m = AnyWheelGrounded() ? 2000 : 5000;
     MainRigidbody->AddTorque(MainRigidbody->GetObject().Right() * (m * leanInput));
 }
 
@@ -646,19 +637,8 @@ void MotorcycleController::DeInit(std::function<void()> callbackAfterDeInit)
         helm->SetLocalEulerAngles(helmStartRotation);
     if (FrontWheelController)
         FrontWheelController->WheelPoint = {};
-    if (MainRigidbody) {
-        MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
-        if (DrivableVehicle)
-            DrivableVehicle->CalculateInertiaTensor();
-    }
     MotorInput = 0;
-    if (RearWheelCollider)
-        RearWheelCollider->motorTorque = 0;
-    for (const Ref<WheelCollider>& wheel : {FrontWheelCollider, RearWheelCollider})
-        if (wheel)
-            wheel->brakeTorque = Brake;
-    FrontWheelCollider = {};
-    RearWheelCollider = {};
+    TwoWheeler::Dismount(*this, FrontWheelCollider, RearWheelCollider, Brake);
     helm = {};
     mainDrivableVehicle = {};
     CarController::DeInit(std::move(callbackAfterDeInit));

@@ -13,19 +13,12 @@ end
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local yard = vector(-150, 0, 10) -- the street where play begins
-  local hero = get("Hero")
-  hero.Position = yard + vector(-2, 0.15, -10)
-  local mech = get("PoolManager"):GetFromPool("@templates/vehicles/bigfoot", yard + vector(2, 0.1, -10), { 0, 0.3827, 0, 0.9239 })
-  local body = mech:find("DrivableMech")
-  wait(1.5)
-  local camera = get("Camera").Object
-  camera.Position = mech.Position + vector(-6, 3, -8)
-  camera:LookAt(mech.Position + vector(0, 1.5, 0))
-  shot("vehicles_mech_parked.png")
-
-  local interactions = get("PlayerInteractionsManager")
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.sitInVehicle end, 8)
+  local mech, body = park_beside_hero({
+    template = "bigfoot", body = "DrivableMech", at = yard, hero = vector(-2, 0.15, -10),
+    vehicle = vector(2, 0.1, -10), rotation = { 0, 0.3827, 0, 0.9239 }, camera = vector(-6, 3, -8),
+    picture = "vehicles_mech_parked.png",
+  })
+  local interactions = climb_in()
   expect_near(heading(mech.Forward), 0, 1) -- snapped to the world's heading
   wait(2)
   assert(active("Mech/TurnRight") and active("Mech/TurnLeft"), "the big-foot shows its side-turn buttons")
@@ -83,12 +76,10 @@ end)
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local yard = vector(-150, 0, 10)
-  get("Hero").Position = yard + vector(-2, 0.15, -10)
-  local spider = get("PoolManager"):GetFromPool("@templates/vehicles/spider", yard + vector(2, 0.1, -10), { 0, 0, 0, 1 })
-  wait(1.5)
-  local interactions = get("PlayerInteractionsManager")
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.sitInVehicle end, 8)
+  local spider = park_beside_hero({
+    template = "spider", at = yard, hero = vector(-2, 0.15, -10), vehicle = vector(2, 0.1, -10),
+  })
+  local interactions = climb_in()
   wait(2)
   assert(not active("Mech/TurnRight") and not active("Mech/TurnLeft"), "the spider shows no side-turn buttons")
   local start = spider.Position
@@ -116,8 +107,7 @@ run({ scene = "Game" }, function()
   local mech = get("PoolManager"):GetFromPool("@templates/vehicles/bigfoot", slipway + vector(-2, 0.1, 0), { 0, 0, 0, 1 })
   local body = mech:find("DrivableMech")
   wait(1)
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.sitInVehicle end, 8)
+  climb_in()
   wait(2)
   local button = hold("Mech/TurnLeft")
   wait(2)

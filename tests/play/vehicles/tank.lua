@@ -10,19 +10,12 @@ end
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local yard = vector(-150, 0, 10) -- the street where play begins
+  local tank, body = park_beside_hero({
+    template = "tank", body = "DrivableTank", at = yard, hero = vector(-2, 0.15, -8), vehicle = vector(2, 0.3, -8),
+    camera = vector(-7, 4, 9), picture = "vehicles_tank_parked.png",
+  })
   local hero = get("Hero")
-  hero.Position = yard + vector(-2, 0.15, -8)
-  local tank = get("PoolManager"):GetFromPool("@templates/vehicles/tank", yard + vector(2, 0.3, -8), { 0, 0, 0, 1 })
-  local body = tank:find("DrivableTank")
-  wait(1.5)
-  local camera = get("Camera").Object
-  camera.Position = tank.Position + vector(-7, 4, 9)
-  camera:LookAt(tank.Position + vector(0, 1, 0))
-  shot("vehicles_tank_parked.png")
-
-  local interactions = get("PlayerInteractionsManager")
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.sitInVehicle end, 8)
+  local interactions = climb_in()
   wait(0.5)
   assert(not active(hero:find("Model")), "the hero hides inside")
   assert(active("Tank/MoveStick"), "the tank's controls show")

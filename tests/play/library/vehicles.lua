@@ -1,0 +1,27 @@
+-- Shared steps of the heavy-vehicle scripts: a vehicle from its pool beside the hero, looked at, then climbed into.
+
+--- Puts the hero at `place.at + place.hero` and a vehicle of `place.template` at `place.at + place.vehicle`, turned
+--- by `place.rotation`, and lets it settle. With `place.camera` the camera then looks at it from that offset and
+--- saves `place.picture`. Returns the vehicle's object and, with `place.body`, that component of it.
+function park_beside_hero(place)
+  get("Hero").Position = place.at + place.hero
+  local vehicle = get("PoolManager"):GetFromPool("@templates/vehicles/" .. place.template, place.at + place.vehicle,
+    place.rotation or { 0, 0, 0, 1 })
+  local body = place.body and vehicle:find(place.body)
+  wait(1.5)
+  if place.camera then
+    local camera = get("Camera").Object
+    camera.Position = vehicle.Position + place.camera
+    camera:LookAt(vehicle.Position + vector(0, 1.5, 0))
+    shot(place.picture)
+  end
+  return vehicle, body
+end
+
+--- Taps "GetInButton" and waits until the hero sits in the vehicle beside him. Returns the interactions manager.
+function climb_in()
+  local interactions = get("PlayerInteractionsManager")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.sitInVehicle end, 8)
+  return interactions
+end
