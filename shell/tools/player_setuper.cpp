@@ -3,6 +3,8 @@
 #include "camera/controls/control_panel.h"
 #include "camera/controls/controls.h"
 #include "camera/rig/camera_manager.h"
+#include "character/animation/animation_controller.h"
+#include "character/kick/super_kick.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "combat/weapons/weapon_controller.h"
@@ -17,6 +19,12 @@ void Show(const Ref<Object>& object, bool on)
 {
     if (object)
         object->SetActive(on);
+}
+
+void Hide(const std::vector<Ref<Object>>& objects)
+{
+    for (const Ref<Object>& object : objects)
+        Show(object, false);
 }
 
 } // namespace
@@ -42,6 +50,45 @@ void PlayerSetuper::TakeOverHud(PlayerSetuperHelper& form, PlayerSetuperHelper& 
         return;
     player->Health.StatDisplay = original->Health.StatDisplay;
     player->stats.stamina.StatDisplay = original->stats.stamina.StatDisplay;
+    const Ref<SuperKick> kick = player->GetComponentInChildren<SuperKick>(Inactive::Include);
+    const Ref<SuperKick> originalKick = original->GetComponentInChildren<SuperKick>(Inactive::Include);
+    if (kick && originalKick)
+        kick->SuperKickButton = originalKick->SuperKickButton;
+    const Ref<AnimationController> controller = form.AnimationController;
+    const Ref<AnimationController> originalController = defaultForm.AnimationController;
+    if (!controller || !originalController || controller == originalController)
+        return;
+    controller->SprintButton = originalController->SprintButton;
+    controller->ShootRopeButtons = originalController->ShootRopeButtons;
+    controller->FlyInputs = originalController->FlyInputs;
+}
+
+bool PlayerSetuper::HasRope(const PlayerSetuperHelper& form)
+{
+    const Ref<AnimationController> controller = form.AnimationController;
+    return form.Rope || (controller && (controller->useRope || controller->UseRopeWhileFlying));
+}
+
+bool PlayerSetuper::HasSuperFly(const PlayerSetuperHelper& form)
+{
+    const Ref<AnimationController> controller = form.AnimationController;
+    return form.SuperFly || (controller && controller->UseSuperFly);
+}
+
+void PlayerSetuper::ShowPowers(const PlayerSetuperHelper& form)
+{
+    // A form that has a power leaves its buttons to its controller, which shows them as the power allows.
+    if (const Ref<Player> player = form.PlayerScript)
+        if (const Ref<SuperKick> kick = player->GetComponentInChildren<SuperKick>(Inactive::Include))
+            if (!kick->IsEnabled())
+                Show(kick->SuperKickButton, false);
+    const Ref<AnimationController> controller = form.AnimationController;
+    if (!controller)
+        return;
+    if (!HasRope(form))
+        Hide(controller->ShootRopeButtons);
+    if (!HasSuperFly(form))
+        Hide(controller->FlyInputs);
 }
 
 Ref<Object> PlayerSetuper::FindUI(Ref<Object> UIGO)
@@ -76,9 +123,8 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper& playerSetupHelperInstance, Play
         const std::string onGround = std::string(CharacterControls) + "OnGroundControls/";
         Show(ui->Find(onGround + "Transformation"), transforms);
         Show(ui->Find(onGround + "GetInButton"), !transforms);
-        // TODO: show the rope, fly and super-kick buttons by the form's powers, once every form's record lists the
-        // powers it has (today all of them read false, and the bought rope would vanish at a form switch).
     }
+    ShowPowers(playerSetupHelperInstance);
     const Ref<Object> controls = Scenes::Find(ControlsPanelManager::ScenePath);
     const Ref<ControlsPanelManager> panels = controls ? controls->GetComponent<ControlsPanelManager>() : nullptr;
     if (!panels)

@@ -24,10 +24,18 @@ public:
     /// The control panels whose "Transformation" and "GetOutButton" it sets.
     static const std::vector<ControlsType>& ControlTypes();
 
+    /// A form has a power when its record says so or when its controller has it switched on: the shop's powers are
+    /// bought for the default form and live in its controller, not in its record.
+    static bool HasRope(const PlayerSetuperHelper& form);
+    static bool HasSuperFly(const PlayerSetuperHelper& form);
+
 private:
-    /// The ammunition text, the weapon picture and the health and stamina bars of the default form.
+    /// The ammunition text, the weapon picture, the health and stamina bars, the sprint, rope, fly and super-kick
+    /// buttons of the default form.
     static void TakeOverHud(PlayerSetuperHelper& form, PlayerSetuperHelper& defaultForm);
     static Ref<Object> FindUI(Ref<Object> UIGO);
+    /// Hides the rope buttons and fly inputs of a form without those powers.
+    static void ShowPowers(const PlayerSetuperHelper& form);
 };
 
 } // namespace Game
