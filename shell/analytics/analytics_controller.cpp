@@ -4,6 +4,7 @@
 #include "core/quality/quality_manager.h"
 #include "core/timing/time_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "shell/analytics/analytics_events.h"
 #include "shell/analytics/analytics_manager.h"
 
 #include <numeric>
@@ -149,6 +150,8 @@ void AnalyticsController::SendStartEvents()
     firstEventIsSent = true;
     if (IAnalyticsManager* analytics = BaseAnalyticsManager::Instance())
         analytics->SendEvent(AnalyticEventActionType::T, "TInGame", "20sec");
+    // The labelled record of the same moment, which once per install marks that the game was really played.
+    AnalyticsEventHelper::SendAnalyticsEvent(EventsLabels::GamePlayed20sec);
     SendRetentionEvents();
     SendEvents();
     if (!WasSendAlready(FPSSendKey)) {

@@ -6,10 +6,12 @@ local start = vector(52, 0.15, -236)
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
+  start_analytics()
   wait(0.5)
   open_shop()
   buy_rifle(4)
   close_shop()
+  expect_equal(sent("M_MSpentShop_item"), 1)
   choose_weapon(3)
 
   local hero = get("Hero")
@@ -43,6 +45,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   assert(distance(hero.Position, vector(3000, 0, -22)) < 2, "the hero stands in the arena, " .. tostring(hero.Position))
   assert(not active("SmallMap") and not active("ShopButton"), "the fight's HUD hides the map and the shop")
   expect_equal(get("BossBar:BossView").Value, 1)
+  expect_equal(sent("U_Boss_FightStart"), 1)
   wait(1.5)
   assert(get("Scrapjaw(Clone):StateController").aiActive, "the boss's brain runs")
   shot("mission_arena.png")
@@ -56,6 +59,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
 
   wait_for(function() return active("MissionComplete") end, 8)
   expect_equal(saved("mission_scrapjaw"), 1)
+  expect_equal(sent("U_Boss_FightComplete"), 1)
   assert(get("PlayerInfoManager").Money >= money + 3000, "the money reward is paid")
   shot("mission_complete.png")
   wait_for(function() return manager.State == "Inactive" end, 8)

@@ -12,6 +12,7 @@ end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  start_analytics()
   local hero = get("Hero")
   local locations = get("LocationsManager")
   local traffic = get("TrafficManager")
@@ -34,6 +35,7 @@ run({ scene = "Game", fresh = true }, function()
   local early = club.VisitorCount
   wait_for(function() return locations.PlayerIsInLocation and not locations.Busy end, 8)
   expect_equal(#find_all("StripClub"), 1)
+  expect_equal(sent("U_StripClub_Enter"), 1)
   assert(not traffic.SpawnEnabled, "traffic still spawns inside")
   assert(reachable("CharacterIndoor/MoveStick") or active("CharacterIndoor"), "no indoor controls")
   -- A visitor each half second, up to the three spawn points.
@@ -53,6 +55,7 @@ run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not locations.PlayerIsInLocation and not locations.Busy end, 8)
   frames(3)
   assert(not is_loaded("night_club"), "the room stayed")
+  expect_equal(sent("U_StripClub_Exit"), 1)
   assert(distance(hero.Position, get("NightClubDoor/ExitPoint").Position) < 1.5, "the hero is not at the door")
   assert(traffic.SpawnEnabled, "traffic stays off")
   for _, visitor_left in ipairs(find_all("VisitorHumonoidController")) do

@@ -1,14 +1,6 @@
 -- Play statistics: a session start once a launch, the start events 20 s into play, milestones and the frame rate once
 -- per install, and retention by the day of the first game.
 
-local function sent(name)
-  local count = 0
-  for _, line in ipairs(log()) do
-    if line:find("Analytics event (simulated): " .. name, 1, true) then count = count + 1 end
-  end
-  return count
-end
-
 run({ fresh = true, date = "2030-06-15T09:00:00+00:00" }, function()
   enter_city()
   settle_in_city()
@@ -16,6 +8,8 @@ run({ fresh = true, date = "2030-06-15T09:00:00+00:00" }, function()
   local started = game_time()
   wait_for(function() return game_time() > started + 21 end, 40)
   expect_equal(sent("T_TInGame_20sec"), 1)
+  expect_equal(sent("T_Played_20sec"), 1)
+  expect_equal(sent("T_TotalTime_session"), 1)
   expect_equal(sent("T_Retention_day0"), 1)
   expect_equal(sent("AS_VIP_0"), 1)
   expect_equal(sent("T_Retention_userReturn"), 0)
@@ -43,6 +37,7 @@ run({ date = "2030-06-16T10:30:00+00:00" }, function() -- 25 hours on
   wait_for(function() return game_time() > started + 21 end, 40)
   expect_equal(sent("T_Retention_userReturn"), 1)
   expect_equal(sent("T_Retention_day1"), 1)
+  expect_equal(sent("T_Played_20sec"), 0) -- once per install
   expect_equal(sent("AS_VIP_0"), 0)
   wait(45)
   expect_equal(sent("P_FNormal_"), 0)
