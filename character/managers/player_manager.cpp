@@ -127,7 +127,9 @@ bool PlayerManager::OnPlayerSignline(const Object& target) const
 {
     if (!Player)
         return false;
-    return !Physics::Linecast(Player->Position(), target.Position(), {PlayerSignlineMask});
+    // From the eyes, not the feet: from the feet the ground itself hides everything lower than the hero stands.
+    return !Physics::Linecast(Player->Position() + Player->NPCShootVectorOffset(), target.Position(),
+                              {PlayerSignlineMask});
 }
 
 bool PlayerManager::OnPlayerSignline(const HitEntity& target, float maxDistance) const

@@ -157,7 +157,9 @@ void HumanoidNPC::Smash()
         return;
     if (!currentNpcController.As<SmartHumanoidController>())
         Fail("Smash needs a Smart controller, not {}", currentNpcController->GetObject().Name());
-    // TODO: the robot's smash through its animation controller, with the Smart controller's locomotion.
+    const Ref<SmartHumanoidController> smart = currentNpcController.As<SmartHumanoidController>();
+    if (smart->AnimationController)
+        smart->AnimationController->Smash(StatusNpc, {GetObject()});
 }
 
 void BaseControllerNPC::Describe(TypeInfo<BaseControllerNPC>& type)

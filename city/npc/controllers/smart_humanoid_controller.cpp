@@ -4,11 +4,15 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "city/npc/talking_object.h"
+#include "combat/explosions/explosion.h"
+#include "combat/targeting/target_manager.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_types.h"
+#include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/navmesh/navmesh_agent.h"
+#include "platform/physics/queries.h"
 
 namespace Game {
 
@@ -16,6 +20,7 @@ REGISTER_CLASS(SmartHumanoidAnimationController, Component);
 REGISTER_CLASS(SmartHumanoidWeaponController, Component);
 REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
 REGISTER_CLASS(NPCMeleeHitAssistant, StateBehaviour);
+REGISTER_CLASS(ForceGetOutReset, StateBehaviour);
 
 namespace {
 
@@ -27,6 +32,11 @@ constexpr std::string_view ShootParameter = "Shoot";
 constexpr std::string_view HoldParameter = "Hold";
 constexpr std::string_view StrafeParameter = "Strafe";
 constexpr std::string_view StrafeDirParameter = "StrafeDir";
+constexpr std::string_view DoSmashParameter = "DoSmash";
+constexpr std::string_view VehicleTypeParameter = "VehicleType";
+constexpr std::string_view ForceGetParameter = "ForceGet";
+constexpr std::string_view DeadInCarParameter = "DeadInCar";
+constexpr std::string_view StartInCarParameter = "StartInCar";
 constexpr int PistolHold = 0;
 constexpr int RifleHold = 1;
 constexpr int JabMove = 0;
@@ -42,13 +52,14 @@ constexpr float CloseQuarters = 4;   ///< nearer than this it goes straight at i
 
 void SmartHumanoidAnimationController::Describe(TypeInfo<SmartHumanoidAnimationController>& type)
 {
-    type.Property("CantMove", &SmartHumanoidAnimationController::cantMove);
+    type.Field("SmashPrefab", &SmartHumanoidAnimationController::SmashPrefab)
+        .Property("CantMove", &SmartHumanoidAnimationController::CantMove)
+        .Property("HasRobotInFront", &SmartHumanoidAnimationController::HasRobotInFront);
 }
 
 void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
-    cantMove = false;
 }
 
 void SmartHumanoidAnimationController::DeInit()
@@ -56,9 +67,58 @@ void SmartHumanoidAnimationController::DeInit()
     npc = nullptr;
 }
 
-void SmartHumanoidAnimationController::StartInCar(VehicleType /*vehicleType*/, bool /*force*/, bool /*driverDead*/)
+void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead)
 {
-    // TODO: the get-out clips of a driver, with the Smart locomotion.
+    if (!npc || !npc->NPCAnimator)
+        return;
+    Animator& animator = *npc->NPCAnimator;
+    animator.SetInteger(VehicleTypeParameter, static_cast<int>(vehicleType));
+    animator.SetBool(ForceGetParameter, force);
+    animator.SetBool(DeadInCarParameter, driverDead);
+    animator.SetTrigger(StartInCarParameter);
+}
+
+bool SmartHumanoidAnimationController::CantMove() const
+{
+    return npc && npc->NPCAnimator && npc->NPCAnimator->GetBool(ForceGetParameter);
+}
+
+bool SmartHumanoidAnimationController::SmashesInsteadOfBlow() const
+{
+    return SmashPrefab && GetObject().HasTag("Robot") && !HasRobotInFront();
+}
+
+bool SmartHumanoidAnimationController::HasRobotInFront() const
+{
+    const Ref<TargetManager> targets = TargetManager::Instance();
+    const LayerMask mask = targets ? targets->ShootingLayerMask : Physics::DefaultLayers();
+    const std::optional<RaycastHit> hit = Physics::Raycast(
+        {Position() + Vector3(0, RobotProbeHeight, 0), GetObject().Forward()}, RobotProbeLength, {mask});
+    return hit && (hit->GetObject().Root().HasTag("Player") || hit->GetObject().Root().HasTag("Robot"));
+}
+
+void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner, const std::vector<Ref<Object>>& ignored)
+{
+    if (!SmashPrefab || !PoolManager::HasInstance())
+        return;
+    if (const Ref<Explosion> blast =
+            PoolManager::Instance()->GetFromPool<Explosion>(SmashPrefab, Position() + GetObject().Forward()))
+        blast->Init(owner, ignored);
+}
+
+void ForceGetOutReset::Describe(TypeInfo<ForceGetOutReset>& /*type*/) {}
+
+void ForceGetOutReset::OnStateEnter(Animator& /*animator*/, const StateInfo& /*state*/)
+{
+    reseted = false;
+}
+
+void ForceGetOutReset::OnStateUpdate(Animator& animator, const StateInfo& state)
+{
+    if (reseted || state.normalizedTime <= releaseShare)
+        return;
+    reseted = true;
+    animator.SetBool(ForceGetParameter, false);
 }
 
 void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponController>&) {}
@@ -345,11 +405,15 @@ void SmartHumanoidController::Strike()
     CurrentControlledNpc->TryTalk(PhraseType::Attack);
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
     const Ref<Weapon> club = WeaponController ? WeaponController->Melee() : nullptr;
-    if (animator) {
-        const int fist = static_cast<int>(Time::Now() * 10) % 2 == 0 ? JabMove : CrossMove;
-        animator->SetInteger(MeleeParameter, club ? SwingMove : fist);
-        animator->SetBool(DoMeleeParameter, true);
+    if (!animator)
+        return;
+    animator->SetBool(DoMeleeParameter, true);
+    if (AnimationController && AnimationController->SmashesInsteadOfBlow()) {
+        animator->SetBool(DoSmashParameter, true);
+        return;
     }
+    const int fist = static_cast<int>(Time::Now() * 10) % 2 == 0 ? JabMove : CrossMove;
+    animator->SetInteger(MeleeParameter, club ? SwingMove : fist);
 }
 
 void SmartHumanoidController::LandBlow(int attackState)
@@ -407,8 +471,11 @@ void SmartHumanoidController::OnFrame()
         return;
     GetObject().SetLocalPosition({});
     GetObject().SetLocalRotation(noRotation);
-    if (CurrentControlledNpc->NPCAnimator && Time::Now() - lastBlowTime > 0.3f)
+    if (CurrentControlledNpc->NPCAnimator && Time::Now() - lastBlowTime > 0.3f) {
         CurrentControlledNpc->NPCAnimator->SetBool(DoMeleeParameter, false);
+        if (AnimationController && AnimationController->SmashPrefab)
+            CurrentControlledNpc->NPCAnimator->SetBool(DoSmashParameter, false);
+    }
     if (!enemyTarget || !IsTarget(enemyTarget)) {
         SetGait(0);
         return;

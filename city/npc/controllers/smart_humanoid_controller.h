@@ -23,15 +23,40 @@ class SmartHumanoidAnimationController : public Component {
 public:
     static void Describe(TypeInfo<SmartHumanoidAnimationController>& type);
 
+    static constexpr float RobotProbeHeight = 3; ///< a robot's fist meets what stands this high in front
+    static constexpr float RobotProbeLength = 5;
+
     void Init(Ref<BaseNPC> npc);
     void DeInit();
-    /// The get-out of a driver who leaves a vehicle; a forced one is pulled out.
+    /// The get-out of a driver who leaves a vehicle; a forced one is pulled out, a dead one falls out.
     void StartInCar(VehicleType vehicleType, bool force, bool driverDead);
-    bool CantMove() const { return cantMove; }
+    /// While it is being pulled out of a car, until the clip has nearly played.
+    bool CantMove() const;
+    /// A robot smashes the ground in front unless another robot or the hero stands tall there: that one it punches.
+    bool SmashesInsteadOfBlow() const;
+    bool HasRobotInFront() const;
+    /// The ground smash at the fist: its blast starts just in front, sparing the robot itself.
+    void Smash(Ref<HitEntity> owner, const std::vector<Ref<Object>>& ignored);
+
+    Ref<Object> SmashPrefab; ///< robots only
 
 protected:
     Ref<BaseNPC> npc;
-    bool cantMove = false;
+};
+
+/// On the get-out states of a Smart NPC's animator: lets a pulled-out driver move again once the clip has nearly
+/// played, once per entry.
+class ForceGetOutReset : public StateBehaviour {
+public:
+    static constexpr float releaseShare = 0.9f;
+
+    static void Describe(TypeInfo<ForceGetOutReset>& type);
+
+    void OnStateEnter(Animator& animator, const StateInfo& state) override;
+    void OnStateUpdate(Animator& animator, const StateInfo& state) override;
+
+private:
+    bool reseted = false;
 };
 
 /// The weapons of a Smart NPC: the firearm in its hand, if it carries one, and its fists.

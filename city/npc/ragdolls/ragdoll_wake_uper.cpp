@@ -1,5 +1,8 @@
 #include "city/npc/ragdolls/ragdoll_wake_uper.h"
 
+#include "camera/modes/camera_mode.h"
+#include "camera/rig/camera_manager.h"
+#include "character/animation/animation_controller.h"
 #include "character/human/human.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
@@ -284,7 +287,7 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
             mainHitEntity->Health.Current = rdStatus->Health.Current;
         if (mainHuman) {
             mainHuman->ClearCurrentRagdoll();
-            // TODO: the camera back on foot with "Default", the player levelled and enabled, once the rig lands.
+            ReturnPlayerOnFeet(*mainHuman);
             mainHuman->CheckReloadOnWakeUp();
         } else if (PoolManager::HasInstance() && root) {
             PoolManager::Instance()->ReturnToPool(root);
@@ -296,6 +299,23 @@ void RagdollWakeUper::DeInitRagdoll(bool mainObjectDead, bool callOnDieEvent, bo
         SetupRagdollMark(*parent);
     if (PoolManager::HasInstance())
         PoolManager::Instance()->ReturnToPool(GetObject());
+}
+
+void RagdollWakeUper::ReturnPlayerOnFeet(Human& human)
+{
+    if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
+        if (cameras->GetCurrentCameraMode() != cameras->ActivateModeOnStart)
+            cameras->ResetCameraMode();
+        cameras->SetCameraTarget(human.GetObject());
+        if (const Ref<CameraMode> mode = cameras->GetCurrentCameraMode())
+            mode->SetCameraConfigMode("Default");
+    }
+    if (Player* const player = dynamic_cast<Player*>(&human)) {
+        player->ResetRotation();
+        player->SetEnabled(true);
+    }
+    if (const Ref<AnimationController> controller = human.GetComponent<AnimationController>())
+        controller->ResetCollisionNormal();
 }
 
 void RagdollWakeUper::PlaceEntityToRagdollPlace()
@@ -332,7 +352,9 @@ void RagdollStatus::Init(float maxHp, float currentHp, const Game::Defence& newD
     canNotWakeUpSpeed = wakeUper && wakeUper->IsPlayer() ? CanNotWakeUpSpeedPlayer : CanNotWakeUpSpeedNpc;
     if (rigidbodies.empty() && mainRootObject)
         rigidbodies = mainRootObject->GetComponentsInChildren<RigidBody>();
-    if (WaterSensor)
+    if (const Ref<CharacterWaterSensor> drowning = WaterSensor.As<CharacterWaterSensor>())
+        drowning->Init(this);
+    else if (WaterSensor)
         WaterSensor->Init();
     for (const Ref<RigidBody>& body : rigidbodies) {
         Object& bone = body->GetObject();
@@ -418,8 +440,9 @@ void RagdollStatus::OnDie()
 
 void RagdollStatus::Drowning(float waterDepth, float /*counter*/)
 {
+    // The sensor drowns a body some way under the surface; the body itself floats up to it.
     if (wakeUper)
-        wakeUper->Drowning(waterDepth);
+        wakeUper->Drowning(WaterSensor && WaterSensor->InWater() ? WaterSensor->CurrWaterSurfaceHeight() : waterDepth);
     if (Dead)
         return;
     OnDie();

@@ -61,6 +61,8 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     Routine ReplaceAfterGetUp();
+    /// After the hero's own body got up: the camera back on foot, the hero upright and in control again.
+    static void ReturnPlayerOnFeet(Human& human);
     Ref<Object> Bone(std::string_view name) const;
 
     static inline int BigDynamicLayerNumber = -1;

@@ -177,9 +177,10 @@ void HumanoidStatusNPC::Init()
 {
     BaseStatusNPC::Init();
     noCrime = false;
-    if (WaterSensor)
+    if (const Ref<CharacterWaterSensor> drowning = WaterSensor.As<CharacterWaterSensor>())
+        drowning->Init(this);
+    else if (WaterSensor)
         WaterSensor->Init();
-    // TODO: WaterSensor.Init(this), once the character water sensor takes the entity.
 }
 
 void HumanoidStatusNPC::DeInit()
@@ -187,6 +188,9 @@ void HumanoidStatusNPC::DeInit()
     currentRagdoll = nullptr;
     currentWakeUper = nullptr;
     IsInWater = false;
+    // Taken back from the sea: its sensor never saw the water's trigger go.
+    if (WaterSensor)
+        WaterSensor->Reset();
 }
 
 void HumanoidStatusNPC::Drowning(float waterHight, float drowningDamageCounter)
@@ -279,7 +283,16 @@ void HumanoidStatusNPC::Replace(bool canWakeUp, Ref<Object>& initedRagdoll)
     GetObject().SetActive(false);
 
     if (IsInWater) {
-        // TODO: a floating body, once drowning reaches NPCs: RagdollDrowning.Init(GetRagdollHips(), LastWaterHeight).
+        // Drowned: the body floats where it went down for as long as the hero can see it.
+        // The sensor drowns a body some way under the surface; the body itself floats up to it.
+        const float surface =
+            WaterSensor && WaterSensor->InWater() ? WaterSensor->CurrWaterSurfaceHeight() : LastWaterHeight;
+        const Ref<RagdollDrowning> floating = ragdoll.AddComponent<RagdollDrowning>();
+        floating->Init(GetRagdollHips(), surface);
+        pools.AddBeforeReturnEvent(currentRagdoll, this, [floating] {
+            if (floating)
+                Destroy(*floating);
+        });
     }
     if (!canWakeUp) {
         if (const Ref<Object> hips = ragdoll.Find(HipsPath))

@@ -1,5 +1,5 @@
--- The hero pulls a driver out of a stopped car: he lands beside the door as a person who turns on the hero, and the
--- police count one crime.
+-- The hero pulls a driver out of a stopped car: he is dragged out beside the door, plays that out before he can move,
+-- then turns on the hero as a person; the police count one crime.
 
 run({ scene = "Game" }, function()
   wait(1)
@@ -16,10 +16,18 @@ run({ scene = "Game" }, function()
   local police = factions:PoliceValue()
   driver:PullOut()
   wait(0.2)
+  local npc = get("Clerk(Clone)")
+  local animator = npc:find("Animator")
+  local animation = npc.CurrentController:find("SmartHumanoidAnimationController")
+  expect_equal(animator.State, "CarPulledOut")
+  assert(animation.CantMove, "a driver being pulled out does nothing else")
   get("CameraManager"):SetCameraTarget(car.Object)
   wait(1.5)
   shot("vehicles_pulled_out.png")
-  wait(2)
+  assert(animation.CantMove, "until the clip has nearly played")
+  wait_for(function() return not animation.CantMove end, 3)
+  wait(0.5)
+  assert(animator.State ~= "CarPulledOut", "then he is on his feet")
   assert(not car.HasDummyDriver, "the seat is empty")
   print(string.format("police relation %.1f -> %.1f", police, factions:PoliceValue()))
   expect_near(factions:PoliceValue(), police - 1, 0.01)

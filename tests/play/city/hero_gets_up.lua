@@ -1,0 +1,25 @@
+-- Knocked flat, the hero lies until the body is still, gets up, and is his own again: the camera is back behind him
+-- on foot, he stands upright, and the stick walks him on.
+
+run({ scene = "Game" }, function()
+  enter_city()
+  local hero = get("Player")
+  local cameras = get("CameraManager")
+  hero:ReplaceOnRagdoll(true)
+  frames(2)
+  assert(not active(hero), "the body lies as a ragdoll")
+  assert(cameras.CameraTarget.Name == "hips", "the camera follows the body")
+  wait_for(function() return active(hero) end, 15)
+  wait(0.5)
+  expect_equal(cameras.CameraTarget, hero.Object)
+  expect_equal(cameras.currMode, cameras.ActivateModeOnStart)
+  expect_near(hero.EulerAngles.x, 0, 0.5)
+  expect_near(hero.EulerAngles.z, 0, 0.5)
+  local from = hero.Position
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  wait(1.5)
+  release(stick)
+  assert(distance(hero, from) > 1.5, "the stick walks the hero again")
+  shot("city_hero_gets_up.png")
+end)
