@@ -340,19 +340,60 @@ void Autopilot::ChaseStep(float dt)
         if (Distance(ground, goal) < CheckChaseDistance)
             wanted = 0;
         ProceedSensors(throttle, steer, wanted);
-        // Turning round in a street, the side sensors see the kerb and take the lock away, and the car would crawl on
-        // away from its goal for ever: it backs round on the other lock instead, as a driver does.
-        const bool isGoalAside = Dot(direction, body.Forward()) < 0.5f;
-        if (isGoalAside && !isStacked && steer * lock <= 0) {
-            throttle = -1;
-            steer = std::abs(speed) < BackRoundLockSpeed ? 0 : -SignOrPlus(lock);
+        const float ahead = Dot(direction, body.Forward());
+        BackRound(throttle, steer, lock, ahead, dt);
+        if (!isStacked)
+            isStuckFacingAway = ahead < GoalAheadDot;
+        float stackThrottle = throttle, stackSteer = steer;
+        ProceedStack(stackThrottle, stackSteer, dt);
+        if (isStacked && isStuckFacingAway && stackThrottle < 0 && ahead > GoalAheadDot) {
+            // Stuck while turning round, backing out has already brought the goal ahead: going on would turn the car
+            // past it.
+            isStacked = false;
+            stackTimer = 0;
+            stackSteerSign = 0;
+        } else {
+            throttle = stackThrottle;
+            steer = stackSteer;
         }
-        ProceedStack(throttle, steer, dt);
     }
     ApplyThrottle(throttle, dt);
     ApplySteer(steer, dt);
     if (exitBlockTime > 0)
         exitBlockTime -= dt;
+}
+
+void Autopilot::BackRound(float& throttle, float& steer, float lock, float ahead, float dt)
+{
+    // Turning round in a street, the car meets the kerb before it faces its goal: the side sensors take its lock away
+    // or it pushes at full lock without moving. It backs round on the other lock then, as a driver does, until the
+    // goal lies ahead, and tries forward again.
+    forwardTimer = std::max(forwardTimer - dt, 0.0f);
+    if (isStacked) {
+        backRoundTimer = pushTimer = 0;
+        return;
+    }
+    const bool isGoalAside = ahead < 0.5f;
+    if (backRoundTimer > 0) {
+        backRoundTimer -= dt;
+        const bool stalled = backRoundTimer < BackRoundTime - 0.6f && speed > -0.2f;
+        if ((!isGoalAside && ahead > GoalAheadDot) || stalled || backRoundTimer <= 0) {
+            backRoundTimer = 0;
+            forwardTimer = ForwardAfterBackRound;
+        } else {
+            throttle = -1;
+            steer = std::abs(speed) < BackRoundLockSpeed ? 0 : -SignOrPlus(lock);
+            return;
+        }
+    }
+    pushTimer = isGoalAside && throttle > 0.5f && std::abs(speed) < 0.5f ? pushTimer + dt : 0;
+    const bool lockTaken = isGoalAside && steer * lock <= 0 && forwardTimer <= 0;
+    if (lockTaken || pushTimer > PushTimeToBackRound) {
+        backRoundTimer = BackRoundTime;
+        pushTimer = 0;
+        throttle = -1;
+        steer = std::abs(speed) < BackRoundLockSpeed ? 0 : -SignOrPlus(lock);
+    }
 }
 
 bool Autopilot::MayDropPassengers()
@@ -577,6 +618,7 @@ void Autopilot::DeInit()
     speed = stackTimer = exitBlockTime = 0;
     stackSteerSign = 0;
     isStacked = false;
+    backRoundTimer = forwardTimer = pushTimer = 0;
     if (engineAudioSource) {
         engineAudioSource->Stop();
         engineAudioSource->SetClip({});

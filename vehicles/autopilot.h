@@ -47,6 +47,14 @@ public:
     /// Backing round, the car starts straight back and takes the lock above this speed, in metres a second, so that
     /// a post at its front corner does not hold it.
     static constexpr float BackRoundLockSpeed = 0.5f;
+    /// Backing round lasts at most this long, in seconds, and ends sooner once the goal lies within about 40 degrees
+    /// ahead, where the nose can take it on the forward lock.
+    static constexpr float BackRoundTime = 2;
+    static constexpr float GoalAheadDot = 0.75f;
+    /// A car that pushes this long, in seconds, against a kerb or a post with its goal aside backs round as well.
+    static constexpr float PushTimeToBackRound = 0.5f;
+    /// After backing round it drives forward at least this long, in seconds, before the sensors can send it back.
+    static constexpr float ForwardAfterBackRound = 1;
     static constexpr float RotateForce = 10000;
     static constexpr float PullForce = 300000;
     static constexpr float EngineTorque = 10000;
@@ -114,6 +122,10 @@ protected:
     float stackTimer = 0;
     bool isStacked = false;
     int stackSteerSign = 0;
+    float backRoundTimer = 0; ///< seconds of backing round left
+    float forwardTimer = 0;   ///< seconds of driving forward left since it last backed round
+    float pushTimer = 0;      ///< seconds it has pushed forward without moving, with its goal aside
+    bool isStuckFacingAway = false; ///< whether its goal lay aside or behind when it got stuck
     float exitBlockTime = 0;
     float lastTimeSetDestination = -1000;
     Ref<HitEntity> instanceDriver;
@@ -129,6 +141,7 @@ private:
     void TourStep(float dt);
     void ProceedSensors(float& throttle, float& steer, float wantedSpeed) const;
     void ProceedStack(float& throttle, float& steer, float dt);
+    void BackRound(float& throttle, float& steer, float lock, float ahead, float dt);
     void ApplyThrottle(float throttle, float dt);
     void ApplySteer(float steer, float dt);
     void SteerRound(float angle);

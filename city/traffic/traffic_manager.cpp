@@ -167,9 +167,25 @@ void TrafficManager::SlowUpdate()
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
     if (!trafficSpawnEnabled)
         return;
-    if (MaxCountVehicles - currentVehicleCount >= 1)
-        currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints,
-                                            [this](const RoadMapPoint& point) { return SpawnVehicleAtPoint(point); });
+    // A patrol does not wait for a free traffic slot, or a wanted hero could stand in full streets with no police
+    // coming; and it starts near enough to reach him while he is wanted, where the streets allow.
+    const bool hasRoom = MaxCountVehicles - currentVehicleCount >= 1;
+    const bool patrolDue = CheckCopsSpawn();
+    if (hasRoom || patrolDue) {
+        patrolOnly = !hasRoom;
+        int spawned = 0;
+        if (patrolDue) {
+            const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
+            spawned = SpawnTraffic(1, sectorToRoadPoints, [this, viewer](const RoadMapPoint& point) {
+                return Distance(point.Point, viewer) <= PatrolSpawnReach && SpawnVehicleAtPoint(point);
+            });
+        }
+        if (spawned == 0)
+            spawned = SpawnTraffic(1, sectorToRoadPoints,
+                                   [this](const RoadMapPoint& point) { return SpawnVehicleAtPoint(point); });
+        currentVehicleCount += spawned;
+        patrolOnly = false;
+    }
     if (MaxCountPedestrians - currentPedestrianCount >= 1)
         currentPedestrianCount += SpawnTraffic(
             1, sectorToSidewalkPoints, [this](const RoadMapPoint& point) { return SpawnPedestrtianAtPoint(point); });
@@ -230,7 +246,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
     if (point.links.empty() || point.LineCount <= 0 || !m_RoadMapCars)
         return false;
     const RoadMap& map = *m_RoadMapCars;
-    const RoadMapPoint& destination = BestDestinationPoint(map, point);
+    const RoadMapPoint* destination = &BestDestinationPoint(map, point);
 
     const bool transformerTurn =
         FastSpawnArea::PlayerInArea() ||
@@ -259,8 +275,10 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
         driverPrefab = m_CitizenSpawnVehicles->m_AutoPilotPrefab;
         kind = Kind::Civilian;
     }
-    if (!prefab || !driverPrefab)
+    if (!prefab || !driverPrefab || (patrolOnly && kind != Kind::Police))
         return false;
+    if (kind != Kind::Civilian)
+        destination = &TowardsViewer(map, point);
 
     const float clearance = prefab->VehicleSpecificPrefab ? prefab->VehicleSpecificPrefab->MaxLength : 3;
     const int firstLine = Random::Range(0, point.LineCount);
@@ -269,7 +287,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
     Vector3 end;
     for (int step = 0; step < point.LineCount && line == 0; ++step) {
         const int candidate = (firstLine + step) % point.LineCount + 1;
-        CalcTargetPoint(map, point, destination, candidate, start, end);
+        CalcTargetPoint(map, point, *destination, candidate, start, end);
         if (Physics::OverlapSphere(start, clearance, CollisionDetectionLayes).empty())
             line = candidate;
     }
@@ -350,9 +368,22 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
         if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus(); status && robotCar)
             status->Faction = copsDue ? Faction::Police : Faction::Transformer;
     } else if (trafficDriver) {
-        trafficDriver->Init(m_RoadMapCars, vehicle->MainRigidbody(), driverPlace, &point, &destination, line);
+        trafficDriver->Init(m_RoadMapCars, vehicle->MainRigidbody(), driverPlace, &point, destination, line);
     }
     return true;
+}
+
+const RoadMapPoint& TrafficManager::TowardsViewer(const RoadMap& map, const RoadMapPoint& point)
+{
+    // A pursuer enters its street heading for the hero, not away from him into a turn it has no room for.
+    const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
+    const RoadMapPoint* best = &point.Linked(map, 0);
+    for (int link = 1; link < static_cast<int>(point.links.size()); ++link) {
+        const RoadMapPoint& next = point.Linked(map, link);
+        if (Distance(next.Point, viewer) < Distance(best->Point, viewer))
+            best = &next;
+    }
+    return *best;
 }
 
 void TrafficManager::TakeRobotsHealth(DrivableVehicle& vehicle) const

@@ -32,6 +32,8 @@ public:
 
     static inline float NodesMaxDistance = 50;
     static constexpr float AwakeDelay = 10; ///< seconds
+    /// Patrols start on a road point within this distance of the viewer where there is one.
+    static constexpr float PatrolSpawnReach = 110;
 
     static void Describe(TypeInfo<TrafficManager>& type);
 
@@ -101,8 +103,11 @@ private:
     /// A robot's car takes the health of the robot it carries.
     void TakeRobotsHealth(DrivableVehicle& vehicle) const;
     void SeatVisibleDriver(DrivableVehicle& vehicle, const Ref<DrivableVehicle>& prefab);
+    /// Of the points linked to `point`, the one nearest the viewer.
+    static const RoadMapPoint& TowardsViewer(const RoadMap& map, const RoadMapPoint& point);
 
     int currentVehicleCount = 0;
+    bool patrolOnly = false; ///< while a patrol is let through full streets, nothing else is placed
     int currentCopsVehicleCount = 0;
     int maxCopsVehicle = 0;
     int currStarsCount = 0;
