@@ -122,9 +122,9 @@ protected:
     float stackTimer = 0;
     bool isStacked = false;
     int stackSteerSign = 0;
-    float backRoundTimer = 0; ///< seconds of backing round left
-    float forwardTimer = 0;   ///< seconds of driving forward left since it last backed round
-    float pushTimer = 0;      ///< seconds it has pushed forward without moving, with its goal aside
+    float backRoundTimer = 0;       ///< seconds of backing round left
+    float forwardTimer = 0;         ///< seconds of driving forward left since it last backed round
+    float pushTimer = 0;            ///< seconds it has pushed forward without moving, with its goal aside
     bool isStuckFacingAway = false; ///< whether its goal lay aside or behind when it got stuck
     float exitBlockTime = 0;
     float lastTimeSetDestination = -1000;

@@ -216,9 +216,23 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   assert(factions.WantedStars >= 1, "a wanted star")
   assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
 
-  -- Wanted, the hero takes a car parked at the kerb of the boulevard and drives round the block to the north-west;
-  -- traffic sends a patrol car after him. One star fades within half a minute, and the patrol turns back with it,
-  -- so it need not reach the car.
+  -- Wanted, the hero stands in the street: traffic sends a patrol car, which stops beside him while the star still
+  -- shines, and the officer gets out. It may have come while he was picking up the money.
+  local siren = wait_for(function()
+    for _, candidate in ipairs(find_all("PoliceSiren")) do
+      if active(candidate) and candidate.Object:find("Autopilot") then return candidate end
+    end
+  end, 10)
+  assert(siren, "traffic sends a patrol car")
+  local patrol = siren.Object:find("Autopilot")
+  assert(wait_for(function() return patrol.DriverExit end, 20), "the patrol car reaches the hero")
+  print(string.format("a patrol car stopped %.0f m from the hero", distance(siren, hero)))
+  assert(distance(siren, hero) < 20, "the patrol car stops beside the hero")
+  assert(factions.WantedStars >= 1, "it comes while the hero is wanted")
+  wait(1)
+  shot(SHOTS .. "5_police.png")
+
+  -- The hero takes a car parked at the kerb of the boulevard and drives round the block to the north-west.
   local interactions = get("PlayerInteractionsManager")
   interactions:TeleportPlayerToPosition(vector(-133, 0.3, 7))
   wait(1)
@@ -228,17 +242,8 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   wait_for(function() return interactions.sitInVehicle end, 10)
   shot(SHOTS .. "6_in_car.png")
   local start = car.Position
-  local police, nearest = nil, math.huge
-  local function look_out()
-    for _, siren in ipairs(find_all("PoliceSiren")) do
-      if active(siren) and distance(siren, car) < nearest then
-        police, nearest = siren, distance(siren, car)
-        if siren.Working then shot(SHOTS .. "5_police.png") end
-      end
-    end
-  end
   drive_through(body, { vector(-199, 0, 4), vector(-199, 0, 99), vector(-101, 0, 99), vector(-101, 0, 4),
-    vector(-140, 0, 4) }, look_out)
+    vector(-140, 0, 4) }, function() end)
   assert(distance(car, start) < 10, "round the block and back")
   shot(SHOTS .. "6_round.png")
   tap("GetOutButton", 6)
@@ -247,8 +252,6 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   assert(distance(hero, car) < 4, "the hero stands beside the car")
   wait(1)
   shot(SHOTS .. "6_out.png")
-  assert(police, "traffic sent a police car")
-  print(string.format("a patrol car came within %.0f m", nearest))
 
   return { money = counters.Money, experience = counters.Experience }
 end)
