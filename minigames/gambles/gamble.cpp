@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "minigames/gambles/pay_table.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/text.h"
 
@@ -64,28 +65,6 @@ void GambleManager::SetGambleState(GambleState state)
 {
     currentGambleState = state;
     OnGambleStateChanged(state);
-}
-
-void GambleManager::BeginPlay(const BetManager& bets)
-{
-    const int bet = bets.GetCurrentBetValue();
-    if (bet <= 0)
-        return; // no stake chosen: a stray call must not start a free play
-    if (Money - bet < 0) {
-        Log::Info("Game Over!");
-        return;
-    }
-    Currency::SubtractValue(bet);
-    Money -= bet;
-    CallEvent(Money);
-    SetGambleState(GambleState::Gambling);
-    if (GambleInst)
-        GambleInst->StartGambling();
-}
-
-void GambleManager::SettleState(GambleState state, int prize)
-{
-    GambleManager::SetGambleState(state);
     if (!GambleInst)
         return;
     switch (state) {
@@ -98,16 +77,36 @@ void GambleManager::SettleState(GambleState state, int prize)
     case GambleState::Lose:
         Log::Info("You lose");
         break;
-    case GambleState::Win:
+    case GambleState::Win: {
         // The prize comes on top of the stake already taken, so a prize equal to the bet gives the stake back.
         Log::Info("You win");
+        const int prize = GetPayTable()->WinnerPrize();
         Currency::AddValue(prize);
         Money += prize;
         CallEvent(Money);
         break;
+    }
     default:
         FailOnGambleState(state);
     }
+}
+
+void GambleManager::BeginPlay()
+{
+    const Ref<BetManager> bets = GetPayTable()->GetBetManager();
+    const int bet = bets ? bets->GetCurrentBetValue() : 0;
+    if (bet <= 0)
+        return; // no stake chosen: a stray call must not start a free play
+    if (Money - bet < 0) {
+        Log::Info("Game Over!");
+        return;
+    }
+    Currency::SubtractValue(bet);
+    Money -= bet;
+    CallEvent(Money);
+    SetGambleState(GambleState::Gambling);
+    if (GambleInst)
+        GambleInst->StartGambling();
 }
 
 void BetManager::Describe(TypeInfo<BetManager>& type)

@@ -38,6 +38,7 @@ protected:
 };
 
 class BetManager;
+class PayTable;
 
 /// One game: opens its screen and machine, takes the stake of a play and pays what its pay table says.
 class GambleManager : public Component {
@@ -54,6 +55,7 @@ public:
     void StartMiniGame();
     /// The player's move, from a button of the game's screen.
     virtual void MakeAMove() = 0;
+    /// Tells the screens, logs the state, and pays a win's prize for the current stake from the game's pay table.
     virtual void SetGambleState(GambleState state);
     GambleState GetCurrentGambleState() const { return currentGambleState; }
     Ref<Gamble> Machine() const { return GambleInst; }
@@ -68,10 +70,10 @@ protected:
     void OnDisable() override;
 
     virtual void OnGambleCombinationDefined(const ICombination& combination) = 0;
-    /// Takes the stake and starts the machine: the first step of every play.
-    void BeginPlay(const BetManager& bets);
-    /// Logs the state and pays a win's prize for the current bet. `prize` is that of the winning pay row.
-    void SettleState(GambleState state, int prize);
+    /// The game's pay table, which holds its stakes and its winning row.
+    virtual Ref<PayTable> GetPayTable() const = 0;
+    /// Takes the pay table's current stake and starts the machine: the first step of every play.
+    void BeginPlay();
 
     Ref<Gamble> GambleInst;
     GambleState currentGambleState = GambleState::Gambling;

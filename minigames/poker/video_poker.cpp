@@ -13,7 +13,7 @@ REGISTER_CLASS(Deck, Asset);
 REGISTER_CLASS(CardTable, Component);
 REGISTER_CLASS(InteractableCard, Component);
 REGISTER_CLASS(Videopoker, Gamble);
-REGISTER_CLASS(CardCombinationManager, Component);
+REGISTER_CLASS(CardCombinationManager, PayTable);
 REGISTER_CLASS(VideoPockerManager, GambleManager);
 
 namespace {
@@ -247,21 +247,14 @@ void Videopoker::CheckResult()
     DefineCombination(combination);
 }
 
-void CardCombinationManager::WinCombination::Describe(TypeInfo<WinCombination>& type)
+void PokerPayRow::Describe(TypeInfo<PokerPayRow>& type)
 {
-    type.Field("cardCombination", &WinCombination::cardCombination).Field("prizes", &WinCombination::prizes);
-}
-
-int CardCombinationManager::WinCombination::GetPrize(const BetManager& bets, int bet) const
-{
-    const int index = bets.IndexOf(bet);
-    return index >= 0 && index < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(index)] : 0;
+    type.Field("cardCombination", &PokerPayRow::cardCombination).Field("prizes", &PokerPayRow::prizes);
 }
 
 void CardCombinationManager::Describe(TypeInfo<CardCombinationManager>& type)
 {
-    type.Field("winCombinations", &CardCombinationManager::winCombinations)
-        .Field("betManager", &CardCombinationManager::betManager);
+    type.Field("winCombinations", &CardCombinationManager::winCombinations);
 }
 
 Ref<CardCombinationManager> CardCombinationManager::Instance()
@@ -286,8 +279,7 @@ bool CardCombinationManager::SetCurrentWinnerCombination(const CardCombination& 
     for (size_t row = 0; row < winCombinations.size(); ++row) {
         if (winCombinations[row].cardCombination.GetCombinationName() != hand.GetCombinationName())
             continue;
-        currentWinnerCombination = &winCombinations[row];
-        CombinationManager::CallEvent(static_cast<int>(row));
+        SetWinner(row);
         found = true;
     }
     return found;
@@ -312,20 +304,12 @@ void VideoPockerManager::MakeAMove()
             GambleInst->ContinueGambling();
         return;
     }
-    if (const Ref<BetManager> bets = CardCombinationManager::Instance()->GetBetManager())
-        BeginPlay(*bets);
+    BeginPlay();
 }
 
-void VideoPockerManager::SetGambleState(GambleState state)
+Ref<PayTable> VideoPockerManager::GetPayTable() const
 {
-    int prize = 0;
-    if (state == GambleState::Win) {
-        const Ref<CardCombinationManager> table = CardCombinationManager::Instance();
-        const Ref<BetManager> bets = table->GetBetManager();
-        if (const auto* row = table->GetCurrentWinnerCombination(); row && bets)
-            prize = row->GetPrize(*bets, bets->GetCurrentBetValue());
-    }
-    SettleState(state, prize);
+    return CardCombinationManager::Instance();
 }
 
 void VideoPockerManager::OnGambleCombinationDefined(const ICombination& combination)

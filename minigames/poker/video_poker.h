@@ -2,7 +2,7 @@
 // the nine hands from a royal flush down to a pair of jacks or better. The ace ranks only high.
 #pragma once
 
-#include "minigames/gambles/gamble.h"
+#include "minigames/gambles/pay_table.h"
 
 namespace Platform {
 class Image;
@@ -144,20 +144,19 @@ private:
     RoutineHandle reveal;
 };
 
+/// One pay row of video poker: the hand that wins and a prize for each stake of the bet list.
+struct PokerPayRow : PayRow {
+    static void Describe(TypeInfo<PokerPayRow>& type);
+
+    const CardCombination& GetCardCombination() const { return cardCombination; }
+
+    CardCombination cardCombination; ///< only its name counts
+};
+
 /// The poker pay table.
-class CardCombinationManager : public Component {
+class CardCombinationManager : public PayTableOf<PokerPayRow> {
 public:
-    /// One pay row: a hand's name and a prize for each stake of the bet list.
-    struct WinCombination {
-        static void Describe(TypeInfo<WinCombination>& type);
-
-        int GetPrize(const BetManager& bets, int bet) const;
-        const CardCombination& GetCardCombination() const { return cardCombination; }
-        const std::vector<int>& GetPrizes() const { return prizes; }
-
-        CardCombination cardCombination; ///< only its name counts
-        std::vector<int> prizes;
-    };
+    using WinCombination = PokerPayRow;
 
     static void Describe(TypeInfo<CardCombinationManager>& type);
     static Ref<CardCombinationManager> Instance();
@@ -166,18 +165,11 @@ public:
     bool CheckCombination(CardCombination& hand);
     /// Every row of the hand's name becomes the winner in turn, so the last one stays. True when there was one.
     bool SetCurrentWinnerCombination(const CardCombination& hand);
-    const WinCombination* GetCurrentWinnerCombination() const { return currentWinnerCombination; }
-    const std::vector<WinCombination>& GetWinCombinations() const { return winCombinations; }
-    Ref<BetManager> GetBetManager() const { return betManager; }
-
-    std::vector<WinCombination> winCombinations;
-    Ref<BetManager> betManager;
 
 private:
     void OnCreate() override { instance = this; }
 
     static inline Ref<CardCombinationManager> instance;
-    const WinCombination* currentWinnerCombination = nullptr;
 };
 
 class VideoPockerManager : public GambleManager {
@@ -186,11 +178,11 @@ public:
 
     /// A new play, or the draw while the hand waits for its holds.
     void MakeAMove() override;
-    void SetGambleState(GambleState state) override;
 
 private:
     void OnEnable() override;
     void OnGambleCombinationDefined(const ICombination& combination) override;
+    Ref<PayTable> GetPayTable() const override;
 
     int step = 0; ///< 0 before the deal's result, 1 before the draw's
 };

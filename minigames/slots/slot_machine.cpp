@@ -9,7 +9,7 @@ namespace Game {
 REGISTER_CLASS(Slot, Component);
 REGISTER_CLASS(ReelRotation, Component);
 REGISTER_CLASS(SlotMachine, Gamble);
-REGISTER_CLASS(SlotCombinationManager, Component);
+REGISTER_CLASS(SlotCombinationManager, PayTable);
 REGISTER_CLASS(SlotMachineManager, GambleManager);
 REGISTER_CLASS(StopSpinning, Component);
 
@@ -132,21 +132,14 @@ void SlotMachine::CheckResult()
     DefineCombination(combination);
 }
 
-void SlotCombinationManager::WinCombination::Describe(TypeInfo<WinCombination>& type)
+void SlotPayRow::Describe(TypeInfo<SlotPayRow>& type)
 {
-    type.Field("slotCombination", &WinCombination::slotCombination).Field("prizes", &WinCombination::prizes);
-}
-
-int SlotCombinationManager::WinCombination::GetPrize(const BetManager& bets, int bet) const
-{
-    const int index = bets.IndexOf(bet);
-    return index >= 0 && index < static_cast<int>(prizes.size()) ? prizes[static_cast<size_t>(index)] : 0;
+    type.Field("slotCombination", &SlotPayRow::slotCombination).Field("prizes", &SlotPayRow::prizes);
 }
 
 void SlotCombinationManager::Describe(TypeInfo<SlotCombinationManager>& type)
 {
-    type.Field("winCombinations", &SlotCombinationManager::winCombinations)
-        .Field("betManager", &SlotCombinationManager::betManager);
+    type.Field("winCombinations", &SlotCombinationManager::winCombinations);
 }
 
 Ref<SlotCombinationManager> SlotCombinationManager::Instance()
@@ -160,30 +153,16 @@ bool SlotCombinationManager::CheckCombination(const SlotCombination& result)
 {
     for (size_t row = 0; row < winCombinations.size(); ++row) {
         if (winCombinations[row].slotCombination.Equals(&result)) {
-            currentWinnerCombination = &winCombinations[row];
-            CombinationManager::CallEvent(static_cast<int>(row));
+            SetWinner(row);
             return true;
         }
     }
     return false;
 }
 
-void SlotMachineManager::MakeAMove()
+Ref<PayTable> SlotMachineManager::GetPayTable() const
 {
-    if (const Ref<BetManager> bets = SlotCombinationManager::Instance()->GetBetManager())
-        BeginPlay(*bets);
-}
-
-void SlotMachineManager::SetGambleState(GambleState state)
-{
-    int prize = 0;
-    if (state == GambleState::Win) {
-        const Ref<SlotCombinationManager> table = SlotCombinationManager::Instance();
-        const Ref<BetManager> bets = table->GetBetManager();
-        if (const auto* row = table->GetCurrentWinnerCombination(); row && bets)
-            prize = row->GetPrize(*bets, bets->GetCurrentBetValue());
-    }
-    SettleState(state, prize);
+    return SlotCombinationManager::Instance();
 }
 
 Ref<SlotMachine> SlotMachineManager::GetSlotMachine() const

@@ -2,7 +2,7 @@
 // holding the drawn symbols, in any order, wins.
 #pragma once
 
-#include "minigames/gambles/gamble.h"
+#include "minigames/gambles/pay_table.h"
 
 namespace Platform {
 class AudioSource;
@@ -77,48 +77,40 @@ private:
     RoutineHandle timer;
 };
 
+/// One pay row of the slot machine: the symbols that win and a prize for each stake of the bet list.
+struct SlotPayRow : PayRow {
+    static void Describe(TypeInfo<SlotPayRow>& type);
+
+    const SlotCombination& GetSlotCombination() const { return slotCombination; }
+
+    SlotCombination slotCombination;
+};
+
 /// The slot machine's pay table.
-class SlotCombinationManager : public Component {
+class SlotCombinationManager : public PayTableOf<SlotPayRow> {
 public:
-    /// One pay row: the symbols that win and a prize for each stake of the bet list.
-    struct WinCombination {
-        static void Describe(TypeInfo<WinCombination>& type);
-
-        int GetPrize(const BetManager& bets, int bet) const;
-        const SlotCombination& GetSlotCombination() const { return slotCombination; }
-        const std::vector<int>& GetPrizes() const { return prizes; }
-
-        SlotCombination slotCombination;
-        std::vector<int> prizes;
-    };
+    using WinCombination = SlotPayRow;
 
     static void Describe(TypeInfo<SlotCombinationManager>& type);
     static Ref<SlotCombinationManager> Instance();
 
     /// Makes the first matching row the winner; false, leaving the last winner, when none matches.
     bool CheckCombination(const SlotCombination& result);
-    const WinCombination* GetCurrentWinnerCombination() const { return currentWinnerCombination; }
-    const std::vector<WinCombination>& GetWinCombinations() const { return winCombinations; }
-    Ref<BetManager> GetBetManager() const { return betManager; }
-
-    std::vector<WinCombination> winCombinations;
-    Ref<BetManager> betManager;
 
 private:
     void OnCreate() override { instance = this; }
 
     static inline Ref<SlotCombinationManager> instance;
-    const WinCombination* currentWinnerCombination = nullptr;
 };
 
 class SlotMachineManager : public GambleManager {
 public:
-    void MakeAMove() override;
-    void SetGambleState(GambleState state) override;
+    void MakeAMove() override { BeginPlay(); }
     Ref<SlotMachine> GetSlotMachine() const;
 
 private:
     void OnGambleCombinationDefined(const ICombination& combination) override;
+    Ref<PayTable> GetPayTable() const override;
 };
 
 /// The stop button: shown while the reels turn.

@@ -64,7 +64,8 @@ void PayTableView::Describe(TypeInfo<PayTableView>& type)
         .Field("win", &PayTableView::win)
         .Field("prize", &PayTableView::prize)
         .Field("combination", &PayTableView::combination)
-        .Field("betManager", &PayTableView::betManager);
+        .Field("betManager", &PayTableView::betManager)
+        .Field("combinationManager", &PayTableView::combinationManager);
 }
 
 void PayTableView::OnEnable()
@@ -81,16 +82,15 @@ void PayTableView::OnDisable()
 
 void PayTableView::BuildRows()
 {
-    if (!winContainer || !win)
+    if (!winContainer || !win || !combinationManager)
         return;
-    for (size_t row = 0; row < RowCount(); ++row) {
+    for (size_t row = 0; row < combinationManager->RowCount(); ++row) {
         const Ref<Object> copy = Instantiate(win, {.parent = winContainer->GetObject()});
         if (const Ref<CombinationHighlighter> highlight = copy->GetComponentInChildren<CombinationHighlighter>())
             highlight->SetIndex(static_cast<int>(row));
         if (const Ref<Object> picture = copy->Find("CombinationContainer"))
             AddCombination(*picture, row);
-        if (const std::vector<int>* prizes = PrizesOf(row))
-            AddCells(*copy, *prizes);
+        AddCells(*copy, combinationManager->RowAt(row).GetPrizes());
     }
 }
 
@@ -127,16 +127,12 @@ void PayTableView::AddCells(Object& row, const std::vector<int>& values)
     }
 }
 
-void BetInterface::Describe(TypeInfo<BetInterface>& type)
-{
-    type.Field("combinationManager", &BetInterface::combinationManager);
-}
-
 void BetInterface::AddCombination(Object& container, size_t row)
 {
-    if (!combination)
+    const Ref<SlotCombinationManager> table = combinationManager.As<SlotCombinationManager>();
+    if (!combination || !table)
         return;
-    for (const Ref<Slot>& symbol : combinationManager->GetWinCombinations()[row].GetSlotCombination().GetSlots()) {
+    for (const Ref<Slot>& symbol : table->GetWinCombinations()[row].GetSlotCombination().GetSlots()) {
         const Ref<Object> picture = Instantiate(combination, {.parent = container});
         if (!symbol)
             continue;
@@ -146,39 +142,14 @@ void BetInterface::AddCombination(Object& container, size_t row)
     }
 }
 
-size_t BetInterface::RowCount() const
-{
-    return combinationManager ? combinationManager->GetWinCombinations().size() : 0;
-}
-
-const std::vector<int>* BetInterface::PrizesOf(size_t row) const
-{
-    return &combinationManager->GetWinCombinations()[row].GetPrizes();
-}
-
-void BetInterfaceVideoPoker::Describe(TypeInfo<BetInterfaceVideoPoker>& type)
-{
-    type.Field("combinationManager", &BetInterfaceVideoPoker::combinationManager);
-}
-
 void BetInterfaceVideoPoker::AddCombination(Object& container, size_t row)
 {
-    if (!combination)
+    const Ref<CardCombinationManager> table = combinationManager.As<CardCombinationManager>();
+    if (!combination || !table)
         return;
     const Ref<Object> name = Instantiate(combination, {.parent = container});
     if (const Ref<Text> label = name->GetComponent<Text>())
-        label->SetText(
-            EnumName(combinationManager->GetWinCombinations()[row].GetCardCombination().GetCombinationName()));
-}
-
-size_t BetInterfaceVideoPoker::RowCount() const
-{
-    return combinationManager ? combinationManager->GetWinCombinations().size() : 0;
-}
-
-const std::vector<int>* BetInterfaceVideoPoker::PrizesOf(size_t row) const
-{
-    return &combinationManager->GetWinCombinations()[row].GetPrizes();
+        label->SetText(EnumName(table->GetWinCombinations()[row].GetCardCombination().GetCombinationName()));
 }
 
 void BetHighlighter::Describe(TypeInfo<BetHighlighter>& type)

@@ -19,8 +19,7 @@ class Widget;
 
 namespace Game {
 
-class CardCombinationManager;
-class SlotCombinationManager;
+class PayTable;
 
 /// What the two pay tables share: the rows and the header of stakes, built when shown and torn down when hidden.
 class PayTableView : public Component {
@@ -33,12 +32,11 @@ public:
     Ref<Object> prize;       ///< a prize cell's text, with a "Highlight" that carries a `BetHighlighter`
     Ref<Object> combination; ///< a symbol's picture, or a hand's name
     Ref<BetManager> betManager;
+    Ref<PayTable> combinationManager; ///< the game's own pay table
 
 protected:
     /// Under a new row's "CombinationContainer", the picture of pay row `row`.
     virtual void AddCombination(Object& container, size_t row) = 0;
-    virtual size_t RowCount() const = 0;
-    virtual const std::vector<int>* PrizesOf(size_t row) const = 0;
 
 private:
     void OnEnable() override;
@@ -51,28 +49,14 @@ private:
 
 /// The slot machine's pay table: each row as the pictures of its symbols.
 class BetInterface : public PayTableView {
-public:
-    static void Describe(TypeInfo<BetInterface>& type);
-
-    Ref<SlotCombinationManager> combinationManager;
-
 private:
     void AddCombination(Object& container, size_t row) override;
-    size_t RowCount() const override;
-    const std::vector<int>* PrizesOf(size_t row) const override;
 };
 
 /// The poker pay table: each row as the name of its hand.
 class BetInterfaceVideoPoker : public PayTableView {
-public:
-    static void Describe(TypeInfo<BetInterfaceVideoPoker>& type);
-
-    Ref<CardCombinationManager> combinationManager;
-
 private:
     void AddCombination(Object& container, size_t row) override;
-    size_t RowCount() const override;
-    const std::vector<int>* PrizesOf(size_t row) const override;
 };
 
 /// Lights the cells of the chosen stake's column.

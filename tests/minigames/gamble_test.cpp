@@ -105,7 +105,7 @@ TEST_F(SlotsTest, TheFirstMatchingRowWinsAndAWinPaysItsPrizeOnTopOfTheStake)
     PlayerInfoManager::SetMoney(100);
     const Ref<SlotCombinationManager> table = Make<SlotCombinationManager>("PayTable");
     table->betManager = Bets({10, 50});
-    table->winCombinations = {{Symbols({0, 0, 0}), {100, 500}}, {Symbols({0, 0}), {20, 100}}};
+    table->winCombinations = {{{{100, 500}}, Symbols({0, 0, 0})}, {{{20, 100}}, Symbols({0, 0})}};
     const Ref<SlotMachineManager> manager = Make<SlotMachineManager>("Slots");
     const Ref<SlotMachine> machine = Make<SlotMachine>("Machine");
     machine->slots = Symbols({0}).slots;
@@ -203,10 +203,10 @@ TEST_F(SlotsTest, APayTableBuildsItsRowsAndHeadersAndLightsTheStakeAndTheWinner)
     PlayerInfoManager::SetMoney(1000);
     const Ref<SlotCombinationManager> payTable = Make<SlotCombinationManager>("PayTable");
     payTable->betManager = Bets({10, 50, 100});
-    payTable->winCombinations = {{Symbols({0, 0, 0}), {1, 2, 3}},
-                                 {Symbols({60, 60, 60}), {4, 5, 6}},
-                                 {Symbols({0, 0}), {7, 8, 9}},
-                                 {Symbols({0}), {10, 11, 12}}};
+    payTable->winCombinations = {{{{1, 2, 3}}, Symbols({0, 0, 0})},
+                                 {{{4, 5, 6}}, Symbols({60, 60, 60})},
+                                 {{{7, 8, 9}}, Symbols({0, 0})},
+                                 {{{10, 11, 12}}, Symbols({0})}};
     const Ref<Object> row = Build(
         R"({"name": "Row", "Widget": {}, "Image": {"color": "#ffffff00"}, "CombinationHighlighter": {"image": ".:Image"},
         "children": [{"name": "CombinationContainer", "Widget": {}}, {"name": "PrizeContainer", "Widget": {}}]})");

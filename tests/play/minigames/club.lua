@@ -1,5 +1,6 @@
 -- The club's slot machine: with 120 money the hero walks up to it, the HUD's mini-game button shows, a tap opens the
 -- slots over the paused city, and walking away hides the button again. The club's GAMES button opens the chooser.
+-- However close the hero comes, the camera never ends inside a cabinet.
 
 local function walk_towards(place)
   local hero, eye = get("Hero"), get("ViewCamera")
@@ -23,7 +24,14 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 120 } }, funct
   wait(0.3)
   local finger = walk_towards(spot.Position)
   assert(wait_for(function() return active("MiniGame") end, 5), "the mini-game button shows at the machine")
+  -- Pressed against the machine with the camera on its side, the hero still keeps the camera out of the cabinet.
+  wait(2)
   release(finger)
+  wait(0.5)
+  local cabinet = get("Casino/SlotMachine")
+  local offset, facing = get("ViewCamera").Position - cabinet.Position, cabinet.Forward
+  local front = offset.x * facing.x + offset.y * facing.y + offset.z * facing.z
+  assert(front > 0.45, "the camera stands " .. front .. " in front of the cabinet's middle, inside its front")
   shot("minigames_club_machine.png")
   tap("MiniGame")
   wait(0.5)
