@@ -6,7 +6,35 @@ REGISTER_CLASS(CharacterStatDisplay, Component);
 
 void CharacterStatDisplay::Describe(TypeInfo<CharacterStatDisplay>& type)
 {
-    type.Property("current", &CharacterStatDisplay::current).Property("max", &CharacterStatDisplay::max);
+    type.Property("current", &CharacterStatDisplay::current)
+        .Property("max", &CharacterStatDisplay::max)
+        .Field("DoSlowUpdate", &CharacterStatDisplay::DoSlowUpdate)
+        .Field("SlowUpdateRate", &CharacterStatDisplay::SlowUpdateRate)
+        .Method("SlowUpdate", &CharacterStatDisplay::SlowUpdate);
+}
+
+void CharacterStatDisplay::OnCreate()
+{
+    if (DoSlowUpdate && SlowUpdateRate > 0)
+        CallRepeating(SlowUpdateRate, SlowUpdateRate, [this] { SlowUpdate(); });
+}
+
+void CharacterStatDisplay::Setup(float newMax, float newCurrent)
+{
+    SetMax(newMax);
+    SetCurrent(newCurrent);
+}
+
+void CharacterStatDisplay::SetCurrent(float value)
+{
+    current = max > 0 ? Clamp(value, 0.0f, max) : value;
+    UpdateDisplayValue();
+}
+
+void CharacterStatDisplay::SetMax(float value)
+{
+    if (value > 0)
+        max = value;
 }
 
 void CharacterStat::Describe(TypeInfo<CharacterStat>& type)

@@ -15,8 +15,20 @@ public:
     /// The stat changed by `amount`: a blink.
     virtual void OnChanged(float /*amount*/) {}
 
+    /// A maximum of 0 or less keeps the one shown; `current` is kept within 0 and a positive maximum.
+    void Setup(float newMax, float newCurrent);
+    void SetCurrent(float value);
+    /// Taken only when positive.
+    void SetMax(float value);
+    void SlowUpdate() { UpdateDisplayValue(); }
+
     float current = 0;
-    float max = 0;
+    float max = 100;
+    bool DoSlowUpdate = false; ///< redraw every `SlowUpdateRate` seconds
+    float SlowUpdateRate = 0.5f;
+
+protected:
+    void OnCreate() override;
 };
 
 /// A bounded value that may refill by itself: health, stamina, body armour, a vehicle's health, energy.

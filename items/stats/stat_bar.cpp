@@ -1,7 +1,7 @@
 #include "items/stats/stat_bar.h"
 
+#include "items/stats/stat_text.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 namespace Game {
 
@@ -11,23 +11,29 @@ void StatBar::Describe(TypeInfo<StatBar>& type)
 {
     type.Field("Fill", &StatBar::Fill)
         .Field("Value", &StatBar::Value)
+        .Field("fillAmountPercent", &StatBar::fillAmountPercent)
+        .Field("DoBlink", &StatBar::DoBlink)
         .Field("BarColor", &StatBar::BarColor)
         .Field("LossColor", &StatBar::LossColor)
         .Field("GainColor", &StatBar::GainColor)
         .Field("BlinkTime", &StatBar::BlinkTime)
-        .Method("Blink", &StatBar::Blink);
+        .Method("Blink", &StatBar::Blink)
+        .Method("BlinkRed", &StatBar::BlinkRed)
+        .Method("BlinkGreen", &StatBar::BlinkGreen);
 }
 
 void StatBar::UpdateDisplayValue()
 {
     if (Fill)
-        Fill->fillAmount = max > 0 ? Clamp01(current / max) : 0;
+        Fill->fillAmount = fillAmountPercent * (max > 0 ? Clamp01(current / max) : 0);
     if (Value)
-        Value->text = fmt::format("{}", CeilToInt(current));
+        Value->Setup(max, current);
 }
 
 void StatBar::OnChanged(float amount)
 {
+    if (!DoBlink)
+        return;
     if (amount < 0)
         Blink(LossColor);
     else if (amount > 0)
@@ -39,6 +45,17 @@ void StatBar::OnChanged(float amount)
 void StatBar::Blink(Color blinkingColor)
 {
     blinkColor = blinkingColor;
+    if (IsActiveAndEnabled())
+        blinkLeft = BlinkTime;
+    else
+        delayedBlink = true;
+}
+
+void StatBar::OnEnable()
+{
+    if (!delayedBlink)
+        return;
+    delayedBlink = false;
     blinkLeft = BlinkTime;
 }
 
