@@ -154,7 +154,10 @@ bool InteractivePanelContainer::TeleportAllowed() const
     const Ref<AnimationController> animation = interactions->animationController();
     if (animation && !animation->AnimOnGround)
         return false;
-    // No interiors are built yet, so the hero is never inside one.
+    // From inside a club or a station the hero leaves by its door, not from the map.
+    if (const Ref<Locations::LocationsManager> locations = Locations::LocationsManager::Instance();
+        locations && locations->PlayerIsInlocation())
+        return false;
     return !interactions->IsDrivingAVehicle() && !(players && players->IsGettingInOrOut());
 }
 
