@@ -157,3 +157,17 @@ for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru"
     end
   end)
 end
+
+-- Every car in the show room stands on its four wheels, and the motorbike on its two, in its showroom paint.
+run({ scene = "Game", fresh = true }, function()
+  wait(0.5)
+  open_shop()
+  tap("VEHICLES")
+  for item, wheels in pairs({ Sedan = { "saloon", 4 }, SportsCar = { "sports", 4 }, Van = { "van", 4 }, Motorbike = { "motorbike", 2 } }) do
+    tap(item)
+    wait(0.5)
+    local preview = get(wheels[1] .. "(Clone)")
+    expect_equal(#preview:find_all("Wheel:MeshRenderer"), wheels[2])
+  end
+  shot("shop-motorbike.png")
+end)
