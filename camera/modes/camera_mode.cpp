@@ -19,6 +19,7 @@ void CameraMode::Describe(TypeInfo<CameraMode>& type)
         .Field("disableInput", &CameraMode::disableInput)
         .Property("Type", &CameraMode::Type)
         .Property("TargetDistance", &CameraMode::TargetDistance)
+        .Property("CameraTargetPoint", &CameraMode::CameraTargetPoint)
         .Method("SetCameraConfigMode", &CameraMode::SetCameraConfigMode);
 }
 
@@ -45,6 +46,7 @@ void CameraMode::Init()
         cameraTarget = Target->Position();
         targetDistance = Distance(CameraObject().Position(), cameraTarget);
     }
+    stepDistance = -1;
     collision = CameraCollision::Instance();
 }
 
@@ -106,12 +108,18 @@ void CameraMode::CollisionStep(float distance)
                                 factor, allowed);
     collisionDistance = allowed;
     collisionTargetDist = distance > 0 ? std::min(factor, allowed / distance) : factor;
+    stepDistance = targetDistance;
     const float speed = allowed < targetDistance ? collision->GetClipSpeed() : collision->GetReturnSpeed();
     targetDistance += (allowed - targetDistance) * speed;
     const float smoothing = collisionTargetDist < currCollisionTargetDist ? collision->GetTargetClipSpeed()
                                                                           : collision->GetReturnTargetSpeed();
     currCollisionTargetDist = Math::SmoothDamp(currCollisionTargetDist, collisionTargetDist, collisionTargetVelocity,
                                                smoothing, infinity, Time::Delta());
+}
+
+float CameraMode::ShownDistance() const
+{
+    return stepDistance < 0 ? targetDistance : Lerp(stepDistance, targetDistance, Time::StepFraction());
 }
 
 void CameraMode::DeadZoneSpring(Vector3 filtered)

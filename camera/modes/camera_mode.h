@@ -52,6 +52,9 @@ protected:
     /// Asks the collision how far back the camera may stand behind `targetPos` at `distance`, and eases
     /// `targetDistance` and the look point's pull toward the head to the answer.
     void CollisionStep(float distance);
+    /// `targetDistance` as of this frame: it changes in physics steps, so a frame shows it part of the way from its
+    /// value before the latest step, and the camera glides in and out at any frame rate.
+    float ShownDistance() const;
     /// Drags `targetPos` toward `filtered` with the "Spring", only once the target has left the "DeadZone" around it.
     void DeadZoneSpring(Vector3 filtered);
     /// The point looked at: `pivot` and the offset, pulled toward the head as walls push the camera in.
@@ -65,7 +68,8 @@ protected:
     Ref<Config> config;
     Vector3 cameraTarget{0};
     float targetDistance = 0;
-    Vector3 targetPos{0}; ///< the pivot: the eased follow position of the target
+    float stepDistance = -1; ///< `targetDistance` before the latest physics step; below 0 before the first
+    Vector3 targetPos{0};    ///< the pivot: the eased follow position of the target
     Vector3 springVelocity{0};
     float collisionDistance = 0;
     float collisionTargetDist = 1;     ///< look-point factor asked by the collision

@@ -111,7 +111,7 @@ void TravelCameraMode::PostUpdate()
         config->GetFloat("Distance") * Clamp01(config->GetFloat("SpeedRollback") * Length(velocityFilter.GetValue()));
     Object& camera = CameraObject();
     camera.SetForward(forward);
-    camera.SetPosition(cameraTarget - forward * targetDistance);
+    camera.SetPosition(cameraTarget - forward * ShownDistance());
     AfterPlacing();
     ShowDeadZone(dbgRing, FramePivot());
 }

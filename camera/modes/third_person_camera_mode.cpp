@@ -196,7 +196,7 @@ void ThirdPersonOrbit::DirectionStep()
     const Vector3 dir = AutoResetStep(Math::Direction(rotX, rotY));
     Object& camera = CameraObject();
     camera.SetForward(dir);
-    camera.SetPosition(cameraTarget - dir * targetDistance);
+    camera.SetPosition(cameraTarget - dir * ShownDistance());
     lastTargetPos = targetPos;
 }
 

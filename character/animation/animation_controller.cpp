@@ -534,7 +534,8 @@ void AnimationController::PreventStandingInLowHeadroom()
     if (input.crouch || !capsule)
         return;
     const float radius = capsule->Radius() / 2;
-    if (Physics::SphereCast({Position() + Up * radius, Up}, radius, originalHeight - radius, {LayerMask::All()}))
+    if (Physics::SphereCast({Position() + Up * radius, Up}, radius, originalHeight - radius,
+                            {LayerMask::All() & ~LayerMask::Of({"CameraOnly"})}))
         animState = AnimState::Crouch;
 }
 

@@ -1,6 +1,6 @@
 #include "character/animation/obstacle_helper.h"
 
-#include "platform/physics/queries.h"
+#include "core/toolkit/layers.h"
 
 namespace Game {
 namespace {
@@ -25,8 +25,7 @@ Obstacle ObstacleHelper::FindObstacle(Vector3 pos, Vector3 dir, float maxDistanc
         return {};
 
     const Ray down{wall->point + TopProbeInset * dir + maxHeight * up, -up};
-    const std::optional<RaycastHit> top =
-        Physics::Raycast(down, maxHeight, {Physics::DefaultLayers(), Physics::Triggers::Ignore});
+    const std::optional<RaycastHit> top = Physics::Raycast(down, maxHeight, {SolidLayers(), Physics::Triggers::Ignore});
     if (!top)
         return {};
 
@@ -41,7 +40,7 @@ Obstacle ObstacleHelper::FindObstacle(Vector3 pos, Vector3 dir, float maxDistanc
 
 ObstacleType ObstacleHelper::GetType(Vector3 ground, Vector3 wall)
 {
-    if (Physics::Raycast({wall, {0, 1, 0}}, HeightCharacter, {Physics::DefaultLayers(), Physics::Triggers::Ignore}))
+    if (Physics::Raycast({wall, {0, 1, 0}}, HeightCharacter, {SolidLayers(), Physics::Triggers::Ignore}))
         return ObstacleType::None;
     const float height = wall.y - ground.y;
     if (height < HeightObstacleLow)

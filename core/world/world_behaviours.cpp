@@ -1,5 +1,7 @@
 #include "core/world/world_behaviours.h"
 
+#include "core/toolkit/layers.h"
+
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -174,7 +176,8 @@ void DontGoTrowBuilding::OnTriggerEnter(Collider& other)
         probe.x += std::cos(angle) * distance;
         probe.z += std::sin(angle) * distance;
         constexpr float Above = 10;
-        const std::optional<RaycastHit> hit = Physics::Raycast({probe + Vector3(0, Above, 0), Vector3(0, -1, 0)});
+        const std::optional<RaycastHit> hit =
+            Physics::Raycast({probe + Vector3(0, Above, 0), Vector3(0, -1, 0)}, infinity, Game::SolidLayers());
         if (!hit)
             continue;
         landing = hit->point;

@@ -6,6 +6,9 @@ end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return reachable("MoveStick") and find("Player") end, 8)
+  -- A step nearer the shop fronts, where the crowns of the kerb's trees stay clear of the view (leaves.lua).
+  local hero = get("Hero")
+  hero.Position = hero.Position + vector(0, 0, 1.2)
   wait(1)
   shot("hero_rest.png")
   local stick = hold("MoveStick")

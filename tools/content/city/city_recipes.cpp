@@ -54,6 +54,15 @@ Model TileModel(Vector2Int index)
         node.data = fmt::format(R"("layer": "ComplexStaticObject", "MeshRenderer": {{"maxDistance": {}}}{})",
                                 propsDrawnTo, tile.propBoxes.empty() ? "" : ", " + Colliders(tile.propBoxes));
     }
+    if (!tile.crowns.empty()) {
+        std::string colliders;
+        for (std::size_t i = 0; i < tile.crowns.size(); ++i)
+            fmt::format_to(std::back_inserter(colliders), R"(, "SphereCollider{}": {{"center": {}, "radius": {:.3f}}})",
+                           i ? fmt::format("#{}", i + 1) : "", Json(tile.crowns[i].centre), tile.crowns[i].radius);
+        // The chase camera of a car sweeps past street trees too fast to be worth pulling in for.
+        model.Add("Crowns").data =
+            R"("layer": "CameraOnly", "IgnoreCollision": {"NeededCameraMods": ["ThirdPersonVehicle"]})" + colliders;
+    }
     if (!tile.water.vertices.empty())
         model.Add("Water", tile.water, {}, {.name = "materials/water"});
     return model;

@@ -329,6 +329,31 @@ std::optional<Bounds> ColliderOf(const Prop& prop)
 
 } // namespace
 
+std::vector<Crown> CrownsOf(const Prop& prop)
+{
+    // About the feet of a tree of scale 1, each ball a little inside the leaves it stands for.
+    std::vector<Crown> crowns;
+    switch (prop.kind) {
+    case PropKind::Tree:
+        crowns = {{{0, 3.9f, 0}, 1.8f}};
+        break;
+    case PropKind::Pine:
+        crowns = {{{0, 2.5f, 0}, 1.5f}, {{0, 4.4f, 0}, 1.1f}};
+        break;
+    case PropKind::Palm:
+        crowns = {{{1.7f, 7.1f, 0}, 2.4f}};
+        break;
+    default:
+        break;
+    }
+    const Quaternion turn = Euler(0, prop.yaw, 0);
+    for (Crown& crown : crowns) {
+        crown.centre = prop.position + turn * (crown.centre * prop.size.x);
+        crown.radius *= prop.size.x;
+    }
+    return crowns;
+}
+
 void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds>& colliders)
 {
     Mesh mesh;

@@ -298,8 +298,10 @@ Tile BuildTile(const Plan& plan, Vector2Int index)
         if (InTile(index, (building.min + building.max) / 2.0f))
             AddBuilding(building, tile.walls, tile.buildingBoxes);
     for (const Prop& prop : plan.props)
-        if (InTile(index, prop.position))
+        if (InTile(index, prop.position)) {
             AddProp(prop, tile.props, tile.walls, tile.propBoxes);
+            std::ranges::copy(CrownsOf(prop), std::back_inserter(tile.crowns));
+        }
     tile.water = WaterMesh(index);
     return tile;
 }

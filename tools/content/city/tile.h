@@ -5,6 +5,12 @@
 
 namespace Content::City {
 
+/// A ball of leaves, which the camera keeps out of while everything else passes through it.
+struct Crown {
+    Vector3 centre;
+    float radius = 0;
+};
+
 struct Tile {
     Vector2Int index;
     Mesh ground; ///< ground atlas; also the ground's collider
@@ -13,6 +19,7 @@ struct Tile {
     Mesh water;  ///< the sea's surface
     std::vector<Bounds> buildingBoxes;
     std::vector<Bounds> propBoxes;
+    std::vector<Crown> crowns;
 
     bool IsEmpty() const { return ground.vertices.empty() && water.vertices.empty(); }
 };
@@ -24,6 +31,8 @@ Mesh GroundMesh(const GroundPiece& piece);
 /// A building's outside, and the boxes it collides as.
 void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& colliders);
 void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds>& colliders);
+/// The leaves of a tree, none for other props.
+std::vector<Crown> CrownsOf(const Prop& prop);
 
 /// The sea bed's height field beyond the shore, within a tile.
 Mesh SeaBedMesh(Vector2Int index);
