@@ -1,12 +1,6 @@
 -- The rope, bought in the shop with wall climbing: its button shows once it is owned, and a tap with a building's
 -- wall under the crosshair pulls the hero through the air along the drawn rope, then leaves the hero on that wall.
 
-local function buy_power(name)
-  tap(name)
-  tap("Buy")
-  tap("Equip")
-end
-
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, function()
   wait(0.5)
   assert(not active("OnGroundControls/ShootRope"), "no rope button before the rope is owned")

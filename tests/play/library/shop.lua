@@ -18,6 +18,13 @@ function buy_pistol()
   wait_for(function() return not active("WeaponSlots") end, 2)
 end
 
+--- Buys a superpower in the open shop's SUPERPOWERS and puts it on.
+function buy_power(name)
+  tap(name)
+  tap("Buy")
+  tap("Equip")
+end
+
 --- Leaves the shop for play.
 function close_shop()
   tap("Back")

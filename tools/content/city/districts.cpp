@@ -369,6 +369,9 @@ private:
             Place("Hero Start", {r.Center().x, site.block.y + pavementWidth / 2}, 90);
             return;
         }
+        // Across the boulevard from where play begins, a house is being done up behind a netted scaffold.
+        if (Is(-150, -50))
+            Place("Scaffold", {r.Center().x + 5, r.Max().y + 1.1f}, 0);
         if (Is(-250, 50)) {
             Prop(PropKind::Sign, {r.Center().x, groundTop + 5, r.y - 0.3f}, 180, Vector3(1.4f), Palette::pink);
             Place("Night Club", {r.Center().x, r.y - 2}, 180);
