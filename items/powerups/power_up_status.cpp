@@ -7,6 +7,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+#include "shell/views/ui_descriptor.h"
 
 namespace Game {
 
@@ -18,7 +20,6 @@ void PowerUpTimeStatusItem::Describe(TypeInfo<PowerUpTimeStatusItem>& type)
     type.Field("ShowedImage", &PowerUpTimeStatusItem::ShowedImage)
         .Field("Filler", &PowerUpTimeStatusItem::Filler)
         .Field("TimerText", &PowerUpTimeStatusItem::TimerText)
-        .Field("DescriptionText", &PowerUpTimeStatusItem::DescriptionText)
         .Field("ShowDescriptionOnClick", &PowerUpTimeStatusItem::ShowDescriptionOnClick)
         .Method("ShowDescription", &PowerUpTimeStatusItem::ShowDescription)
         .Property("CurrentPowerUp", &PowerUpTimeStatusItem::CurrentPowerUp);
@@ -33,8 +34,6 @@ void PowerUpTimeStatusItem::Init(Ref<GameItemPowerUp> displayedPowerUp)
     if (ShowedImage)
         displayedPowerUp->ShopVariables.ItemIcon.ApplyTo(*ShowedImage);
     remainingTime = static_cast<float>(displayedPowerUp->RemainingDuration);
-    if (DescriptionText)
-        DescriptionText->GetObject().SetActive(false);
 }
 
 int PowerUpTimeStatusItem::GetRemainingMinutes() const
@@ -76,22 +75,13 @@ void PowerUpTimeStatusItem::OnFrame()
 
 void PowerUpTimeStatusItem::ShowDescription()
 {
-    if (!ShowDescriptionOnClick || !CurrentPowerUp || !DescriptionText)
+    const Ref<UIDescriptor> tooltip = UIDescriptor::Instance();
+    if (!ShowDescriptionOnClick || !CurrentPowerUp || !tooltip)
         return;
-    DescriptionText->SetText(fmt::format("{} ({:02}:{:02})", Translate(CurrentPowerUp->ShopVariables.Description),
-                                         GetRemainingMinutes(), GetRemainingSeconds()));
-    DescriptionText->GetObject().SetActive(true);
-    ++descriptionShows;
-    StartRoutine(HideDescription());
-}
-
-Routine PowerUpTimeStatusItem::HideDescription()
-{
-    const int show = descriptionShows;
-    co_await RealSeconds(DescriptionShowedTime);
-    // A later tap keeps it up for its own three seconds.
-    if (show == descriptionShows && DescriptionText)
-        DescriptionText->GetObject().SetActive(false);
+    tooltip->ShowInfo(GetComponent<Widget>(),
+                      fmt::format("{} ({:02}:{:02})", Translate(CurrentPowerUp->ShopVariables.Description),
+                                  GetRemainingMinutes(), GetRemainingSeconds()),
+                      DescriptionShowedTime);
 }
 
 void PowerUpTimeStatusPanel::Describe(TypeInfo<PowerUpTimeStatusPanel>& type)

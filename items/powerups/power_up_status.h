@@ -24,7 +24,7 @@ public:
     static constexpr float DescriptionShowedTime = 3; ///< seconds
 
     void Init(Ref<GameItemPowerUp> displayedPowerUp);
-    /// A tap: the description with the time left, for a few seconds.
+    /// A tap: the description with the time left, for a few seconds, in the HUD's tooltip.
     void ShowDescription();
     int GetRemainingMinutes() const;
     int GetRemainingSeconds() const;
@@ -32,18 +32,15 @@ public:
     Ref<Image> ShowedImage;
     Ref<Image> Filler;
     Ref<Text> TimerText;
-    Ref<Text> DescriptionText; ///< shown by a tap
     bool ShowDescriptionOnClick = true;
     Ref<GameItemPowerUp> CurrentPowerUp;
 
 private:
     void OnFrame() override;
-    Routine HideDescription();
 
     float remainingTime = 0;
     int shownMinutes = -1;
     int shownSeconds = -1;
-    int descriptionShows = 0;
 };
 
 /// Keeps one entry for each power-up in `StuffManager::ActivePowerUps`, checked every two seconds of play.

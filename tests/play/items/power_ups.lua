@@ -31,7 +31,13 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   shot("power-ups-strip.png")
   tap("PowerUpEntry(Clone)")
   assert(sees("A MINUTE OF RACING HEARTBEAT"), "a tap says what it does")
+  -- The tooltip opens beside the entry towards the middle of the screen: below and to the right of the strip.
+  local entry, tip = get("PowerUpEntry(Clone):Widget").ScreenArea, get("Tooltip:Widget").ScreenArea
+  -- Rectangles read { x, y, width, height } from the bottom left.
+  assert(tip[1] >= entry[1] + entry[3] - 1 and tip[2] + tip[4] <= entry[2] + 1, "the tooltip covers the entry")
   shot("power-ups-description.png")
+  wait(3.2)
+  assert(not active("Tooltip/Box"), "it closes by itself")
 
   -- The titan form takes over the hero for two minutes, and the hero comes back when it runs out.
   open_shop()
