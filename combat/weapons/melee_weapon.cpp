@@ -93,6 +93,10 @@ void MeleeWeapon::UpdateStats(Ref<Player> wielder)
 void MeleeWeapon::Init()
 {
     Weapon::Init();
+    // A bought weapon is made before it is put in the hand: only now do its volumes know whose blows they deal.
+    for (const MeleeAnim& attack : MeleeAnimations)
+        if (attack.DamageTrigger)
+            attack.DamageTrigger->Init(this);
     DamageTriggerActivator(true);
 }
 
@@ -179,7 +183,8 @@ void MeleeDamageTrigger::Init(Ref<MeleeWeapon> weapon)
 {
     if (!DamageTrigger)
         DamageTrigger = GetObject().GetComponent<Collider>();
-    owner = GetObject().GetComponentInParent<HitEntity>();
+    // The nearest entity above may be the hand's body part; the blow counts for whoever it belongs to.
+    owner = StruckEntity(GetObject().GetComponentInParent<HitEntity>());
     parentWeapon = std::move(weapon);
 }
 
