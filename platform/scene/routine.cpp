@@ -74,7 +74,7 @@ Wait EndOfFrame()
     return Wait(Wait::Kind::FrameEnd);
 }
 
-Wait Until(std::function<bool()> condition)
+Wait Detail::UntilTrue(std::function<bool()> condition)
 {
     return Wait(std::move(condition));
 }

@@ -5,11 +5,17 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace Platform {
 
 class RunningRoutine;
+class Wait;
+
+namespace Detail {
+Wait UntilTrue(std::function<bool()> condition);
+}
 
 /// A sequence that waits between its steps. It does nothing until a component starts it or another routine awaits it.
 /// Take parameters by value, and write routines as methods: a lambda's captures do not outlive its first wait.
@@ -58,7 +64,6 @@ public:
     enum class Kind { GameTime, RealTime, Condition, Step, FrameEnd };
 
     explicit Wait(Kind kind, float seconds = 0) : kind(kind), seconds(seconds) {}
-    explicit Wait(std::function<bool()> condition) : kind(Kind::Condition), condition(std::move(condition)) {}
 
     bool await_ready() const { return condition && condition(); }
     void await_suspend(Routine::Coroutine waiting) const;
@@ -66,6 +71,9 @@ public:
 
 private:
     friend class RunningRoutine;
+    friend Wait Detail::UntilTrue(std::function<bool()> condition);
+
+    explicit Wait(std::function<bool()> condition) : kind(Kind::Condition), condition(std::move(condition)) {}
 
     Kind kind;
     float seconds = 0;
@@ -80,8 +88,20 @@ Wait NextFrame();
 Wait NextStep();
 /// Until this frame has been drawn.
 Wait EndOfFrame();
+/// GCC 12 destroys a lambda or an aggregate made inside a `co_await` expression twice. A condition that owns something
+/// (a string, a shared pointer, a container) is therefore refused unless it is named first:
+/// `auto found = [name] { return Exists(name); }; co_await Until(found);`. Numbers, pointers and `Ref`s are free to
+/// capture.
+template <class Condition>
+concept SafeToAwait =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
+
 /// Tested at once, then every frame.
-Wait Until(std::function<bool()> condition);
+template <class Condition>
+requires SafeToAwait<Condition> Wait Until(Condition&& condition)
+{
+    return Detail::UntilTrue(std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 /// A started routine or a timed call. It may outlive either, and dropping it stops nothing.
 class RoutineHandle {

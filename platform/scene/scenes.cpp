@@ -124,7 +124,8 @@ float SceneOperation::Progress() const
 
 Wait SceneOperation::operator co_await() const
 {
-    return Until([operation = *this] { return operation.IsDone(); });
+    const auto done = [operation = *this] { return operation.IsDone(); };
+    return Until(done);
 }
 
 namespace Scenes {

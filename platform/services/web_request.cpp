@@ -196,7 +196,8 @@ const std::string& WebRequest::Text() const
 
 Wait WebRequest::operator co_await() const
 {
-    return Until([transfer = transfer] { return transfer->done; });
+    const auto answered = [transfer = transfer] { return transfer->done; };
+    return Until(answered);
 }
 
 } // namespace Platform

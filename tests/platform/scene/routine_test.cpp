@@ -35,6 +35,17 @@ public:
         count = -1;
     }
 
+    Routine AwaitName(std::string name)
+    {
+        const auto named = [name, this] { return heard == name; };
+        co_await Until(named);
+        const auto counted = [this] { return count > 0; };
+        co_await Until(counted);
+        count = -1;
+    }
+
+    std::string heard;
+
     int count = 0;
     std::function<void()> onCount;
 
@@ -118,6 +129,33 @@ TEST_F(RoutineTest, ARoutineAwaitsABackgroundLoadThroughAPause)
     EXPECT_EQ(counter->count, 0);
     RunFrames(5);
     EXPECT_EQ(counter->count, 1);
+}
+
+// Under GCC 12 a condition that owns a string, made inside the `co_await`, frees that string twice.
+using OwningCondition = decltype([text = std::string()] { return text.empty(); });
+using BorrowingCondition = decltype([text = static_cast<const char*>(nullptr)] { return text == nullptr; });
+template <class Condition>
+concept Awaitable = requires(Condition&& condition)
+{
+    Until(std::forward<Condition>(condition));
+};
+static_assert(!Awaitable<OwningCondition>);
+static_assert(Awaitable<OwningCondition&>);
+static_assert(Awaitable<BorrowingCondition>);
+
+TEST_F(RoutineTest, ANamedConditionMayOwnWhatItTests)
+{
+    const Ref<Counter> counter = Make<Counter>();
+    const RoutineHandle handle =
+        counter->StartRoutine(counter->AwaitName("a name too long to be kept inside the string itself"));
+    RunFrames(3);
+    counter->heard = "a name too long to be kept inside the string itself";
+    RunFrames(1);
+    EXPECT_TRUE(handle.IsRunning());
+    counter->count = 1;
+    RunFrames(1);
+    EXPECT_EQ(counter->count, -1);
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST_F(RoutineTest, TimedCallsFireOnInactiveObjectsWithoutDrift)
