@@ -15,7 +15,12 @@ Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>display 2>/dev/
 DISPLAY=:$(head -n 1 display)
 export DISPLAY
 
-"$game" 2>log &
+# A driver that stops at OpenGL ES 2 is named as the reason, and the game does not start.
+if MESA_GLES_VERSION_OVERRIDE=2.0 "$game" 2>log; then exit 1; fi
+grep -q "does not offer OpenGL ES 3.0" log
+
+# This machine has no sound card either: the game plays in silence.
+ALSOFT_DRIVERS=none "$game" 2>log &
 process=$!
 until window=$(xdotool search --onlyvisible --name '^Skyline Vigil$' 2>/dev/null); do
     kill -0 $process
@@ -26,4 +31,5 @@ kill -TERM $process # taken as closing the window
 wait $process
 
 if grep -q '^error:' log; then exit 1; fi
+grep -q "No sound device" log
 test -f games.skylinevigil/saves.db
