@@ -1,4 +1,6 @@
+#include "platform/data/content_files.h"
 #include "platform/ui/text/text_layout.h"
+#include "platform/ui/text/typeface.h"
 #include "tests/support/scene_test.h"
 
 using namespace Platform;
@@ -60,6 +62,20 @@ TEST_F(TextTest, ABrokenFontOrAnUnknownIconIsNamed)
         ADD_FAILURE();
     } catch (const Error& error) {
         EXPECT_NE(std::string_view(error.what()).find("fonts/cut.ttf"), std::string_view::npos);
+    }
+
+    // A real font cut short anywhere is refused by name, or draws what is left of it.
+    const std::string whole = ContentFiles::Read("fonts/regular.ttf");
+    for (size_t length = 0; length < whole.size(); length += whole.size() / 23) {
+        const std::string path = fmt::format("fonts/cut{}.ttf", length);
+        Mount(path, whole.substr(0, length));
+        try {
+            Typeface face(path);
+            for (const char32_t letter : U"Ж я A g 1")
+                face.Letter(letter).rasterise(40);
+        } catch (const Error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(path), std::string_view::npos) << error.what();
+        }
     }
 
     EXPECT_EQ(LayOut("<icon=no-such-icon>").glyphs.size(), 1u);
