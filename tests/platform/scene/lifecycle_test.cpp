@@ -139,9 +139,16 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose)
     parent->Rotate({0, 90, 0});
     EXPECT_TRUE(Approximately(child->Position(), {1, 2, -1}));
     EXPECT_THROW(parent->SetParent(child), Error);
+    const Vector3 position = child->Position();
+    const Quaternion rotation = child->Rotation();
     child->SetPosition({NAN, 0, 0});
-    EXPECT_TRUE(TakeError("not finite"));
-    EXPECT_TRUE(IsFinite(child->Position()));
+    child->SetLocalScale({1, infinity, 1});
+    child->SetRotation({NAN, 0, 0, 1});
+    child->SetLocalRotation({0, 0, 0, 0});
+    for (const char* what : {"position", "scale", "rotation"})
+        EXPECT_TRUE(TakeError(fmt::format("refused a {} that is not finite", what))) << what;
+    EXPECT_EQ(child->Position(), position);
+    EXPECT_EQ(child->Rotation(), rotation);
 }
 
 TEST_F(LifecycleTest, DeactivatingAnObjectDisablesItsWholeTreeInOneCall)
