@@ -151,13 +151,17 @@ TEST_F(ContactTest, MaterialsSetGripAndBounce)
     Ground();
     const Ref<RigidBody> sliding = Body({0, 0.5f, 0});
     const Ref<RigidBody> ball = Body<SphereCollider>({5, 1, 0});
+    const Ref<RigidBody> skating = Body({-5, 0.5f, 0});
     sliding->SetVelocity({0, 0, 10});
     SetSurface(*ball, 0.6f, 0.5f);
+    SetSurface(*skating, 0, 0); // zero wins over the ground's grip
+    skating->SetVelocity({0, 0, 10});
     ball->SetVelocity({0, -10, 0});
     RunSteps(4);
     EXPECT_NEAR(ball->Velocity().y, 5, 0.3f);
     Simulate(3);
     EXPECT_NEAR(sliding->Position().z, 100 / (2 * 0.6f * 9.81f), 0.4f);
+    EXPECT_NEAR(skating->Velocity().z, 10, 0.01f);
 }
 
 TEST_F(ContactTest, IgnoredPairsPassThroughEachOther)
