@@ -52,6 +52,20 @@ protected:
     Vector3 Hips() const { return Part("hips").LocalPosition(); }
 };
 
+TEST_F(Poses, ALateHookHasTheLastWordOnABone)
+{
+    struct Crouch : Component {
+        void OnLateFrame() override { GetObject().SetLocalPosition({0, 0.5f, 0}); }
+    };
+    Play(R"("clips": "@clips/", "states": {"Right": {}})");
+    const Ref<Crouch> crouch = Part("hips").AddComponent<Crouch>();
+    RunFrames(3);
+    EXPECT_CLOSE(Hips(), 0, 0.5f, 0);
+    crouch->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_CLOSE(Hips(), 1, 0, 0);
+}
+
 TEST_F(Poses, BlendsWeighTheirClips)
 {
     Play(R"("clips": "@clips/", "parameters": {"X": "float", "Z": "float"}, "states": {
