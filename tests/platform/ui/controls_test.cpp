@@ -55,8 +55,19 @@ TEST_F(ControlsTest, AButtonKeepsItsBoundCallsAndObeysItsGroup)
     EXPECT_FALSE(Named("Group").IsActive());
 }
 
-TEST_F(ControlsTest, ASliderRaisesItsEventOnlyOnChange)
+TEST_F(ControlsTest, ASliderOrAToggleRaisesItsEventOnlyOnChange)
 {
+    Show(R"({"name": "Sound", "template": "ui/toggle"})");
+    Toggle& toggle = Get<Toggle>("Sound");
+    const auto& flips = Record(toggle.changed);
+    toggle.SetOn(true);
+    toggle.SetOn(true);
+    toggle.SetOnSilently(false);
+    toggle.SetOn(false);
+    Tap("Sound");
+    EXPECT_EQ(flips, (std::vector{true, true}));
+    Destroy(canvas);
+
     Show(R"({"name": "Volume", "template": "ui/slider", "with": {"max": 10, "wholeNumbers": true}})");
     Slider& slider = Get<Slider>("Volume");
     const auto& heard = Record(slider.changed);
