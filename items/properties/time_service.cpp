@@ -27,31 +27,39 @@ WebRequest SendTimeRequest()
                                                       {"Auth-Token", settings.token}}});
 }
 
-/// The time a reply carries, or none. "code" is not examined.
+/// The time a reply carries, or none.
 std::optional<DateTime> ReadTimeReply(const WebRequest& request)
 {
     if (!request.Succeeded()) {
         Log::Warning("The time service did not answer: {}", request.ErrorText());
         return std::nullopt;
     }
+    const std::optional<int64_t> milliseconds = ParseTimeReply(request.Text());
+    if (!milliseconds)
+        return std::nullopt;
+    return DataMaster::UnixTimeStampToDateTime(static_cast<double>(*milliseconds));
+}
+
+} // namespace
+
+// "code" is not examined.
+std::optional<int64_t> ParseTimeReply(std::string_view text)
+{
     try {
-        const Value reply = ParseJson(request.Text());
+        const Value reply = ParseJson(text);
         const Value* message = reply.IsTable() ? reply.Find("message") : nullptr;
         if (!message || !message->IsNumber())
             return std::nullopt;
         const int64_t milliseconds = message->AsInteger();
-        // Years 1970 to 9999: anything else is no time.
-        constexpr int64_t latest = 253'402'300'799'000;
+        constexpr int64_t latest = 253'402'300'799'000; // the last moment of 9999
         if (milliseconds < 0 || milliseconds > latest)
             return std::nullopt;
-        return DataMaster::UnixTimeStampToDateTime(static_cast<double>(milliseconds));
+        return milliseconds;
     } catch (const std::exception& error) {
         Log::Warning("The time service's reply is no time: {}", error.what());
         return std::nullopt;
     }
 }
-
-} // namespace
 
 REGISTER_CLASS(TimeServiceSettings, Asset);
 REGISTER_CLASS(DataMaster, Component);

@@ -17,6 +17,10 @@ public:
     std::string token; ///< 40 hexadecimal digits; never logged
 };
 
+/// The milliseconds since 1970 that a reply of the time service carries in its "message", or none: for text that is
+/// no JSON object, a missing or non-numeric "message", or a time outside the years 1970 to 9999.
+std::optional<int64_t> ParseTimeReply(std::string_view text);
+
 /// Stores, under each property's name, the server time at which its current period began.
 class DataMaster : public Component, public LazyInstance<DataMaster> {
 public:

@@ -31,8 +31,9 @@ void Show(const Ref<Object>& object, bool shown)
         object->SetActive(shown);
 }
 
-/// A reply that is not a JSON object, or lacks a field, reads as empty texts.
-RewardedCrossPromotionResponse ParseJson(const std::string& text)
+} // namespace
+
+RewardedCrossPromotionResponse ParseCrossPromotionReply(std::string_view text)
 {
     RewardedCrossPromotionResponse response;
     try {
@@ -46,8 +47,6 @@ RewardedCrossPromotionResponse ParseJson(const std::string& text)
     }
     return response;
 }
-
-} // namespace
 
 // The rewarded offer.
 
@@ -118,7 +117,7 @@ Routine RewardedCrossPromotion::DoPostRequestLegacy(std::string offerType)
         Log::Warning("The cross-promotion request failed: {}", request.ErrorText());
         co_return;
     }
-    CheckReward(ParseJson(request.Text()));
+    CheckReward(ParseCrossPromotionReply(request.Text()));
 }
 
 void RewardedCrossPromotion::CheckReward(const RewardedCrossPromotionResponse& response)

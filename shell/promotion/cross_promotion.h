@@ -22,6 +22,9 @@ struct RewardedCrossPromotionResponse {
     const std::string& GetStoreUrl() const { return store_url; }
 };
 
+/// A reply that is not a JSON object, or lacks a field, reads as empty texts.
+RewardedCrossPromotionResponse ParseCrossPromotionReply(std::string_view text);
+
 /// Asks the service about the offer at start and at every return to the game, shows its button while it is open,
 /// and grants `rewardCount` gems when it goes from done to closed. Without an address it asks nothing.
 class RewardedCrossPromotion : public Component {
