@@ -198,5 +198,58 @@ TEST_F(NpcTest, ABrawlersFistLandsWhenItsClipSwingsAndMissesWhoStepsAway)
     EXPECT_LT(attacker->Health.Current, before) << "standing within reach, the blows land";
 }
 
+TEST_F(NpcTest, AFleeingNpcStepsRoundAWallInItsWayAndKeepsToThatSideAWhile)
+{
+    Build(R"({"name": "Wall", "layer": "ComplexStaticObject", "position": [0, 1, 4], "scale": [4, 2, 0.5],
+              "BoxCollider": {}})");
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    clerk->GetObject().SetForward({0, 0, 1});
+    Hit(clerk, 10);
+    const Ref<SmartHumanoidController> smart = Smart(clerk);
+    ASSERT_EQ(smart->currentActionState, ActionState::RunOut);
+    bool evaded = false;
+    float nearest = infinity; // of the attacker, behind it
+    for (int step = 0; step < 240; ++step) {
+        RunFrames(1);
+        evaded = evaded || std::abs(clerk->Position().x) > 2.5f;
+        nearest = std::min(nearest, clerk->Position().z);
+    }
+    EXPECT_TRUE(evaded) << "still behind the wall at x " << clerk->Position().x;
+    EXPECT_GT(nearest, 2) << "it never turned back towards the attacker";
+    RunSeconds(5);
+    EXPECT_GT(clerk->Position().z, 6) << "and then on past the wall";
+}
+
+TEST_F(NpcTest, ABlockedFrontStepsToTheFreeSideAndTheStepHoldsForItsTime)
+{
+    const Ref<BaseNPC> docker = Spawn("docker");
+    docker->GetObject().SetForward({0, 0, 1});
+    Hit(docker, 10);
+    SmartHumanoidController& smart = *Smart(docker);
+    const Vector3 ahead{0, 0, 1};
+    const Vector3 right = docker->GetObject().Right();
+    struct Case {
+        bool right, left;
+        float side; // +1 steps right, -1 left
+    };
+    for (const Case& blocked :
+         {Case{false, false, 1}, Case{true, false, -1}, Case{false, true, 1}, Case{true, true, 1}}) {
+        smart.DropSensorStatus();
+        smart.UpdateSensorInfo(HumanoidSensorType::Front);
+        if (blocked.right)
+            smart.UpdateSensorInfo(HumanoidSensorType::Right);
+        if (blocked.left)
+            smart.UpdateSensorInfo(HumanoidSensorType::Left);
+        const Vector3 step = smart.CalculateMoveVectorWithObstaclesAvoid(ahead, true, 1);
+        EXPECT_GT(Dot(step, right) * blocked.side, 0.5f) << blocked.right << blocked.left;
+        // Nothing in front any more: it keeps to the stashed side-step until its time is up.
+        smart.DropSensorStatus();
+        EXPECT_NEAR(Distance(smart.CalculateMoveVectorWithObstaclesAvoid(ahead, false, 1), step), 0, 1e-4f);
+        for (int frame = 0; frame < 70; ++frame)
+            smart.CalculateMoveVectorWithObstaclesAvoid(ahead, true, 1);
+        EXPECT_NEAR(Distance(smart.CalculateMoveVectorWithObstaclesAvoid(ahead, true, 1), ahead), 0, 1e-4f);
+    }
+}
+
 } // namespace
 } // namespace Game

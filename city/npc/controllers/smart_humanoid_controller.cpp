@@ -9,10 +9,14 @@
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "combat/weapons/weapon_types.h"
+#include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/navmesh/navmesh_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 
@@ -21,6 +25,8 @@ REGISTER_CLASS(SmartHumanoidWeaponController, Component);
 REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
 REGISTER_CLASS(NPCMeleeHitAssistant, StateBehaviour);
 REGISTER_CLASS(ForceGetOutReset, StateBehaviour);
+REGISTER_CLASS(NPCSensor, Component);
+REGISTER_CLASS(SmartHumanoidCollisionTrigger, Component);
 
 namespace {
 
@@ -206,6 +212,10 @@ void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
         .Field("MeleeDamage", &SmartHumanoidController::MeleeDamage)
         .Field("MeleeCooldown", &SmartHumanoidController::MeleeCooldown)
         .Property("currentActionState", &SmartHumanoidController::currentActionState)
+        .Property("FrontBlocked", &SmartHumanoidController::frontBlocked)
+        .Property("EvadeTimer", &SmartHumanoidController::evadeTimer)
+        .Property("SightTargets",
+                  [](SmartHumanoidController& self) { return static_cast<int>(self.targetInSightSensor.size()); })
         .Property("Target", &SmartHumanoidController::enemyTarget);
 }
 
@@ -248,6 +258,9 @@ void SmartHumanoidController::DeInit()
     if (CurrentControlledNpc)
         SetGait(0);
     currentStatus = nullptr;
+    stashedMoveVector = {};
+    evadeTimer = 0;
+    DropSensorStatus();
     personalTargets.clear();
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
@@ -347,12 +360,22 @@ void SmartHumanoidController::SlowUpdate()
         }
         return best;
     };
+    // What it only sees it fights when that is Hostile to it; a maniac fights all that is not Friendly.
+    std::vector<Ref<HitEntity>> seen;
+    const auto sighted = [&](const std::vector<Ref<HitEntity>>& list) -> const std::vector<Ref<HitEntity>>& {
+        seen.clear();
+        std::ranges::copy_if(list, std::back_inserter(seen), [this](const Ref<HitEntity>& target) {
+            return IsFCKingManiac || FactionsManager::Instance()->GetRelations(currentStatus->Faction,
+                                                                               target->Faction) == Relations::Hostile;
+        });
+        return seen;
+    };
     const ActionState previous = currentActionState;
     enemyTarget = nearest(personalTargets);
     if (!enemyTarget)
-        enemyTarget = nearest(targetInSightSensor);
+        enemyTarget = nearest(sighted(targetInSightSensor));
     if (!enemyTarget)
-        enemyTarget = nearest(secondaryTargetInSightSensor);
+        enemyTarget = nearest(sighted(secondaryTargetInSightSensor));
     if (enemyTarget) {
         currentActionState = Fights() ? ActionState::Enemy : ActionState::RunOut;
         if (NavMeshAgent && NavMeshAgent->IsActiveAndEnabled()) {
@@ -445,6 +468,106 @@ void SmartHumanoidController::Strafe(Vector3 toTarget)
     FaceTowards(toTarget);
 }
 
+void SmartHumanoidController::UpdateSensorInfo(HumanoidSensorType sensorType)
+{
+    switch (sensorType) {
+    case HumanoidSensorType::Front:
+        frontBlocked = true;
+        break;
+    case HumanoidSensorType::Right:
+        rightBlocked = true;
+        break;
+    case HumanoidSensorType::Left:
+        leftBlocked = true;
+        break;
+    }
+}
+
+void SmartHumanoidController::DropSensorStatus()
+{
+    frontBlocked = rightBlocked = leftBlocked = false;
+}
+
+Vector3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(Vector3 currentMoveVector, bool resetEvade,
+                                                                       float evadeTime)
+{
+    if (evadeTimer > 0) {
+        // While the way ahead is still blocked the side-step is taken afresh from the wanted way, not stacked on
+        // the last one: stacked, it would turn the body right round and run it back into what it fled.
+        if (stashedMoveVector == Vector3{})
+            stashedMoveVector = currentMoveVector;
+        else if (!frontBlocked)
+            currentMoveVector = stashedMoveVector;
+        if (resetEvade) {
+            evadeTimer -= Time::Delta();
+            if (evadeTimer <= 0)
+                stashedMoveVector = {};
+        }
+    }
+    if (frontBlocked && CurrentControlledNpc) {
+        // Round the side that is free, the right one when both are.
+        const Vector3 right = Normalized(CurrentControlledNpc->GetObject().Right());
+        currentMoveVector += leftBlocked || !rightBlocked ? right : -right;
+        currentMoveVector = Length(currentMoveVector) > 1e-5f ? Normalized(currentMoveVector) : right;
+        stashedMoveVector = currentMoveVector;
+        evadeTimer = evadeTime;
+    }
+    return currentMoveVector;
+}
+
+void NPCSensor::Describe(TypeInfo<NPCSensor>& type)
+{
+    type.Field("DebugLog", &NPCSensor::DebugLog).Field("SmartNpcController", &NPCSensor::SmartNpcController);
+}
+
+void NPCSensor::OnTriggerEnter(Collider& other)
+{
+    if (!Listens())
+        return;
+    SmartHumanoidController& controller = *SmartNpcController;
+    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>())
+        controller.AddTarget(entity, false);
+    const Ref<DrivableVehicle> vehicle = other.GetObject().GetComponentInParent<DrivableVehicle>();
+    if (!vehicle)
+        return;
+    const Ref<VehicleStatus> status = vehicle->GetVehicleStatus();
+    if (vehicle->CurrentDriver) {
+        if (vehicle->DriverIsVulnerable())
+            controller.AddTarget(vehicle->CurrentDriver, true);
+        else if (status)
+            controller.AddTarget(status, false);
+    }
+    if (controller.VehiclesAsTargets) {
+        if (status)
+            controller.AddTarget(status, true);
+        else if (GameManager::ShowDebugs)
+            Log::Warning("A vehicle without a status in sight of {}", controller.GetObject().Name());
+    }
+}
+
+void NPCSensor::OnTriggerExit(Collider& other)
+{
+    if (!Listens())
+        return;
+    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>()) {
+        SmartNpcController->RemoveTarget(entity, true);
+        if (DebugLog && GameManager::ShowDebugs)
+            Log::Info("{} left the sight of {}", entity->GetObject().Name(), SmartNpcController->GetObject().Name());
+    }
+}
+
+void SmartHumanoidCollisionTrigger::Describe(TypeInfo<SmartHumanoidCollisionTrigger>& type)
+{
+    type.Field("SensorType", &SmartHumanoidCollisionTrigger::SensorType)
+        .Field("HumanoidController", &SmartHumanoidCollisionTrigger::HumanoidController);
+}
+
+void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& /*other*/)
+{
+    if (HumanoidController)
+        HumanoidController->UpdateSensorInfo(SensorType);
+}
+
 void NPCMeleeHitAssistant::Describe(TypeInfo<NPCMeleeHitAssistant>& /*type*/) {}
 
 void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
@@ -469,6 +592,13 @@ void SmartHumanoidController::OnFrame()
 {
     if (!isInited || !CurrentControlledNpc || (AnimationController && AnimationController->CantMove()))
         return;
+    ProceedMove();
+    // The side triggers report again in the next step for as long as something stays in them.
+    DropSensorStatus();
+}
+
+void SmartHumanoidController::ProceedMove()
+{
     GetObject().SetLocalPosition({});
     GetObject().SetLocalRotation(noRotation);
     if (CurrentControlledNpc->NPCAnimator && Time::Now() - lastBlowTime > 0.3f) {
@@ -485,13 +615,23 @@ void SmartHumanoidController::OnFrame()
     const float distance = Length(Vector3(toTarget.x, 0, toTarget.z));
     const bool onPath = NavMeshAgent && NavMeshAgent->IsActiveAndEnabled() && NavMeshAgent->HasPath() &&
                         Distance(NavMeshAgent->SteeringTarget(), position) > 0.3f;
+    const auto flat = [](Vector3 direction) {
+        direction.y = 0;
+        return Length(direction) > 1e-5f ? Normalized(direction) : Vector3{};
+    };
     if (currentActionState == ActionState::RunOut) {
-        FaceTowards(onPath ? NavMeshAgent->SteeringTarget() - position : -toTarget);
+        FaceTowards(CalculateMoveVectorWithObstaclesAvoid(
+            flat(onPath ? NavMeshAgent->SteeringTarget() - position : -toTarget), true, RunOutEvadeTime));
         // A sprint at first, then a run.
         SetGait(Time::Now() - startRunTime < SprintDurationTime ? FleeGait : RunGait);
         return;
     }
-    FaceTowards(onPath && distance > CloseQuarters ? NavMeshAgent->SteeringTarget() - position : toTarget);
+    // On its way it steps round what stands ahead; at close quarters it goes straight at its target.
+    if (distance > CloseQuarters)
+        FaceTowards(CalculateMoveVectorWithObstaclesAvoid(
+            flat(onPath ? NavMeshAgent->SteeringTarget() - position : toTarget), true, EvadeTime));
+    else
+        FaceTowards(toTarget);
     const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr;
     Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
     const bool aims = gun && distance <= RangeAttackDistance && distance > MeleeAttackDistance;

@@ -4,6 +4,7 @@
 #include "city/npc/specific_npc_links.h"
 #include "core/timing/slow_update_proc.h"
 #include "platform/animation/state_behaviour.h"
+#include "platform/physics/contact.h"
 
 namespace Platform {
 class Collider;
@@ -86,6 +87,8 @@ protected:
     Ref<Weapon> melee;
 };
 
+enum class HumanoidSensorType { Front = 0, Right = 1, Left = 2 };
+
 /// Reacts to danger: picks the nearest of its targets twice a second and fights it or runs from it, by temperament.
 /// Without targets it waits, searches for a few seconds and then hands the NPC back to its quiet controller.
 class SmartHumanoidController : public BaseControllerNPC {
@@ -110,6 +113,12 @@ public:
     /// The blow of a melee clip reaches its target: through the club's volume, or the bare fist on a target within
     /// reach.
     void LandBlow(int attackState);
+    /// What one of its side triggers reports this step: something stands there.
+    void UpdateSensorInfo(HumanoidSensorType sensorType);
+    void DropSensorStatus();
+    float EvadeTimerLeft() const { return evadeTimer; }
+    /// Steps aside from what blocks the way ahead, and keeps to that side for `evadeTime` seconds.
+    Vector3 CalculateMoveVectorWithObstaclesAvoid(Vector3 currentMoveVector, bool resetEvade, float evadeTime);
 
     bool DebugLog = false;
     ActionType NPCActionType = ActionType::Coward;
@@ -128,6 +137,9 @@ public:
     Ref<Collider> AutoAimTrigger;
     Ref<Platform::NavMeshAgent> NavMeshAgent;
 
+    static constexpr float EvadeTime = 1;       ///< seconds it keeps to a side-step while it chases
+    static constexpr float RunOutEvadeTime = 5; ///< and while it flees
+
     float TurnSpeed = 360;   ///< degrees a second
     float MeleeDamage = 10;  ///< of a bare-handed blow
     float MeleeCooldown = 1; ///< seconds between blows
@@ -138,6 +150,7 @@ protected:
     void OnFrame() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
     void SlowUpdate();
+    void ProceedMove();
     void AggroOnHitEvent(Ref<HitEntity> disturber) { AddPersonalTarget(disturber); }
     void ResetSearchTimer(Ref<HitEntity>) { BackToTargetSearching = BackToTargetSearchingTime; }
     bool IsTarget(const Ref<HitEntity>& target) const;
@@ -156,6 +169,12 @@ protected:
     float strafeTimer = 0;  ///< seconds of side-stepping left
     float strafeSide = 1;   ///< +1 right, -1 left
 
+    Vector3 stashedMoveVector;
+    float evadeTimer = 0;
+    bool frontBlocked = false;
+    bool rightBlocked = false;
+    bool leftBlocked = false;
+
     std::vector<Ref<HitEntity>> personalTargets;
     std::vector<Ref<HitEntity>> targetInSightSensor;
     std::vector<Ref<HitEntity>> secondaryTargetInSightSensor;
@@ -164,6 +183,35 @@ protected:
     float BackToTargetSearching = 0;
     bool changeOnDummy = false;
     float SearchingStartTime = 0;
+};
+
+/// The wide trigger round a Smart NPC: what it sees come near. Entities become targets of its sight (the controller
+/// keeps only those it may fight); a vehicle's driver, or the armoured vehicle itself, becomes one too.
+class NPCSensor : public Component, public TriggerListener {
+public:
+    static void Describe(TypeInfo<NPCSensor>& type);
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool DebugLog = false;
+    Ref<SmartHumanoidController> SmartNpcController;
+
+private:
+    bool Listens() const { return SmartNpcController && SmartNpcController->IsInited(); }
+};
+
+/// One of three small triggers in front of and beside a Smart NPC: while anything stands in it, that way is blocked.
+class SmartHumanoidCollisionTrigger : public Component, public TriggerListener {
+public:
+    using HumanoidSensorType = Game::HumanoidSensorType;
+
+    static void Describe(TypeInfo<SmartHumanoidCollisionTrigger>& type);
+
+    void OnTriggerStay(Collider& other) override;
+
+    HumanoidSensorType SensorType = HumanoidSensorType::Front;
+    Ref<SmartHumanoidController> HumanoidController;
 };
 
 /// On the melee states of a Smart NPC's animator: strikes once per entry, when the clip has wound up.
