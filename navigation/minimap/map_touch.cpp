@@ -31,9 +31,12 @@ Vector3 TouchPadForUserMark::PointerOffset(Vector2 screenPoint) const
     const Camera& camera = *miniMap->MiniMapCamera;
     // The map square sits centred in the room that the banner leaves.
     float bannerOffset = 0;
-    if (const Ref<AdsManager> adverts = AdsManager::CurrentInstance;
-        AdsManager::BannerEnabled && adverts && adverts->BannerPanel && adverts->BannerPanel->GetObject().IsActive())
-        bannerOffset = adverts->BannerPanel->ScreenArea().height / 2;
+    if (const Ref<AdsManager> adverts = AdsManager::CurrentInstance; AdsManager::BannerEnabled && adverts) {
+        // A strip without a height of its own stretches over the screen: there is no banner yet.
+        if (const Ref<Widget> strip = adverts->BannerPanel;
+            strip && strip->GetObject().IsActive() && strip->OwnSize().y > 0)
+            bannerOffset = strip->ScreenArea().height / 2;
+    }
     const Vector2 screen{static_cast<float>(Screen::Size().x), static_cast<float>(Screen::Size().y)};
     const float pixels = camera.PixelSize().x;
     const Vector3 viewPoint{screenPoint.x / screen.x * pixels,
