@@ -1,0 +1,52 @@
+-- The quest's route: with a quest followed, the hero gets into a car and a plain yellow line leads along the roads from
+-- the car to the quest's target, above the map's picture. Out of the car it hides again.
+
+run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
+  enter_city()
+  settle_in_city()
+  local manager = quests()
+  local start
+  for _, marker in ipairs(find_all("QwestStart")) do
+    if marker.QwestName == "FirstPatrol" then start = marker end
+  end
+  walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)
+  close_advert()
+  read_dialogs()
+  local target = quest_target()
+  assert(target, "the quest marks no target")
+  local gps = get("GPS")
+  assert(wait_for(function() return gps.QwestLineEnabled end, 2), "the quest's target is not the GPS goal")
+  local line = get("QuestRoute:SimpleGPSRenderer")
+  assert(not active("QuestRoute") or line.PositionCount == 0, "the quest's route shows on foot")
+
+  -- A car at a crossroads of the city's middle, a few blocks from the target.
+  local hero = get("Hero")
+  local crossing = vector(0, 0, -100)
+  assert(distance(crossing, target) > 150, "the target is near the crossroads")
+  hero.Position = crossing + vector(4, 0.15, -12)
+  wait(3) -- the city's sectors follow the hero there, or the new car would be put away at once
+  local car = spawn("templates/vehicles/saloon", crossing + vector(2, 0.1, -14), { 0, 0, 0, 1 })
+  frames(2)
+  local interactions = get("PlayerInteractionsManager")
+  tap("GetInButton", 3)
+  assert(wait_for(function() return interactions.sitInVehicle end, 10), "the hero does not get in")
+  assert(wait_for(function() return active("QuestRoute") and line.PositionCount >= 6 end, 1), "no quest route in the car")
+  local route = gps.QwestRoute
+  print(string.format("the quest route has %d points over %.0f m to the target", #route, distance(car, target)))
+  assert(distance(route[#route], car.Position) < 30, "the route does not start at the car")
+  assert(distance(route[1], target) < 40, "the route does not end at the quest's target")
+  local map = get("MiniMap")
+  for _, point in ipairs(route) do
+    assert(point.y > map.Position.y - 1, "the line lies under the map's picture")
+  end
+  tap("SmallMap")
+  wait_for(function() return active("MapSurface") end, 3)
+  wait(0.3)
+  shot("quest_route_full_map.png")
+  tap("CloseMap")
+  wait_for(function() return reachable("SmallMap") end, 3)
+
+  tap("GetOutButton", 6)
+  assert(wait_for(function() return not interactions.inVehicle end, 3), "the hero does not get out")
+  assert(wait_for(function() return not active("QuestRoute") or line.PositionCount == 0 end, 2), "the route stays on foot")
+end)
