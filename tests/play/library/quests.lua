@@ -50,6 +50,13 @@ function read_dialogs(seconds)
   end
 end
 
+--- The ring where the quest `name` starts, or nil while none stands in the city.
+function quest_start(name)
+  for _, marker in ipairs(find_all("QwestStart")) do
+    if marker.QwestName == name then return marker end
+  end
+end
+
 --- The position of what the followed quest points at, or nil.
 function quest_target()
   local target = quests().MarkedTarget

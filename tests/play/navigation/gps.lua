@@ -1,14 +1,6 @@
 -- A long press on the full map marks a place; once the hero sits in a car the GPS draws the way there along the roads,
 -- redraws it as he drives, and hides it when he gets out. A second long press on the mark takes mark and route away.
 
---- The screen point that shows a place of the world on the full map, which is a square as wide as the screen.
-local function map_point(map, place)
-  local w, h = 1280, 720
-  local size = map.CameraSize
-  local centre = map.Position
-  return { w / 2 + w * (place.x - centre.x) / (2 * size), h / 2 + w * (place.z - centre.z) / (2 * size) }
-end
-
 local function long_press(point)
   local finger = hold(point)
   wait(0.5)
@@ -28,9 +20,7 @@ run({ scene = "Game", fresh = true }, function()
   frames(2)
 
   -- On foot: the mark stays, but the GPS is off.
-  tap("SmallMap")
-  wait_for(function() return active("MapSurface") end, 3)
-  wait(0.3)
+  open_full_map()
   local goal = vector(hero.Position.x + 260, 0, hero.Position.z + 120)
   tap(map_point(map, goal))
   frames(2)
@@ -39,8 +29,7 @@ run({ scene = "Game", fresh = true }, function()
   assert(active("UserMark"), "a long press placed no mark")
   assert(gps.UserLineEnabled, "the mark is not the GPS goal")
   assert(not active("UserRoute"), "the route shows on foot")
-  tap("CloseMap")
-  wait_for(function() return reachable("SmallMap") end, 3)
+  close_full_map()
 
   -- In the car the route comes within about half a second, from the car to the mark.
   local interactions = get("PlayerInteractionsManager")
@@ -54,12 +43,9 @@ run({ scene = "Game", fresh = true }, function()
   assert(distance(route[#route], car.Position) < 30, "the route does not start at the car")
   assert(distance(route[1], get("UserMark").Position) < 40, "the route does not end at the mark")
   shot("gps_small_map.png")
-  tap("SmallMap")
-  wait_for(function() return active("MapSurface") end, 3)
-  wait(0.3)
+  open_full_map()
   shot("gps_full_map.png")
-  tap("CloseMap")
-  wait_for(function() return reachable("SmallMap") end, 3)
+  close_full_map()
 
   -- Driving on redraws it from where the car is now.
   local gas = hold("Gas", 2)
@@ -76,9 +62,7 @@ run({ scene = "Game", fresh = true }, function()
   assert(not active("UserRoute"), "the route stays on foot")
 
   -- A second long press near the mark takes it away with its route.
-  tap("SmallMap")
-  wait_for(function() return active("MapSurface") end, 3)
-  wait(0.3)
+  open_full_map()
   long_press(map_point(map, get("UserMark").Position))
   assert(not active("UserMark"), "the second long press left the mark")
   assert(not gps.UserLineEnabled, "the route outlived its mark")

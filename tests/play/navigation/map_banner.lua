@@ -9,9 +9,7 @@ run({ fresh = true }, function()
   local offset = strip.ScreenArea[4] / 2 -- a rectangle is x, y, width, height
 
   local hero, map = get("Hero"), get("MiniMap")
-  tap("SmallMap")
-  wait_for(function() return active("MapSurface") end, 3)
-  wait(0.5)
+  open_full_map()
   assert(get("FullMap/Hint:Widget").ScreenArea[2] >= 2 * offset, "the banner covers the map's hint")
   local surface = get("MapSurface:Widget").ScreenArea
   expect_near(surface[2] + surface[4] / 2, 360 + offset, 1)

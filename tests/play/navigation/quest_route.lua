@@ -5,10 +5,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
   settle_in_city()
   local manager = quests()
-  local start
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "FirstPatrol" then start = marker end
-  end
+  local start = quest_start("FirstPatrol")
   walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)
   close_advert()
   read_dialogs()
@@ -39,12 +36,9 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   for _, point in ipairs(route) do
     assert(point.y > map.Position.y - 1, "the line lies under the map's picture")
   end
-  tap("SmallMap")
-  wait_for(function() return active("MapSurface") end, 3)
-  wait(0.3)
+  open_full_map()
   shot("quest_route_full_map.png")
-  tap("CloseMap")
-  wait_for(function() return reachable("SmallMap") end, 3)
+  close_full_map()
 
   tap("GetOutButton", 6)
   assert(wait_for(function() return not interactions.inVehicle end, 3), "the hero does not get out")

@@ -5,10 +5,7 @@ local function start_first_patrol()
   enter_city()
   settle_in_city()
   local manager = quests()
-  local start
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "FirstPatrol" then start = marker end
-  end
+  local start = quest_start("FirstPatrol")
   walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)
   close_advert()
   read_dialogs()

@@ -16,10 +16,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
   settle_in_city()
   local manager = quests()
-  local ring
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "WordOnTheStreet" then ring = marker end
-  end
+  local ring = quest_start("WordOnTheStreet")
   local hero = get("Hero")
   hero.Position = ring.Position + vector(0, 0.2, -5) -- set-up: the hero is brought to the garage
   wait(0.5)

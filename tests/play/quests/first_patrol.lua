@@ -6,10 +6,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   settle_in_city()
   local manager = quests()
   assert(manager.QwestsRead, "the quest list is read")
-  local start
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "FirstPatrol" then start = marker end
-  end
+  local start = quest_start("FirstPatrol")
   assert(start, "the first quest's ring stands in the street")
   shot("quests_first_ring.png")
   walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)

@@ -5,10 +5,7 @@ run({ fresh = true, language = "ru", profile = { MoneyPlayerInfo = 3000 } }, fun
   enter_city()
   settle_in_city()
   local manager = quests()
-  local ring
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "NightFares" then ring = marker end
-  end
+  local ring = quest_start("NightFares")
   assert(ring, "the fares' ring stands downtown")
   get("Hero").Position = ring.Position + vector(0, 0.2, -6) -- set-up: the hero is brought to the corner
   wait(0.5)
@@ -46,10 +43,6 @@ run({ fresh = true, language = "ru", profile = { MoneyPlayerInfo = 3000 } }, fun
   assert(offered, "more time was offered near the end")
   expect_equal(manager.ActiveQwestCount, 0)
   assert(not active("QuestTimer/Time"), "the countdown is gone")
-  local back = false
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == "NightFares" then back = true end
-  end
-  assert(back, "the ring is back for another try")
+  assert(quest_start("NightFares"), "the ring is back for another try")
   assert(saved("v1_3_QwestStatus") == nil or not saved("v1_3_QwestStatus"):find("NightFares"), "a failed quest is not done")
 end)
