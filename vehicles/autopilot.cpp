@@ -320,16 +320,18 @@ void Autopilot::ChaseStep(float dt)
     } else {
         const Vector3 goal = target->Position() + target->GetObject().Forward() * TargetForwardShift;
         Vector3 direction;
+        float cornerSpeed = infinity;
         if (d > NavigatorToUseDistance && agent) {
             SetDestination(goal, 1);
             direction = agent->DesiredVelocity();
+            cornerSpeed = CornerSpeed();
         } else {
             direction = goal - rootBody->Position();
         }
         const float length = Length(direction);
         direction = length > 1e-5f ? direction / length : Vector3{};
         steer = SteerTowards(body, direction);
-        float wanted = cruiseVel;
+        float wanted = std::min(cruiseVel, cornerSpeed);
         const bool isGoalBehind = Dot(direction, body.Forward()) < 0;
         if (isGoalBehind) {
             steer = SignOrPlus(steer);
@@ -361,6 +363,22 @@ void Autopilot::ChaseStep(float dt)
     ApplySteer(steer, dt);
     if (exitBlockTime > 0)
         exitBlockTime -= dt;
+}
+
+float Autopilot::CornerSpeed() const
+{
+    // Coming up to a sharp corner of its way, it slows down in time to take the turn instead of running on past it.
+    const Vector3 corner = agent->SteeringTarget();
+    const Vector3 in = Vector3{corner.x, 0, corner.z} - Vector3{rootBody->Position().x, 0, rootBody->Position().z};
+    const float toCorner = Length(in);
+    if (!agent->HasPath() || toCorner < 1 || toCorner > std::abs(speed) * CornerLookAhead + 10)
+        return infinity;
+    const float along = Distance(agent->SamplePathPosition(0).hit.position, corner);
+    const Vector3 after = agent->SamplePathPosition(along + 6).hit.position - corner;
+    const Vector3 out{after.x, 0, after.z};
+    if (Length(out) < 1 || Dot(in / toCorner, out / Length(out)) > std::cos(SharpCornerAngle * pi / 180))
+        return infinity;
+    return CornerSpeedLimit;
 }
 
 void Autopilot::BackRound(float& throttle, float& steer, float lock, float ahead, float dt)

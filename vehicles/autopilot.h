@@ -55,6 +55,11 @@ public:
     static constexpr float PushTimeToBackRound = 0.5f;
     /// After backing round it drives forward at least this long, in seconds, before the sensors can send it back.
     static constexpr float ForwardAfterBackRound = 1;
+    /// It takes a corner of its way sharper than this many degrees at no more than this many km/h, slowing down once
+    /// the corner is nearer than its speed in metres a second times the look-ahead, in seconds, plus 10 m.
+    static constexpr float SharpCornerAngle = 40;
+    static constexpr float CornerSpeedLimit = 25;
+    static constexpr float CornerLookAhead = 1.5f;
     static constexpr float RotateForce = 10000;
     static constexpr float PullForce = 300000;
     static constexpr float EngineTorque = 10000;
@@ -141,6 +146,7 @@ private:
     void TourStep(float dt);
     void ProceedSensors(float& throttle, float& steer, float wantedSpeed) const;
     void ProceedStack(float& throttle, float& steer, float dt);
+    float CornerSpeed() const;
     void BackRound(float& throttle, float& steer, float lock, float ahead, float dt);
     void ApplyThrottle(float throttle, float dt);
     void ApplySteer(float steer, float dt);
