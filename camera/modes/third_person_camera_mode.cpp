@@ -140,6 +140,16 @@ void ThirdPersonOrbit::PostUpdate()
     ShowDeadZone(dbgRing, targetPos);
 }
 
+void ThirdPersonOrbit::TurnWith(float yaw)
+{
+    if (!ViewCamera)
+        return;
+    rotX += yaw;
+    Object& camera = CameraObject();
+    const Vector3 forward = camera.Forward();
+    camera.SetForward(Math::Direction(YawOf(forward) + yaw, PitchOf(forward)));
+}
+
 void ThirdPersonOrbit::Rotate(Vector2 input)
 {
     rotationInput = LengthSquared(input) > 0;

@@ -19,6 +19,8 @@ public:
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
+    /// Swings the view round the target by `yaw` radians about the vertical, as when the target itself turns.
+    void TurnWith(float yaw);
 
     bool AutoReset = true;
     float AutoResetTimeout = 1; ///< seconds without look input before it turns back behind the target

@@ -4,8 +4,10 @@
 #include "camera/controls/controls.h"
 #include "camera/input/input_manager.h"
 #include "camera/modes/camera_mode.h"
+#include "camera/modes/third_person_camera_mode.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/utils/interpolation.h"
 #include "character/managers/player_interactions_manager.h"
 #include "character/sensors/water_sensor.h"
 #include "core/sound/point_sound_manager.h"
@@ -160,6 +162,24 @@ void MechBigfootController::Init(Ref<Game::DrivableVehicle> vehicle)
     MechController::Init(vehicle);
     if (const Ref<MechControlPanel> panel = MechControlPanel::Instance())
         panel->EnableToSideRotationButtons();
+}
+
+void MechBigfootController::OnLateFrame()
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const Ref<ThirdPersonOrbit> orbit = cameras ? cameras->GetCurrentCameraMode().As<ThirdPersonOrbit>() : nullptr;
+    if (!IsInitialized || !drivableMech || !orbit) {
+        lastYaw.reset();
+        return;
+    }
+    const Vector3 forward = drivableMech->GetObject().Forward();
+    const float yaw = std::atan2(forward.x, forward.z);
+    if (lastYaw) {
+        float turned = yaw - *lastYaw;
+        Game::Math::ToPIRange(turned);
+        orbit->TurnWith(turned);
+    }
+    lastYaw = yaw;
 }
 
 void MechBigfootController::Footsteps()

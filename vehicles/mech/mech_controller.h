@@ -64,6 +64,13 @@ public:
 
     Ref<AudioClip> toSideRotation;
     Ref<AudioClip> toBackRotation;
+
+protected:
+    /// The view turns with the mech, so that a side turn or an about-turn leaves it looking the mech's way.
+    void OnLateFrame() override;
+
+private:
+    std::optional<float> lastYaw;
 };
 
 /// The spider: its body settles to the ground under it, and its upper part turns with the camera.

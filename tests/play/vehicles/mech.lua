@@ -36,15 +36,19 @@ run({ scene = "Game", fresh = true }, function()
   assert(walked > 4, "it walks")
   shot("vehicles_mech_walking.png")
 
-  -- Holding "TurnRight" turns it a quarter, once.
-  local before = heading(mech.Forward)
+  -- Holding "TurnRight" turns it a quarter, once, and the view turns with it.
+  local view = get("Camera").Object
+  local before, looking = heading(mech.Forward), heading(view.Forward)
   local button = hold("Mech/TurnRight")
   wait(3.5)
   release(button)
   wait(0.5)
   local turned = turn_between(before, heading(mech.Forward))
-  print(string.format("one press of TurnRight turned it %.0f degrees", turned))
+  local swung = turn_between(looking, heading(view.Forward))
+  print(string.format("one press of TurnRight turned it %.0f degrees and the view %.0f", turned, swung))
   expect_near(math.abs(turned), 90, 8)
+  expect_near(swung, turned, 10)
+  shot("vehicles_mech_turned.png")
 
   -- Its arm guns fire along its front (-Z of the body), not 30 degrees off it.
   local guns = get("MechGunController")
