@@ -603,8 +603,11 @@ void Autopilot::DropPassangers()
             }
         }
     }
-    for (const Ref<WheelCollider>& wheel : wheels)
+    // It has stopped for good: the wheels give up the last drive too, or the car would creep on.
+    for (const Ref<WheelCollider>& wheel : wheels) {
         wheel->brakeTorque = BrakeTorque;
+        wheel->motorTorque = 0;
+    }
     if (agent)
         agent->isStopped = true;
 }
@@ -620,8 +623,11 @@ void Autopilot::Drowning()
     isWorking = false;
     if (rootBody)
         rootBody->SetVelocity({});
-    for (const Ref<WheelCollider>& wheel : wheels)
+    // It has stopped for good: the wheels give up the last drive too, or the car would creep on.
+    for (const Ref<WheelCollider>& wheel : wheels) {
         wheel->brakeTorque = BrakeTorque;
+        wheel->motorTorque = 0;
+    }
     if (agent)
         agent->isStopped = true;
 }

@@ -179,6 +179,22 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   assert(aim_at(victim), "the crosshair finds the passer-by")
   shot(SHOTS .. "4_aim.png")
   local money, experience = counters.Money, counters.Experience
+  -- The first shot is a crime, and a patrol car may reach the hero while he is still about his business: where it
+  -- stopped is taken the frame its officer gets out.
+  local patrol, stopped_at
+  local function watch_patrol()
+    if stopped_at then return end
+    for _, siren in ipairs(find_all("PoliceSiren")) do
+      local pilot = active(siren) and siren.Object:find("Autopilot")
+      if pilot then
+        patrol = siren
+        if pilot.DriverExit then -- measured as the patrol measures it, between the two bodies, along the ground
+          local from, to = siren.Object:find("RigidBody").Position, get("Hero:RigidBody").Position
+          stopped_at = length(vector(from.x - to.x, 0, from.z - to.z))
+        end
+      end
+    end
+  end
   -- Shot at, a passer-by runs: the player lines him up again on the look pad between bursts.
   local aim = get("TargetManager")
   local deadline = now() + 30
@@ -190,6 +206,7 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
       for _ = 1, 90 do
         if victim.Dead or not (aim.AutoAimTarget and distance(aim.AutoAimTarget, victim.Object) < 0.1) then break end
         frames(1)
+        watch_patrol()
       end
       release(fire)
     end
@@ -205,6 +222,7 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   local cash = get("MoneyPickup")
   assert(wait_for(function()
     step_towards(cash.Position)
+    watch_patrol()
     return counters.Money > money
   end, 10), "the hero takes the money")
   release()
@@ -217,17 +235,14 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
 
   -- Wanted, the hero stands in the street: traffic sends a patrol car, which stops beside him while the star still
-  -- shines, and the officer gets out. It may have come while he was picking up the money.
-  local siren = wait_for(function()
-    for _, candidate in ipairs(find_all("PoliceSiren")) do
-      if active(candidate) and candidate.Object:find("Autopilot") then return candidate end
-    end
-  end, 10)
-  assert(siren, "traffic sends a patrol car")
-  local patrol = siren.Object:find("Autopilot")
-  assert(wait_for(function() return patrol.DriverExit end, 20), "the patrol car reaches the hero")
-  print(string.format("a patrol car stopped %.0f m from the hero", distance(siren, hero)))
-  assert(distance(siren, hero) < 20, "the patrol car stops beside the hero")
+  -- shines, and the officer gets out.
+  assert(wait_for(function()
+    watch_patrol()
+    return stopped_at
+  end, 25), patrol and "the patrol car reaches the hero" or "traffic sends a patrol car")
+  print(string.format("a patrol car stopped %.1f m from the hero", stopped_at))
+  -- It stops within 20 m; the hero, still about his business, may have taken a step since.
+  assert(stopped_at < 21, "the patrol car stops beside the hero")
   assert(factions.WantedStars >= 1, "it comes while the hero is wanted")
   wait(1)
   shot(SHOTS .. "5_police.png")
