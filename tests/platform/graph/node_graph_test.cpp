@@ -40,13 +40,26 @@ TEST_F(NodeGraphTest, ConnectionsWrittenByNameJoinTheNodesAndTellThem)
 
 TEST_F(NodeGraphTest, AConnectionToANodeOrPortThatIsNotThereIsAnError)
 {
-    Mount("lost.json", R"({"type": "NodeGraph", "nodes": [
-        {"type": "Junction", "name": "North", "outputs": ["out"], "connections": [{"port": "out", "node": "Nowhere"}]}]})");
-    EXPECT_THROW(Assets::Load<NodeGraph>("lost"), Error);
-    Mount("deaf.json", R"({"type": "NodeGraph", "nodes": [
-        {"type": "Junction", "name": "North", "outputs": ["out"], "connections": [{"port": "out", "node": "South"}]},
-        {"type": "Junction", "name": "South"}]})");
-    EXPECT_THROW(Assets::Load<NodeGraph>("deaf"), Error);
+    const std::pair<std::string, std::string> faults[] = {
+        {R"({"type": "Junction", "name": "North", "outputs": ["out"], "connections": [{"port": "out", "node": "Nowhere"}]})",
+         "\"Nowhere\""},
+        {R"({"type": "Junction", "name": "North", "outputs": ["out"], "connections": [{"port": "out", "node": "South"}]},
+            {"type": "Junction", "name": "South"})",
+         "no input port \"enter\""},
+        {R"({"type": "Junction", "name": "North", "connections": [{"port": "out", "node": "North"}]})",
+         "no output port \"out\""},
+    };
+    for (int i = 0; const auto& [nodes, fault] : faults) {
+        const std::string name = fmt::format("lost{}", i++);
+        Mount(name + ".json", fmt::format(R"({{"type": "NodeGraph", "nodes": [{}]}})", nodes));
+        try {
+            Assets::Load<NodeGraph>(name);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string_view(error.what()).find(name), std::string_view::npos) << error.what();
+            EXPECT_NE(std::string_view(error.what()).find(fault), std::string_view::npos) << error.what();
+        }
+    }
 }
 
 } // namespace
