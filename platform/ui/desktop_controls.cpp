@@ -168,6 +168,9 @@ void KeyPress::Poll(bool usable)
         return Lift(available);
     if (finger || !Devices::KeyDown(key))
         return;
+    // A widget that shows Esc takes that press of the back key, unless something ahead of it has taken it already.
+    if (key == Key::Escape && !Devices::ConsumeBackKey())
+        return;
     finger = PointerRouter::Press(GetObject());
     if (!IsActiveAndEnabled()) // the press hid the widget
         Lift(false);

@@ -157,6 +157,23 @@ TEST_F(PointerTest, KeysWorkTheirWidgetOnlyWhileItIsShownAndUncovered)
     EXPECT_EQ(VirtualInput::GetAxis("Vertical"), 0);
 }
 
+TEST_F(PointerTest, AWidgetThatShowsEscTakesThatPressOfTheBackKey)
+{
+    Show(
+        R"({"name": "Close", "Widget": {"size": 99}, "Image": {}, "PressRecorder": {}, "KeyPress": {"key": "Escape"}})");
+    SetKey(Key::Escape, true);
+    EXPECT_FALSE(Devices::ConsumeBackKey());
+    SetKey(Key::Escape, false);
+    EXPECT_EQ(Heard("Close"), "down up click ");
+
+    Named("Close").SetActive(false);
+    SetKey(Key::Escape, true);
+    EXPECT_TRUE(Devices::ConsumeBackKey());
+    SetKey(Key::Escape, false);
+    Named("Close").SetActive(true);
+    EXPECT_EQ(Heard("Close"), "");
+}
+
 TEST_F(PointerTest, TheMouseLooksAndFiresInPlayAndIsFreeInMenus)
 {
     ShowControls();
