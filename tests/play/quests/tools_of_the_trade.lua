@@ -1,0 +1,96 @@
+-- From a fresh profile, as a new player meets them: the first patrol, then Tools of the Trade. The quest pays the
+-- pistol's price in advance and the shop's highlights lead to it (the shop button, the pistol, buy, then the way
+-- out); the hero has his gun within five minutes of play. In the old town the quest lends him its minigun for a
+-- massacre.
+
+--- Follows the marked quest on foot, reading its dialogs as they come, until `done()` holds.
+local function follow_quest(done, seconds)
+  local deadline = now() + (seconds or 120)
+  while not done() do
+    assert(now() < deadline, "the quest was not followed through in time")
+    if dialog_showing() then
+      read_dialogs()
+    elseif reachable("CloseAdvert") then
+      tap("CloseAdvert")
+    elseif quest_target() then
+      step_towards(quest_target(), 0.3)
+    else
+      frames(2)
+    end
+  end
+end
+
+run({ fresh = true, saves = NO_SALES }, function()
+  enter_city()
+  settle_in_city()
+  local manager = quests()
+  local function start_of(name)
+    for _, marker in ipairs(find_all("QwestStart")) do
+      if marker.QwestName == name then return marker end
+    end
+  end
+  -- The first patrol, as in its own script.
+  walk_until(start_of("FirstPatrol").Position, function() return manager.ActiveQwestCount == 1 end, 40)
+  follow_quest(function() return manager.ActiveQwestCount == 0 end)
+  close_advert()
+  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Ok") end, 5)
+  tap("QuestComplete/View/Card/Buttons/Ok")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  print("first patrol done after", game_time())
+
+  walk_until(start_of("ToolsOfTheTrade").Position, function() return manager.ActiveQwestCount == 1 end, 60)
+  read_dialogs()
+  close_advert()
+  wait_for(function() return time_scale() > 0 end, 3)
+  -- The quest pays the pistol's price in advance (beside the first quest's 100) and rings the shop button.
+  local counters = get("PlayerInfoManager")
+  expect_equal(counters.Money, 600)
+  assert(active("ShopButton/Highlight"), "the shop button is ringed")
+  tap("ShopButton")
+  wait_for(function() return active("ShopScreen") end, 2)
+  wait(0.6)
+  -- Only the pistol's category and the ones to pay with are offered; the pointer leads to the pistol.
+  local categories = {}
+  for _, name in ipairs({ "WEAPONS", "AMMO", "CLOTHES", "SUPERPOWERS", "BONUSES", "VEHICLES", "MONEY" }) do
+    categories[name] = reachable(name)
+  end
+  expect_equal(categories, { WEAPONS = true, AMMO = false, CLOTHES = false, SUPERPOWERS = false, BONUSES = true, VEHICLES = false, MONEY = true })
+  assert(active("ShopScreen/Pointer"), "a pointer leads to the entry")
+  assert(distance(get("ShopScreen/Pointer").Position, get("Pistol").Position) < 120, "the pointer is at the pistol")
+  shot("quest_shop_pointer.png")
+  tap("Pistol")
+  assert(active("ShopScreen/Content/Info/Buttons/Row/Buy/Highlight"), "then the buy button is ringed")
+  tap("Buy")
+  local bought_at = game_time()
+  -- The quest moves on at once, with a word from Nadia over the shop; then the pistol goes in a slot.
+  wait_for(function() return dialog_showing() end, 2)
+  read_dialogs()
+  frames(30)
+  if active("WeaponSlots") then
+    wait(0.4)
+    tap("Sidearm")
+    wait_for(function() return not active("WeaponSlots") end, 2)
+  end
+  assert(sees("UNEQUIP"), "the pistol is in a slot")
+  print("the pistol is the hero's after", bought_at, "seconds of play")
+  assert(bought_at < 300, "a new player has his gun within five minutes")
+  expect_equal(counters.Money, 100)
+  assert(active("ShopScreen/Bar/Back/Highlight"), "the way out is ringed once it is bought")
+  assert(not active("ShopScreen/Pointer") and not active("ShopScreen/Content/Info/Buttons/Row/Buy/Highlight"), "and nothing else")
+  assert(reachable("CLOTHES") and reachable("VEHICLES"), "every category is back")
+  shot("quest_shop_exit.png")
+  tap("Back")
+  wait_for(function() return not active("ShopScreen") end, 3)
+  read_dialogs()
+
+  -- To the old town, where the quest lends its minigun for the massacre. Set-up: a block's walk is cut short, and the
+  -- hero is put a few steps from the point.
+  local weapons = get("Hero:WeaponController")
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(quest_target() + vector(0, 0.2, -6))
+  wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
+  follow_quest(function() return manager.MarkedTaskIndex == 2 end)
+  wait_for(function() return weapons.CurrentWeapon ~= nil and weapons.CurrentWeapon.Object.Name:find("Minigun") end, 5)
+  assert(weapons.CurrentWeapon.Object.Name:find("Minigun"), "the quest lends its minigun for the massacre")
+  shot("quest_lent_minigun.png")
+end)
