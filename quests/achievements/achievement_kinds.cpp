@@ -224,22 +224,29 @@ void TaxiDriverAchievement::LoadAchiev()
 
 void CollectionKindAchievement::Init()
 {
+    const int authoredTarget = achiveParams.achiveTarget;
     Achievement::Init();
+    achiveParams.achiveTarget = authoredTarget;
     using Collections = GlobalComponent::CollectionPickUpsManager;
     const Ref<Collections> collections = Collections::Instance();
     if (!collections)
         return;
-    // Only the progress bar reads these: the collections complete the achievement themselves.
+    // Only the progress bar reads these: the collections complete the achievement themselves. Until the collections
+    // know their points, the authored target stands.
     const auto type = static_cast<Collections::CollectionTypes>(CollectionType());
-    collections->OnManagerInitAction.Add(this, [this, type] {
+    const auto mirror = [this, type] {
         if (const Ref<Collections> counts = Collections::Instance()) {
-            achiveParams.achiveTarget = counts->Total(type);
+            if (const int total = counts->Total(type); total > 0)
+                achiveParams.achiveTarget = total;
             achiveParams.achiveCounter = counts->Taken(type);
         }
-    });
-    collections->OnElementTakenEvent.Add(this, [this, type](Collections::CollectionTypes taken) {
+    };
+    // The collections may have counted their points already, or count them later.
+    mirror();
+    collections->OnManagerInitAction.Add(this, mirror);
+    collections->OnElementTakenEvent.Add(this, [mirror, type](Collections::CollectionTypes taken) {
         if (taken == type)
-            ++achiveParams.achiveCounter;
+            mirror();
     });
 }
 

@@ -1,5 +1,16 @@
--- A statuette stands on a pavement of the old town: walking into it pays 2000 and counts one of three. The
--- pause saves the count, and in the next launch that point stays empty.
+-- A statuette stands on a pavement of the old town: walking into it pays 2000 and counts one of three, in the
+-- collection and in its achievement, in the city's list and the menu's. The pause saves the count, and in the next
+-- launch that point stays empty.
+
+--- Drags the open achievements list up until a row with `text` shows.
+local function scroll_to(text)
+  for _ = 1, 6 do
+    if sees(text) then return end
+    release(drag({ 640, 250 }, { 0, 300 }, 0.3))
+    wait(0.4)
+  end
+  assert(sees(text), "no row " .. text)
+end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
@@ -27,6 +38,25 @@ run({ scene = "Game", fresh = true }, function()
   wait(0.5)
   assert(saved("v1_3_Collections0"):find("true"), "the statuette's flag was not saved")
   assert(saved("v1_3_Collections1"):find("false"), "another flag was saved as taken")
+  -- The statuettes' achievement counts the collection's progress.
+  wait(1)
+  tap("AchievementsButton")
+  wait_for(function() return active("AchievementsWindow") end, 2)
+  wait(0.6)
+  scroll_to("TOOLBOX")
+  assert(sees("1/3"), "the achievement shows one statuette of three")
+  shot("collections_achievement.png")
+end)
+
+run({ version = "1.0", saves = { PrivacyPolicyAcceptedKey = 1 },
+      profile = { PerformanceDetected = true, PPConfirmed = true, WasShownOnVersion = "1.0" } }, function()
+  -- The menu's copy shows the same progress.
+  wait_for(function() return scene() == "Menu" and reachable("AchievementsButton") end, 20)
+  tap("AchievementsButton")
+  wait_for(function() return active("AchievementsWindow") end, 2)
+  wait(0.6)
+  scroll_to("TOOLBOX")
+  assert(sees("1/3"), "the menu's list shows one statuette of three")
 end)
 
 run({ scene = "Game" }, function()
