@@ -10,6 +10,7 @@ run({ fresh = true }, function()
 
   local hero, map = get("Hero"), get("MiniMap")
   open_full_map()
+  expect_equal(map.CameraSize, 550)
   assert(get("FullMap/Hint:Widget").ScreenArea[2] >= 2 * offset, "the banner covers the map's hint")
   local surface = get("MapSurface:Widget").ScreenArea
   expect_near(surface[2] + surface[4] / 2, 360 + offset, 1)

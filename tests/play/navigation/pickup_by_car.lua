@@ -1,5 +1,5 @@
 -- Money dropped in the road: the hero drives over it and his car takes it, once. A passer-by who walks over a drop
--- leaves it lying.
+-- leaves it lying, and of 21 drops left lying the oldest goes, so that 20 remain.
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
@@ -40,7 +40,19 @@ run({ scene = "Game", fresh = true }, function()
   assert(walker, "no passer-by came")
   local money = counters.Money
   pickups:GenerateMoneyOnPoint(walker.Position)
+  local oldest = find_all("MoneyPickup")[1]
   wait(2)
   expect_equal(count("MoneyPickup"), 1)
+  expect_equal(counters.Money, money)
+
+  -- Twenty more drops round the car, none taken: twenty lie there, and the oldest, the passer-by's, has gone.
+  for i = 1, 20 do
+    local angle = i * math.pi / 10
+    pickups:GenerateMoneyOnPoint(car.Position + vector(12 * math.cos(angle), 0.5, 12 * math.sin(angle)))
+  end
+  frames(2)
+  expect_equal(pickups.PlacedCount, 20)
+  expect_equal(count("MoneyPickup"), 20)
+  assert(not active(oldest), "the oldest drop is still there")
   expect_equal(counters.Money, money)
 end)

@@ -1,5 +1,6 @@
 -- The quest's route: with a quest followed, the hero gets into a car and a plain yellow line leads along the roads from
--- the car to the quest's target, above the map's picture. Out of the car it hides again.
+-- the car to the quest's target, above the map's picture. Out of the car it hides again, and a helicopter, which has no
+-- GPS, shows none.
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
@@ -43,4 +44,22 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   tap("GetOutButton", 6)
   assert(wait_for(function() return not interactions.inVehicle end, 3), "the hero does not get out")
   assert(wait_for(function() return not active("QuestRoute") or line.PositionCount == 0 end, 2), "the route stays on foot")
+
+  -- A helicopter has no GPS: at the helipad, in the unarmed one, the quest still marked, no route shows.
+  local helipad = vector(118, 0.3, 330)
+  interactions:TeleportPlayerToPosition(helipad + vector(-4, 0, -8))
+  local copter = wait_for(function()
+    for _, item in ipairs(find_all("DrivableHelicopter")) do
+      if active(item) and distance(item, helipad + vector(13, 0, 0)) < 8 then return item end
+    end
+  end, 8)
+  assert(copter, "no helicopter on the helipad")
+  wait(1)
+  hero.Position = copter.Object.Position - copter.Object.Right * 2.5
+  wait_for(function() return interactions.LastDrivableVehicle == copter and active("GetInButton") end, 5)
+  tap("GetInButton", 3)
+  assert(wait_for(function() return interactions.inVehicle end, 8), "the hero does not board the helicopter")
+  wait(1)
+  assert(gps.QwestLineEnabled, "the quest is no longer the GPS goal")
+  assert(not active("QuestRoute") or line.PositionCount == 0, "a helicopter shows the route")
 end)
