@@ -1,6 +1,6 @@
--- The quest's route: with a quest followed, the hero gets into a car and a plain yellow line leads along the roads from
--- the car to the quest's target, above the map's picture. Out of the car it hides again, and a helicopter, which has no
--- GPS, shows none.
+-- The quest's route: with a quest followed, the small map shows the target's icon when it is near and an arrow on its
+-- rim when it is far; in a car a plain yellow line leads along the roads to the target, above the map's picture. Out
+-- of the car it hides again, and a helicopter, which has no GPS, shows none.
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
@@ -15,7 +15,11 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   local gps = get("GPS")
   assert(wait_for(function() return gps.QwestLineEnabled end, 2), "the quest's target is not the GPS goal")
   local line = get("QuestRoute:SimpleGPSRenderer")
+  local mark = get("QuestTarget:MarkForMiniMap")
+  local function flat(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
   assert(not active("QuestRoute") or line.PositionCount == 0, "the quest's route shows on foot")
+  assert(flat(get("Hero").Position, target) < 107, "the target is far from the quest's start")
+  assert(wait_for(function() return not mark.ArrowShown end, 2), "a target within the small map's range shows an arrow")
 
   -- A car at a crossroads of the city's middle, a few blocks from the target.
   local hero = get("Hero")
@@ -23,6 +27,9 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   assert(distance(crossing, target) > 150, "the target is near the crossroads")
   hero.Position = crossing + vector(4, 0.15, -12)
   wait(3) -- the city's sectors follow the hero there, or the new car would be put away at once
+  -- So far off, the small map points at the target with an arrow on its rim, 107 units from the hero.
+  assert(mark.ArrowShown, "no arrow on the small map for a far target")
+  expect_near(flat(mark.Arrow.Position, hero.Position), 107, 1)
   local car = spawn("templates/vehicles/saloon", crossing + vector(2, 0.1, -14), { 0, 0, 0, 1 })
   frames(2)
   local interactions = get("PlayerInteractionsManager")
