@@ -11,10 +11,7 @@ run({ fresh = true, profile = rich_profile }, function()
     local s = stats()
     samples[#samples + 1] = s
     print(("trip %d: %d objects, %.0f MiB"):format(trip, s.objects, s.memory_mib))
-    tap("PauseButton", 10)
-    tap("ExitToMenu", 2)
-    tap("Yes", 2)
-    wait_for(function() return scene() == "Menu" end, 20)
+    leave_to_menu()
     wait(1)
     enter_city()
   end

@@ -37,8 +37,8 @@ function check_sound_state(where)
 end
 
 -- Ways out of whatever is open, as a player in a hurry takes them.
-local way_out = { "CloseAdvert", "Resume", "Back", "Close", "CloseButton", "NotNow", "ConfirmPrivacy", "CloseWhatsNew",
-  "NextPage", "Ok", "OK", "No", "Cancel", "Skip", "AcceptButton" }
+local way_out = { "CloseAdvert", "DialogPanel/Shade", "Resume", "Back", "Close", "CloseButton", "NotNow",
+  "ConfirmPrivacy", "CloseWhatsNew", "NextPage", "Ok", "OK", "No", "Cancel", "Skip", "AcceptButton" }
 
 --- From anywhere, back to free play in the city within `seconds`, with the back key, the ways out and the menu's
 --- way in. Fails if play cannot be reached: a pause that cannot be left, or a hero left without control.
@@ -46,9 +46,17 @@ function back_to_play(seconds)
   local started = now()
   local tries = 0
   while not (scene() == "Game" and reachable("PauseButton") and time_scale() > 0 and not active("Waiting/Panel")) do
-    assert(now() - started < seconds,
-      ("no way back to play after %d s in %s (paused: %s); the screen shows: %s"):format(seconds, scene(),
-        tostring(time_scale() == 0), table.concat(texts(), " | ")))
+    if now() - started >= seconds then
+      local open = {}
+      for _, name in ipairs(way_out) do
+        if reachable(name) then open[#open + 1] = name end
+      end
+      local picture = ("stuck_%.0f.png"):format(now())
+      shot(picture)
+      error(("no way back to play after %d s in %s (paused: %s, ways out: %s, picture %s); the screen shows: %s")
+        :format(seconds, scene(), tostring(time_scale() == 0), table.concat(open, ", "), picture,
+          table.concat(texts(), " | ")))
+    end
     tries = tries + 1
     local tapped = false
     for _, name in ipairs(way_out) do
@@ -71,8 +79,16 @@ function back_to_play(seconds)
   end
 end
 
+-- Leaving the application ends the run; a player may, but this one stays.
+local function leaves(button)
+  return button.Name == "Exit" or (button.Name == "Yes" and sees("EXIT GAME"))
+end
+
 local function tap_a_button()
-  local buttons = reachable_buttons()
+  local buttons = {}
+  for _, button in ipairs(reachable_buttons()) do
+    if not leaves(button) then buttons[#buttons + 1] = button end
+  end
   if #buttons > 0 then tap(pick(buttons)) end
 end
 
@@ -102,7 +118,8 @@ local function die()
   if hero and not hero.Dead then hero:OnHit("Bullet", 1000000) end
 end
 
-local function to_menu_and_back()
+--- From play, by the pause panel and its confirmation, to the menu.
+function leave_to_menu()
   back_to_play(60)
   -- A tap while the settings are being applied opens nothing; the player taps again.
   wait_for(function()
@@ -114,6 +131,10 @@ local function to_menu_and_back()
   tap("ExitToMenu")
   tap("Yes", 2)
   wait_for(function() return scene() == "Menu" end, 20)
+end
+
+local function to_menu_and_back()
+  leave_to_menu()
   back_to_play(120)
 end
 

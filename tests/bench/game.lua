@@ -1,0 +1,76 @@
+-- The game's own figures, drawn on the software renderer at 1280 x 720: a calm street, a fast flight over downtown,
+-- and a five-star chase at the highest density. Prints one line a scene; `./test bench` runs it.
+-- `vigil-drive tests/bench/game.lua [QUALITY = 7] [SECONDS = 20]` (7 is Mid).
+
+local quality, seconds = ...
+quality, seconds = tonumber(quality or 7), tonumber(seconds or 20)
+
+local function wall()
+  local clock = io.popen("date +%s.%N")
+  local now = tonumber(clock:read("l"))
+  clock:close()
+  return now
+end
+
+local function report(name, s, extra)
+  print(("bench %-14s simulation %.2f ms (p99 %.2f), frame %.1f ms = %.0f a second, %.0f draw calls, %.0f triangles, %d objects, %.0f MiB%s")
+    :format(name, s.simulation_ms, s.simulation_p99_ms, s.frame_ms, 1000 / s.frame_ms, s.draw_calls, s.triangles,
+      s.objects, s.memory_mib, extra or ""))
+end
+
+local busy = { PerformanceDetected = true, QualityLevel = quality, MaxCountVehicles = 10, MaxCountPedestrians = 10 }
+local calm = { PerformanceDetected = true, QualityLevel = quality, MaxCountVehicles = 5, MaxCountPedestrians = 5 }
+
+-- A calm street: the hero walks along the pavement where play begins, at the usual density. The way from the menu
+-- into the city, its load included, is timed on the wall clock.
+run({ fresh = true, draw = true, profile = calm }, function()
+  enter_city()
+  leave_to_menu()
+  wait(1)
+  local from = wall()
+  enter_city() -- the level list, the advert before the level, the load
+  local load = wall() - from
+  wait(3)
+  stats()
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 60 })
+  wait(seconds)
+  release(stick)
+  report("calm street", stats(), (", menu to city in %.2f s"):format(load))
+end)
+
+-- A fast flight over downtown, high above the towers' roofs, at full stick with the sprint.
+run({ fresh = true, draw = true, profile = calm }, function()
+  enter_city()
+  back_to_play(30)
+  local controller = get("Hero:AnimationController")
+  controller.UseSuperFly = true -- as the flight power does
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(60, 40, 60))
+  wait(2)
+  tap("Fly")
+  wait_for(function() return controller.IsSuperFlying end, 2)
+  stats()
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  wait(seconds)
+  release(stick)
+  report("downtown flight", stats())
+end)
+
+-- A five-star chase at the highest density: ten crimes, and the hero runs down the street with the police after him.
+run({ fresh = true, draw = true, profile = busy }, function()
+  enter_city()
+  back_to_play(30)
+  local factions = get("FactionsManager")
+  for _ = 1, 10 do factions:CommitedACrime() end
+  wait_for(function() return factions.WantedStars >= 5 end, 5)
+  stats()
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  for _ = 1, seconds // 5 do
+    wait(5)
+    factions:CommitedACrime() -- the stars stay lit
+  end
+  release(stick)
+  report("five-star chase", stats(), (", %d stars"):format(factions.WantedStars))
+end)
