@@ -17,7 +17,8 @@ public:
 
     void LoadLanguageSettings()
     {
-        std::vector<std::string> options{"AUTO"};
+        // Each language keeps its own name; the choice of none is said in the language shown.
+        std::vector<std::string> options{Translate("AUTO")};
         for (const LanguageType language : LocalizationManager::Instance()->GetAvailableLanguages())
             options.push_back(ToUpper(LocalizationManager::GetLanguageName(language)));
         languageDropdown->SetOptions(std::move(options));

@@ -45,6 +45,12 @@ void StatsManager::Describe(TypeInfo<StatsManager>& type)
         .Field("upgradeValues", &StatsManager::upgradeValues);
 }
 
+StatsManager::~StatsManager()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
 void StatsManager::Init()
 {
     if (!instance)

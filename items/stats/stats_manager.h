@@ -61,7 +61,13 @@ class StatsManager {
 public:
     static void Describe(TypeInfo<StatsManager>& type);
 
-    /// The first one initialised in the process.
+    StatsManager() = default;
+    StatsManager(const StatsManager&) = default;
+    StatsManager& operator=(const StatsManager&) = default;
+    /// A hero that goes, as when the city is left for the menu, takes his stats with him.
+    ~StatsManager();
+
+    /// The first one initialised of those alive.
     static StatsManager* Instance() { return instance; }
 
     void Init();

@@ -30,7 +30,7 @@ run({ fresh = true, draw = true, profile = calm }, function()
   local from = wall()
   enter_city() -- the level list, the advert before the level, the load
   local load = wall() - from
-  wait(3)
+  back_to_play(30)
   stats()
   local stick = hold("MoveStick")
   drag(stick, { 0, 60 })

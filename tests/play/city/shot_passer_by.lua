@@ -20,12 +20,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
   wait_for(function() return not active("WeaponChoice") end, 2)
 
   -- Set-up: a passer-by stands in the hero's line of fire.
-  local hero = get("Hero:Player")
-  local eye = get("Camera").Object
-  local ahead = eye.Position + eye.Forward * 6
-  local clerk = spawn("templates/city/npc/clerk", vector(ahead.x, hero.Position.y, ahead.z), vector(0, -90, 0))
-  local status = clerk:find("HumanoidStatusNPC") or get("Clerk:HumanoidStatusNPC")
-  frames(3)
+  local status, hero = passer_by_ahead(6)
   local factions = get("FactionsManager")
   expect_equal(factions.WantedStars, 0)
 

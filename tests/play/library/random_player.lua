@@ -45,7 +45,16 @@ local way_out = { "CloseAdvert", "DialogPanel/Shade", "Resume", "Back", "Close",
 function back_to_play(seconds)
   local started = now()
   local tries = 0
-  while not (scene() == "Game" and reachable("PauseButton") and time_scale() > 0 and not active("Waiting/Panel")) do
+  local function in_play()
+    return scene() == "Game" and reachable("PauseButton") and time_scale() > 0 and not active("Waiting/Panel")
+  end
+  -- Play that holds for a moment: the settings are applied, behind a panel, just after the city starts.
+  local function settled()
+    if not in_play() then return false end
+    wait(0.6)
+    return in_play()
+  end
+  while not settled() do
     if now() - started >= seconds then
       local open = {}
       for _, name in ipairs(way_out) do
@@ -53,6 +62,9 @@ function back_to_play(seconds)
       end
       local picture = ("stuck_%.0f.png"):format(now())
       shot(picture)
+      local hero = find("Hero:Player")
+      local _, why = pcall(tap, "PauseButton")
+      open[#open + 1] = ("hero dead: %s, pause button: %s"):format(tostring(hero and hero.Dead), tostring(why))
       error(("no way back to play after %d s in %s (paused: %s, ways out: %s, picture %s); the screen shows: %s")
         :format(seconds, scene(), tostring(time_scale() == 0), table.concat(open, ", "), picture,
           table.concat(texts(), " | ")))

@@ -1,0 +1,82 @@
+-- Every screen of the menu and of the paused city, at the three shapes of screen and in both languages: each text
+-- in Russian is translated. Texts whose boxes meet or pass the screen's edge are listed for a look at the pictures,
+-- saved as screens_<screen>_<width>x<height>_<language>.png: a box is wider than its letters, and lists scroll.
+
+local SIZES = { { 1280, 720 }, { 1024, 768 }, { 1680, 720 } }
+-- Names that stay as they are in every language.
+local KEPT = { "Skyline", "Vigil", "NEON FM", "ANVIL ROCK", "ISLAND BREEZE", "Neon Tide", "Afterglow Avenue",
+  "Rust and Thunder", "Lighthouse Coffee", "VIP", "FM", "OK", "Nadia", "HP", "ENGLISH" }
+
+local function texts_shown()
+  local seen = {}
+  for _, shown in ipairs(texts()) do seen[shown] = true end
+  local list = {}
+  for _, text in ipairs(find_all("Text")) do
+    if active(text) and seen[text.text] then
+      local r = text.ScreenArea
+      if r[3] > 0 and r[4] > 0 then list[#list + 1] = { handle = text, text = text.text, r = r } end
+    end
+  end
+  return list
+end
+
+local function english_left(text)
+  local rest = text
+  for _, name in ipairs(KEPT) do rest = rest:gsub(name, "") end
+  return rest:find("%a%a%a") ~= nil
+end
+
+local function check(screen, width, height, language)
+  local picture = ("screens_%s_%dx%d_%s.png"):format(screen, width, height, language)
+  shot(picture)
+  local list = texts_shown()
+  assert(#list > 0, screen .. " shows texts")
+  for i, a in ipairs(list) do
+    local r = a.r
+    if not (r[1] >= -0.5 and r[2] >= -0.5 and r[1] + r[3] <= width + 0.5 and r[2] + r[4] <= height + 0.5) then
+      print(("beyond the screen (in a list, or cut): %q on %s"):format(a.text, picture))
+    end
+    if language == "ru" then
+      assert(not english_left(a.text), ("%q is not translated on %s"):format(a.text, picture))
+    end
+    for j = i + 1, #list do
+      local s = list[j].r
+      local apart = r[1] + r[3] <= s[1] + 1 or s[1] + s[3] <= r[1] + 1 or r[2] + r[4] <= s[2] + 1 or s[2] + s[4] <= r[2] + 1
+      if not apart then print(("boxes meet: %q and %q on %s"):format(a.text, list[j].text, picture)) end
+    end
+  end
+end
+
+-- opens WINDOW by tapping BUTTON, checks it, and closes it again
+local function window(screen, button, size, language, close)
+  tap(button, 3)
+  wait(0.8)
+  check(screen, size[1], size[2], language)
+  tap(close or "Close", 3)
+  wait(0.6)
+end
+
+for _, language in ipairs({ "en", "ru" }) do
+  for _, size in ipairs(SIZES) do
+    run({ fresh = true, language = language, size = size, saves = { PrivacyPolicyAcceptedKey = 1 },
+      profile = { PerformanceDetected = true, PPConfirmed = true, MoneyPlayerInfo = 5000 } }, function()
+      clear_menu_prompts()
+      check("menu", size[1], size[2], language)
+      window("settings", "Settings", size, language, "SettingsPanel/Screen/Bar/Back")
+      window("achievements", "AchievementsButton", size, language)
+      window("credits", "Credits", size, language)
+      enter_city()
+      back_to_play(30)
+      tap("PauseButton", 5)
+      wait(0.8)
+      check("pause", size[1], size[2], language)
+      window("quests", "Quests", size, language)
+      window("game_settings", "Settings", size, language, "GameSettings/Frame/Close")
+      tap("Resume")
+      wait(0.5)
+      open_shop()
+      check("shop", size[1], size[2], language)
+      close_shop()
+    end)
+  end
+end
