@@ -26,6 +26,15 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, fun
   expect_equal(profile("MainVehicle"), 0)
   visit_garage()
   expect_equal(motorbikes_in_garage(), 0)
+  -- The bay shows on the map, so that the player can find his vehicle again.
+  local mark = get("PlayerGarage/Mark:MarkForMiniMap")
+  assert(mark.Drawing, "the garage has its mark on the map")
+  assert(distance(mark, garageBay) < 2, "the mark stands on the bay")
+  key("M")
+  wait(1)
+  shot("vehicles_garage_map.png")
+  key("M")
+  wait(1)
 
   open_shop()
   tap("VEHICLES")

@@ -58,6 +58,16 @@ Image Club()
     return badge.Line({64, 62}, {64, 36}, 7, Palette::white).Line({48, 34}, {80, 34}, 7, Palette::white);
 }
 
+// A car under a roof: the bay where the hero's own vehicle waits.
+Image Garage()
+{
+    Image badge = Badge(Palette::teal);
+    badge.Polygon({{64, 102}, {24, 78}, {104, 78}}, Palette::white);
+    badge.Polygon({{44, 64}, {52, 74}, {76, 74}, {84, 64}}, Palette::white);
+    badge.Rectangle({30, 44, 68, 20}, Palette::white);
+    return badge.Disc({44, 42}, 9, Palette::ink).Disc({84, 42}, 9, Palette::ink);
+}
+
 Image Siren(Color light)
 {
     Image siren(side, side, light.WithAlpha(0));
@@ -84,6 +94,7 @@ void PaintIcons(Output& output)
     write("property", Property());
     write("metro", Lettered(Palette::blue, "T"));
     write("club", Club());
+    write("garage", Garage());
     write("siren_red", Siren(Palette::red));
     write("siren_blue", Siren(Palette::blue));
     write("highlight", Ring());
