@@ -75,3 +75,64 @@ function close_advert(seconds)
   end
   return false
 end
+
+--- Set-up: the people about are sent away, so that no passing fight ends the walk.
+function quiet_streets()
+  local hero = get("Hero")
+  for _, person in ipairs(find_all("BaseNPC")) do
+    if distance(person, hero) < 60 then destroy(person.Object) end
+  end
+end
+
+--- Walks on foot to `where` until `done()` holds, reading the dialogs that come.
+function walk_to(where, done, seconds)
+  local deadline = now() + (seconds or 60)
+  while not done() do
+    assert(now() < deadline, "the hero did not get there in time")
+    quiet_streets()
+    if dialog_showing() then
+      read_dialogs()
+    elseif reachable("CloseAdvert") then
+      tap("CloseAdvert")
+    else
+      step_towards(type(where) == "function" and where() or where, 0.3)
+    end
+  end
+end
+
+--- Follows the marked quest on foot, reading its dialogs as they come, until `done()` holds.
+function follow_quest(done, seconds)
+  local deadline = now() + (seconds or 120)
+  while not done() do
+    assert(now() < deadline, "the quest was not followed through in time")
+    quiet_streets()
+    if dialog_showing() then
+      read_dialogs()
+    elseif reachable("CloseAdvert") then
+      tap("CloseAdvert")
+    elseif quest_target() then
+      step_towards(quest_target(), 0.3)
+    else
+      frames(2)
+    end
+  end
+end
+
+--- The start marker of the named quest, or nil while it has none.
+function quest_start(name)
+  for _, marker in ipairs(find_all("QwestStart")) do
+    if marker.QwestName == name then return marker end
+  end
+end
+
+--- Plays the first quest from its ring to its reward, as a new player does.
+function play_first_patrol()
+  local manager = quests()
+  walk_to(quest_start("FirstPatrol").Position, function() return manager.ActiveQwestCount == 1 end, 40)
+  follow_quest(function() return manager.ActiveQwestCount == 0 end)
+  close_advert()
+  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Ok") end, 5)
+  tap("QuestComplete/View/Card/Buttons/Ok")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+end

@@ -3,68 +3,14 @@
 -- out); the hero has his gun within five minutes of play. In the old town the quest lends him its minigun for a
 -- massacre.
 
---- Set-up: the people about are sent away, so that no passing fight ends the walk.
-local function quiet_streets()
-  local hero = get("Hero")
-  for _, person in ipairs(find_all("BaseNPC")) do
-    if distance(person, hero) < 60 then destroy(person.Object) end
-  end
-end
-
---- Walks on foot to `where` until `done()` holds, reading the dialogs that come.
-local function walk_to(where, done, seconds)
-  local deadline = now() + (seconds or 60)
-  while not done() do
-    assert(now() < deadline, "the hero did not get there in time")
-    quiet_streets()
-    if dialog_showing() then
-      read_dialogs()
-    elseif reachable("CloseAdvert") then
-      tap("CloseAdvert")
-    else
-      step_towards(type(where) == "function" and where() or where, 0.3)
-    end
-  end
-end
-
---- Follows the marked quest on foot, reading its dialogs as they come, until `done()` holds.
-local function follow_quest(done, seconds)
-  local deadline = now() + (seconds or 120)
-  while not done() do
-    assert(now() < deadline, "the quest was not followed through in time")
-    quiet_streets()
-    if dialog_showing() then
-      read_dialogs()
-    elseif reachable("CloseAdvert") then
-      tap("CloseAdvert")
-    elseif quest_target() then
-      step_towards(quest_target(), 0.3)
-    else
-      frames(2)
-    end
-  end
-end
-
 run({ fresh = true, saves = NO_SALES }, function()
   enter_city()
   settle_in_city()
   local manager = quests()
-  local function start_of(name)
-    for _, marker in ipairs(find_all("QwestStart")) do
-      if marker.QwestName == name then return marker end
-    end
-  end
-  -- The first patrol, as in its own script.
-  walk_to(start_of("FirstPatrol").Position, function() return manager.ActiveQwestCount == 1 end, 40)
-  follow_quest(function() return manager.ActiveQwestCount == 0 end)
-  close_advert()
-  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Ok") end, 5)
-  tap("QuestComplete/View/Card/Buttons/Ok")
-  read_dialogs()
-  wait_for(function() return time_scale() > 0 end, 3)
+  play_first_patrol()
   print("first patrol done after", game_time())
 
-  walk_to(start_of("ToolsOfTheTrade").Position, function() return manager.ActiveQwestCount == 1 end, 60)
+  walk_to(quest_start("ToolsOfTheTrade").Position, function() return manager.ActiveQwestCount == 1 end, 60)
   read_dialogs()
   close_advert()
   wait_for(function() return time_scale() > 0 end, 3)
