@@ -6,9 +6,8 @@ end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return reachable("MoveStick") and find("Player") end, 8)
-  -- A step nearer the shop fronts, where the crowns of the kerb's trees stay clear of the view (leaves.lua).
-  local hero = get("Hero")
-  hero.Position = hero.Position + vector(0, 0, 1.2)
+  -- In the boulevard's near lane, clear of the kerb's trees, whose crowns pull the camera in (leaves.lua).
+  get("Hero").Position = vector(-150, 0, 4)
   wait(1)
   shot("hero_rest.png")
   local stick = hold("MoveStick")
@@ -16,6 +15,7 @@ run({ scene = "Game", fresh = true }, function()
   wait(1.5)
   -- While walking straight the camera rides along: the offset from the hero changes smoothly from frame to frame.
   local last = relative()
+  local from = get("Player").Position
   local worst = 0
   for frame = 1, 60 do
     frames(1)
@@ -24,6 +24,7 @@ run({ scene = "Game", fresh = true }, function()
     last = now
   end
   print("largest change of the camera's offset in a frame", worst)
+  assert(distance(get("Player").Position, from) > 1.5, "the hero walked on")
   assert(worst < 0.05, "the camera judders behind the walking hero")
   shot("hero_walk.png")
   release(stick)
