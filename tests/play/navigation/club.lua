@@ -47,6 +47,13 @@ run({ scene = "Game", fresh = true }, function()
   assert(visitor.HasDestination or visitor.Watching, "a visitor has nowhere to go")
   wait(3)
   shot("club_inside.png")
+  -- Indoors the street's HUD is put away, but the game still pauses from its own button.
+  tap("CharacterIndoor/IndoorPause")
+  assert(wait_for(function() return active("PausePanel") and time_scale() == 0 end, 2), "the club cannot be paused")
+  shot("club_paused.png")
+  tap("PausePanel/Buttons/Resume")
+  assert(wait_for(function() return time_scale() > 0 and reachable("CharacterIndoor/MoveStick") end, 3), "no way back")
+  shot("club_resumed.png")
 
   local exit = get("NightClub/Exit")
   finger = walk_towards(exit.Position)
