@@ -125,9 +125,10 @@ local function press_keys()
   key(pick(keys), math.random() * 1.5)
 end
 
+-- A deadly shot, as a player meets one in play: never while the game stands still.
 local function die()
   local hero = find("Hero:Player")
-  if hero and not hero.Dead then hero:OnHit("Bullet", 1000000) end
+  if hero and not hero.Dead and time_scale() > 0 then hero:OnHit("Bullet", 1000000) end
 end
 
 --- From play, by the pause panel and its confirmation, to the menu.
