@@ -289,6 +289,23 @@ void BikeAnimatorController::OnFrame()
     SetSpeedAnimationState(
         bikeController->maxSpeed > 0 ? bikeController->Speed * maxAnimatorSpid / bikeController->maxSpeed : 0);
     SetReversAnimationState(bikeController->reversing);
+    TurnCranks();
+}
+
+void BikeAnimatorController::TurnCranks()
+{
+    // The cranks go round with the rider's feet: one turn for each lap of the pedalling.
+    const StateInfo state = animator->CurrentState();
+    if (!state.IsName(PedallingState))
+        return;
+    const float phase = state.normalizedTime - std::floor(state.normalizedTime);
+    const Ref<Object> bike = animator->GetObject().Parent();
+    if (!bike)
+        return;
+    for (const Ref<Object>& part : bike->Children()) {
+        if (const Ref<Object> cranks = part->FindDescendant(CranksName))
+            cranks->SetLocalEulerAngles({phase * 360, 0, 0});
+    }
 }
 
 Routine BikeAnimatorController::Sitting()

@@ -100,6 +100,8 @@ class BikeAnimatorController : public Component {
 public:
     static constexpr float maxAnimatorSpid = 4; ///< "Speed" at top speed
     static constexpr float tweakingTimeout = 0.3f;
+    static constexpr std::string_view PedallingState = "Ride";
+    static constexpr std::string_view CranksName = "Cranks"; ///< in the bicycle's models
 
     static void Describe(TypeInfo<BikeAnimatorController>& type);
 
@@ -109,6 +111,7 @@ public:
     void SetDirectionAnimationState(int value);
     void SetSpeedAnimationState(float value);
     void SetReversAnimationState(bool value);
+    void TurnCranks();
     void SetSitAnimationState(bool value);
     void SetEnterAnimationState(bool value);
 

@@ -79,6 +79,22 @@ run({ scene = "Game", fresh = true }, function()
   follow(bicycle.Object)
   shot("vehicles_bicycle_riding.png")
   assert(pedals.RearTorque > 0, "seated, he pedals")
+  -- The cranks go round under his feet.
+  local cranks
+  for _, part in ipairs(bicycle.Object:find_all("Cranks")) do
+    if active(part) then cranks = part end
+  end
+  assert(cranks, "the ridden bicycle shows its cranks")
+  local angles = {}
+  for i = 1, 4 do
+    angles[i] = cranks.LocalEulerAngles
+    frames(5)
+  end
+  assert(angles[1] ~= angles[2] or angles[2] ~= angles[3], "the cranks turn")
+  local camera = get("Camera").Object
+  camera.Position = bicycle.Object.Position + bicycle.Object.Right * 2.2 + vector(0, 0.9, 0)
+  camera:LookAt(bicycle.Object.Position + vector(0, 0.6, 0))
+  shot("vehicles_bicycle_pedalling.png")
   assert(distance(bicycle.Object.Position, start) > 4, "and the bicycle rolls")
   release(gas)
   hold("Brake", 2)

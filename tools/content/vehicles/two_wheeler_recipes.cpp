@@ -160,7 +160,7 @@ Mesh BicycleFrame()
         Rod(bicycleHead + Vector3{0, 0.12f, -0.02f}, {0, 1.0f, 0.36f}, 0.016f).Paint(Palette::charcoal, Finish::metal);
     Mesh grips = Rod({0.24f, 1.0f, 0.36f}, {0.33f, 1.0f, 0.36f}, 0.02f).Paint(Palette::ink);
     frame += grips.Mirror();
-    // The saddle on its post, the chainring, cranks and pedals.
+    // The saddle on its post and the chainring; the cranks turn on their own node.
     frame += Rod(seatTop, seatTop + Vector3{0, 0.1f, -0.03f}, 0.014f).Paint(Palette::steel, Finish::metal);
     frame +=
         ExtrudeSideView({{-0.14f, 0.0f}, {-0.12f, 0.05f}, {0.1f, 0.04f}, {0.14f, 0.02f}, {0.1f, 0.0f}}, 0.14f, 0.02f)
@@ -171,12 +171,6 @@ Mesh BicycleFrame()
                  .Turn({0, 0, 90})
                  .Move(bottomBracket + Vector3{0.05f, 0, 0})
                  .Paint(Palette::steel, Finish::metal);
-    Mesh crank = Rod(bottomBracket + Vector3{0.07f, 0, 0}, bottomBracket + Vector3{0.08f, -0.16f, 0.02f}, 0.012f);
-    crank += Block(bottomBracket + Vector3{0.08f, -0.18f, -0.03f}, bottomBracket + Vector3{0.17f, -0.16f, 0.07f});
-    frame += crank.Paint(Palette::charcoal);
-    Mesh other = Rod(bottomBracket + Vector3{-0.07f, 0, 0}, bottomBracket + Vector3{-0.08f, 0.16f, -0.02f}, 0.012f);
-    other += Block(bottomBracket + Vector3{-0.17f, 0.14f, -0.07f}, bottomBracket + Vector3{-0.08f, 0.16f, 0.03f});
-    frame += other.Paint(Palette::charcoal);
     // The chain to the rear hub, and mudguards.
     frame += Rod(bottomBracket + Vector3{0.06f, 0.1f, 0}, bicycleRearAxle + Vector3{0.06f, 0.05f, 0}, 0.008f)
                  .Paint(Palette::slate, Finish::metal);
@@ -187,10 +181,22 @@ Mesh BicycleFrame()
     return frame;
 }
 
+// The cranks and pedals about the bottom bracket, the right pedal down: the rider's pedalling turns them.
+Mesh BicycleCranks()
+{
+    Mesh crank = Rod({0.07f, 0, 0}, {0.08f, -0.16f, 0.02f}, 0.012f);
+    crank += Block({0.08f, -0.18f, -0.03f}, {0.17f, -0.16f, 0.07f});
+    Mesh other = Rod({-0.07f, 0, 0}, {-0.08f, 0.16f, -0.02f}, 0.012f);
+    other += Block({-0.17f, 0.14f, -0.07f}, {-0.08f, 0.16f, 0.03f});
+    crank += other;
+    return crank.Paint(Palette::charcoal);
+}
+
 Model BicycleModel()
 {
     Model model;
     model.Add("Body", BicycleFrame());
+    model.Add("Cranks", BicycleCranks(), bottomBracket);
     return model;
 }
 
