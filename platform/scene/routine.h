@@ -115,6 +115,9 @@ public:
 
     Wait operator co_await() const;
 
+    /// The same started routine; two empty handles are equal.
+    bool operator==(const RoutineHandle& other) const { return run.Get() == other.run.Get(); }
+
 private:
     Ref<RunningRoutine> run;
 };

@@ -107,6 +107,18 @@ TEST_F(RoutineTest, ARoutineSurvivesDisablingButNotWhatEndsItFromWithin)
     }
 }
 
+TEST_F(RoutineTest, HandlesAreEqualExactlyWhenTheyStandForOneStartedRoutine)
+{
+    const Ref<Counter> counter = Make<Counter>();
+    const RoutineHandle first = counter->StartRoutine(counter->Count(&NextFrame));
+    const RoutineHandle copy = first;
+    const RoutineHandle second = counter->StartRoutine(counter->Count(&NextFrame));
+    EXPECT_EQ(first, copy);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(RoutineHandle{}, RoutineHandle{});
+    EXPECT_NE(first, RoutineHandle{});
+}
+
 TEST_F(RoutineTest, AFaultInAnAwaitedRoutineEndsItsCallerOnly)
 {
     const Ref<Counter> counter = Make<Counter>("Clerk");
