@@ -366,7 +366,8 @@ void Fall::OnUpdate()
 
 void FireKick::OnPlay()
 {
-    diff = 0;
+    // `diff` is kept: a shot that comes before the last kick has settled takes that kick back first, so a burst
+    // cannot leave the view raised.
     KickTime = std::clamp(KickTime, 0.0f, Length);
 }
 

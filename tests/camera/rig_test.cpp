@@ -189,6 +189,22 @@ TEST_F(RigTest, EffectsAreMadeOnceAndFreezeWhilePaused)
     EXPECT_FALSE(kick->Playing);
 }
 
+TEST_F(RigTest, ABurstOfKicksSettlesWhereTheViewStood)
+{
+    // A minigun plays the one kick again every few frames, long before the last one has settled.
+    const Ref<CameraEffect> kick = EffectManager::Instance()->Create(CameraEffects::Type::FireKick);
+    const float pitch = ToEuler(view->Rotation()).x;
+    const auto lifted = [&] { return -DeltaAngle(pitch, ToEuler(view->Rotation()).x); };
+    for (int shot = 0; shot < 30; ++shot) {
+        kick->Play();
+        RunFrames(4);
+    }
+    EXPECT_GT(lifted(), 0.5f) << "the burst lifts the view";
+    RunSeconds(0.5);
+    EXPECT_FALSE(kick->Playing);
+    EXPECT_NEAR(lifted(), 0, 0.05f) << "and it comes back down";
+}
+
 TEST_F(RigTest, TheViewFogsOnlyWhileTheSurfaceIsReportedAboveIt)
 {
     const Ref<UnderwaterEffect> water = UnderwaterEffect::Instance();
