@@ -249,4 +249,60 @@ public:
     std::string ConfigName() const override { return "CollisionConfig"; }
 };
 
+/// The role-playing sample camera: "Default" and "Interior".
+class RPGConfig : public Config {
+public:
+    static void Describe(TypeInfo<RPGConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "RPGConfig"; }
+};
+
+/// The strategy sample camera over a ground plane.
+class RTSConfig : public Config {
+public:
+    static void Describe(TypeInfo<RTSConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "RTSConfig"; }
+};
+
+/// The first-person sample camera: "Default" and "Crouch".
+class FPSConfig : public Config {
+public:
+    static void Describe(TypeInfo<FPSConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "FPSConfig"; }
+};
+
+/// The orbit viewer's sample camera.
+class OrbitConfig : public Config {
+public:
+    static void Describe(TypeInfo<OrbitConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "OrbitConfig"; }
+};
+
+/// The free-flight debug camera.
+class DebugConfig : public Config {
+public:
+    static void Describe(TypeInfo<DebugConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "DebugConfig"; }
+};
+
+/// The camera that turns toward a point.
+class LookAtConfig : public Config {
+public:
+    static void Describe(TypeInfo<LookAtConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "LookAtConfig"; }
+};
+
+/// The camera mode that does nothing.
+class EmptyConfig : public Config {
+public:
+    static void Describe(TypeInfo<EmptyConfig>& type);
+    void LoadDefault() override;
+    std::string ConfigName() const override { return "EmptyConfig"; }
+};
+
 } // namespace Game

@@ -9,6 +9,13 @@ REGISTER_CLASS(FlyConfig, Config);
 REGISTER_CLASS(CarConfig, Config);
 REGISTER_CLASS(DeadConfig, Config);
 REGISTER_CLASS(CollisionConfig, Config);
+REGISTER_CLASS(RPGConfig, Config);
+REGISTER_CLASS(RTSConfig, Config);
+REGISTER_CLASS(FPSConfig, Config);
+REGISTER_CLASS(OrbitConfig, Config);
+REGISTER_CLASS(DebugConfig, Config);
+REGISTER_CLASS(LookAtConfig, Config);
+REGISTER_CLASS(EmptyConfig, Config);
 
 void ThirdPersonConfigBIG::Describe(TypeInfo<ThirdPersonConfigBIG>&) {}
 void ThirdPersonConfig::Describe(TypeInfo<ThirdPersonConfig>&) {}
@@ -16,6 +23,13 @@ void FlyConfig::Describe(TypeInfo<FlyConfig>&) {}
 void CarConfig::Describe(TypeInfo<CarConfig>&) {}
 void DeadConfig::Describe(TypeInfo<DeadConfig>&) {}
 void CollisionConfig::Describe(TypeInfo<CollisionConfig>&) {}
+void RPGConfig::Describe(TypeInfo<RPGConfig>&) {}
+void RTSConfig::Describe(TypeInfo<RTSConfig>&) {}
+void FPSConfig::Describe(TypeInfo<FPSConfig>&) {}
+void OrbitConfig::Describe(TypeInfo<OrbitConfig>&) {}
+void DebugConfig::Describe(TypeInfo<DebugConfig>&) {}
+void LookAtConfig::Describe(TypeInfo<LookAtConfig>&) {}
+void EmptyConfig::Describe(TypeInfo<EmptyConfig>&) {}
 
 namespace {
 
@@ -155,6 +169,145 @@ void CollisionConfig::LoadDefault()
         {"NearClipPlane", Range(0.01f, 0, 1)},
     };
     SetModes({{"Default", table}, {"Transformer", table}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+// The sample cameras of the development city.
+
+namespace {
+
+/// The zoom and pitch shared by the strategy and role-playing cameras.
+ParamTable TopDown()
+{
+    return {
+        {"FOV", Defaults::Range(60, 20, 100)},
+        {"Distance", Defaults::Range(10, 0, 100)},
+        {"DistanceMin", Defaults::Range(2, 0, 100)},
+        {"DistanceMax", Defaults::Range(50, 0, 100)},
+        {"ZoomSpeed", Defaults::Range(0.5f, 0, 10)},
+        {"EnableZoom", Defaults::Bool(true)},
+        {"DefaultAngleX", Defaults::Range(45, -180, 180)},
+        {"EnableRotation", Defaults::Bool(true)},
+        {"RotationSpeed", Defaults::Range(8, 0, 10)},
+        {"AngleY", Defaults::Range(50, 0, 85)},
+        {"AngleZoomMin", Defaults::Range(50, 0, 85)},
+    };
+}
+
+void Append(ParamTable& table, const ParamTable& more)
+{
+    for (const auto& [name, param] : more)
+        table[name] = param;
+}
+
+} // namespace
+
+void RPGConfig::LoadDefault()
+{
+    ParamTable table = TopDown();
+    Append(table, {
+                      {"TargetOffset", Vector3({0, 0, 0})},
+                      {"Spring", Range(0, 0, 1)},
+                      {"DeadZone", Vector2({0, 0})},
+                      {"Orthographic", Bool(false)},
+                      {"OrthoMin", Range(1, 0, 100)},
+                      {"OrthoMax", Range(50, 0, 100)},
+                  });
+    SetModes({{"Default", table}, {"Interior", table}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void RTSConfig::LoadDefault()
+{
+    ParamTable table = TopDown();
+    Append(table, {
+                      {"GroundOffset", Range(0, -100, 100)},
+                      {"FollowTargetY", Bool(true)},
+                      {"DraggingMove", Bool(true)},
+                      {"ScreenBorderMove", Bool(true)},
+                      {"ScreenBorderOffset", Range(10, 1, 500)},
+                      {"ScreenBorderSpeed", Range(1, 0, 10)},
+                      {"KeyMove", Bool(true)},
+                      {"MoveSpeed", Range(1, 0, 10)},
+                      {"MapCenter", Vector2({0, 0})},
+                      {"MapSize", Vector2({100, 100})},
+                      {"SoftBorder", Range(5, 0, 20)},
+                      {"DisableHorizontal", Bool(false)},
+                      {"DisableVertical", Bool(false)},
+                      {"DragMomentum", Range(1, 0, 3)},
+                      {"Orthographic", Bool(false)},
+                      {"OrthoMin", Range(1, 0, 100)},
+                      {"OrthoMax", Range(50, 0, 100)},
+                  });
+    SetModes({{"Default", table}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void FPSConfig::LoadDefault()
+{
+    const ParamTable table{
+        {"FOV", Range(60, 20, 100)},        {"RotationSpeedX", Range(8, 0, 10)},  {"RotationSpeedY", Range(5, 0, 10)},
+        {"RotationYMax", Range(80, 0, 80)}, {"RotationYMin", Range(-80, -80, 0)}, {"TargetOffset", Vector3({0, 0, 0})},
+        {"Orthographic", Bool(false)},      {"HideTarget", Bool(true)},
+    };
+    SetModes({{"Default", table}, {"Crouch", table}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void OrbitConfig::LoadDefault()
+{
+    SetModes({{"Default",
+               {
+                   {"FOV", Range(60, 20, 100)},
+                   {"ZoomSpeed", Range(2, 0, 10)},
+                   {"RotationSpeedX", Range(8, 0, 10)},
+                   {"RotationSpeedY", Range(5, 0, 10)},
+                   {"PanSpeed", Range(1, 0, 10)},
+                   {"RotationYMax", Range(90, 0, 90)},
+                   {"RotationYMin", Range(-90, -90, 0)},
+                   {"DragLimits", Bool(false)},
+                   {"DragLimitX", Vector2({-10, 10})},
+                   {"DragLimitY", Vector2({-10, 10})},
+                   {"DragLimitZ", Vector2({-10, 10})},
+                   {"DisablePan", Bool(false)},
+                   {"DisableZoom", Bool(false)},
+                   {"DisableRotation", Bool(false)},
+                   {"TargetInterpolation", Range(0.5f, 0, 1)},
+                   {"Orthographic", Bool(false)},
+               }}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void DebugConfig::LoadDefault()
+{
+    SetModes({{"Default",
+               {
+                   {"FOV", Range(60, 20, 100)},
+                   {"Orthographic", Bool(false)},
+                   {"RotationSpeedX", Range(8, 0, 10)},
+                   {"RotationSpeedY", Range(5, 0, 10)},
+                   {"MoveSpeed", Range(0.5f, 0, 1)},
+               }}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void LookAtConfig::LoadDefault()
+{
+    SetModes(
+        {{"Default", {{"FOV", Range(60, 20, 100)}, {"InterpolateTarget", Bool(true)}, {"Orthographic", Bool(false)}}}});
+    Deserialize(DefaultConfigPath());
+    Config::LoadDefault();
+}
+
+void EmptyConfig::LoadDefault()
+{
+    SetModes({{"Default", {{"Orthographic", Bool(false)}}}});
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
 }

@@ -1,8 +1,10 @@
 #include "camera/demo/demo_main.h"
 
 #include "camera/effects/effect_manager.h"
+#include "camera/input/input_manager.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "platform/input/devices.h"
 
 namespace Game {
 
@@ -22,7 +24,10 @@ void DemoMain::Describe(TypeInfo<DemoMain>& type)
         .Field("ExplosionSpring", &DemoMain::ExplosionSpring)
         .Field("ExplosionDistance", &DemoMain::ExplosionDistance)
         .Method("PlayEffect", &DemoMain::PlayEffect)
-        .Method("StopEffects", &DemoMain::StopEffects);
+        .Method("StopEffects", &DemoMain::StopEffects)
+        .Method("SwitchCameraMode", &DemoMain::SwitchCameraMode)
+        .Method("ResetCameraMode", &DemoMain::ResetCameraMode)
+        .Method("SwitchCursorLock", &DemoMain::SwitchCursorLock);
 }
 
 namespace {
@@ -65,6 +70,49 @@ void DemoMain::StopEffects()
 {
     if (const Ref<EffectManager> manager = EffectManager::Instance())
         manager->StopAll();
+}
+
+namespace {
+
+InputPreset SchemeOf(Modes::Type type)
+{
+    switch (type) {
+    case Modes::Type::RTS:
+        return InputPreset::RTS;
+    case Modes::Type::RPG:
+        return InputPreset::RPG;
+    case Modes::Type::Orbit:
+        return InputPreset::Orbit;
+    case Modes::Type::FPS:
+        return InputPreset::FPS;
+    default:
+        return InputPreset::ThirdPerson;
+    }
+}
+
+} // namespace
+
+void DemoMain::SwitchCameraMode(Modes::Type type)
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (!cameras)
+        return;
+    cameras->SetMode(type);
+    if (const Ref<InputManager> input = InputManager::Instance())
+        input->SetInputPreset(SchemeOf(type));
+}
+
+void DemoMain::ResetCameraMode()
+{
+    if (const Ref<CameraManager> cameras = CameraManager::Instance())
+        cameras->ResetCameraMode();
+    if (const Ref<InputManager> input = InputManager::Instance())
+        input->SetInputPreset(InputPreset::ThirdPerson);
+}
+
+void DemoMain::SwitchCursorLock()
+{
+    Devices::SetPointerCaptured(!Devices::PointerCaptured());
 }
 
 } // namespace Game

@@ -1,8 +1,9 @@
-// The development city's camera menu: each camera effect, including those that play never happens in play, on a
-// button.
+// The development city's camera menu: each camera effect, including those that play never happens in play, and each
+// camera mode with its input scheme, on a button.
 #pragma once
 
 #include "camera/effects/camera_effect.h"
+#include "camera/rig/camera_manager.h"
 
 namespace Game {
 
@@ -24,6 +25,11 @@ public:
 
     void PlayEffect(CameraEffects::Type type);
     void StopEffects();
+    /// Makes a camera mode current with the input scheme made for it; the game's own modes take the game's scheme.
+    void SwitchCameraMode(Modes::Type type);
+    /// Back to the game's camera and scheme.
+    void ResetCameraMode();
+    void SwitchCursorLock();
 
     SpringSettings StompSpring;
     SpringSettings ExplosionSpring{.Mass = 1, .Distance = 0.8f, .Strength = 40, .Damping = 3};

@@ -1,8 +1,11 @@
 #include "camera/input/input_manager.h"
 
+#include "camera/collision/camera_collision.h"
 #include "camera/controls/controls.h"
 #include "camera/input/input_wrapper.h"
 #include "camera/rig/camera_instance.h"
+#include "camera/rig/camera_manager.h"
+#include "camera/rig/multi_camera.h"
 #include "camera/utils/cursor_locking.h"
 
 namespace Game {
@@ -39,6 +42,20 @@ void GameInput::SetInput(InputArray& inputs, InputType type, std::any value)
         return;
     input.Value = std::move(value);
     input.Valid = true;
+}
+
+std::optional<Vector3> GameInput::FindWaypointPosition(Vector2 screenPosition)
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const Ref<CameraCollision> collision = CameraCollision::Instance();
+    if (!cameras || !cameras->ViewCamera || !collision)
+        return std::nullopt;
+    std::vector<RaycastHit> hits = Physics::RaycastAll(cameras->ViewCamera->ScreenPointToRay(screenPosition));
+    std::ranges::sort(hits, {}, &RaycastHit::distance);
+    for (const RaycastHit& hit : hits)
+        if (collision->GetCollisionClass(*hit.collider) == ViewCollision::CollisionClass::Collision)
+            return hit.point;
+    return std::nullopt;
 }
 
 void ThirdPersonInput::Describe(TypeInfo<ThirdPersonInput>&) {}
@@ -140,6 +157,7 @@ void InputManager::Describe(TypeInfo<InputManager>& type)
     type.Field("InputPreset", &InputManager::InputPreset)
         .Field("FilterInput", &InputManager::FilterInput)
         .Property("MobileInput", &InputManager::MobileInput)
+        .Field("InEditor", &InputManager::InEditor)
         .Property("IsValid", &InputManager::IsValid)
         .Method("GetBool", [](InputManager& manager, InputType input) { return manager.GetInput(input, false); })
         .Method("GetVector2",
@@ -226,7 +244,10 @@ void InputManager::OnCreate()
 
 void InputManager::OnStart()
 {
-    // The game is played on the touch screen, whose widgets write the named axes for every device.
+    // The game is played on the touch screen, whose widgets write the named axes for every device. A scene for
+    // developers counts as the editor: the sample schemes read the mouse and keys there.
+    if (InEditor)
+        return;
     MobileInput = true;
     CameraInstance::CreateInstance<MobileControls>("MobileControls")->SetEnabled(true);
 }

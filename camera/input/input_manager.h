@@ -56,6 +56,9 @@ public:
     virtual void UpdateInput(InputArray& inputs) = 0;
 
     static void SetInput(InputArray& inputs, InputType type, std::any value);
+    /// The ground point under a screen point: the nearest hit along the view ray that the camera collision counts as
+    /// solid.
+    static std::optional<Vector3> FindWaypointPosition(Vector2 screenPosition);
 
     bool ResetInputArray = true; ///< whether the table is cleared before each fill
 
@@ -149,6 +152,7 @@ public:
     Game::InputPreset InputPreset = Game::InputPreset::ThirdPerson;
     bool FilterInput = true;
     bool MobileInput = false;
+    bool InEditor = false; ///< authored: the scene stands for the editor, where the mouse and keys are read
     bool IsValid = false;
 
 private:

@@ -6,6 +6,8 @@
 #include "camera/rig/multi_camera.h"
 #include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
+#include "platform/device/application.h"
+#include "platform/input/devices.h"
 
 namespace Game {
 
@@ -60,6 +62,9 @@ void CameraMode::GameUpdate()
 {
     if (!config)
         return;
+    // A developer's key: O flips the current configuration between the orthographic and the perspective view.
+    if (Application::IsDevelopment() && Devices::KeyDown(Key::O) && config->IsBool("Orthographic"))
+        config->SetBool(config->GetCurrentMode(), "Orthographic", !config->GetBool("Orthographic"));
     config->EnableLiveGUI(EnableLiveGUI);
     config->Update();
     UpdateOrthographic();
