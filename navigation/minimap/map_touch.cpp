@@ -46,18 +46,24 @@ Vector3 TouchPadForUserMark::PointerOffset(Vector2 screenPoint) const
 
 void TouchPadForUserMark::OnPointerDown(const Pointer&)
 {
+    if (++fingersDown > 1) {
+        isDrag = true;
+        return;
+    }
     isDrag = false;
     correctTimeUp = Time::Unscaled() + ThresholdClickTime;
 }
 
 void TouchPadForUserMark::OnPointerUp(const Pointer& pointer)
 {
+    fingersDown = std::max(0, fingersDown - 1);
     if (!miniMap)
         return;
     const Vector3 offset = PointerOffset(pointer.position);
     if (!isDrag && Time::Unscaled() >= correctTimeUp)
         miniMap->LocateUserMark(offset);
-    isDrag = false;
+    if (fingersDown == 0)
+        isDrag = false;
     miniMap->MarkOnClick(offset);
 }
 

@@ -30,6 +30,7 @@ private:
     Ref<MiniMap> miniMap;
     bool isDrag = false;
     float correctTimeUp = -1;
+    int fingersDown = 0; ///< a second finger makes a pinch, which marks nothing until every finger is lifted
 };
 
 /// Writes the pinch of two fingers on it to a virtual axis: positive as they close, which zooms out.

@@ -43,6 +43,21 @@ for _, size in ipairs({ { 1280, 720 }, { 1024, 768 } }) do
     assert(moved > 50, "the full map did not pan")
     assert(not active("UserMark"), "a drag placed a mark")
 
+    -- Two fingers spread apart zoom in, closing them zooms out again; the wheel does the same on a desktop.
+    local size_before = map.CameraSize
+    local centre_point = point_of("MapSurface")
+    local left = hold({ centre_point.x - 60, centre_point.y })
+    local right = hold({ centre_point.x + 60, centre_point.y })
+    drag(left, { -120, 0 }, 0.3)
+    drag(right, { 120, 0 }, 0.3)
+    release()
+    frames(2)
+    local zoomed = map.CameraSize
+    assert(zoomed < size_before - 20, "spreading two fingers did not zoom in: " .. zoomed)
+    turn_wheel(-2)
+    frames(2)
+    assert(map.CameraSize > zoomed + 10, "the wheel did not zoom out")
+
     -- A short tap places nothing, a long press does, and a second one on the same spot takes it away.
     tap("MapSurface")
     frames(2)
