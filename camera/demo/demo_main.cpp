@@ -4,6 +4,7 @@
 #include "camera/input/input_manager.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
+#include "camera/screen/underwater_effect.h"
 #include "platform/input/devices.h"
 
 namespace Game {
@@ -27,7 +28,8 @@ void DemoMain::Describe(TypeInfo<DemoMain>& type)
         .Method("StopEffects", &DemoMain::StopEffects)
         .Method("SwitchCameraMode", &DemoMain::SwitchCameraMode)
         .Method("ResetCameraMode", &DemoMain::ResetCameraMode)
-        .Method("SwitchCursorLock", &DemoMain::SwitchCursorLock);
+        .Method("SwitchCursorLock", &DemoMain::SwitchCursorLock)
+        .Method("SwitchCrosshatch", &DemoMain::SwitchCrosshatch);
 }
 
 namespace {
@@ -113,6 +115,16 @@ void DemoMain::ResetCameraMode()
 void DemoMain::SwitchCursorLock()
 {
     Devices::SetPointerCaptured(!Devices::PointerCaptured());
+}
+
+void DemoMain::SwitchCrosshatch()
+{
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    if (!cameras || !cameras->ViewCamera)
+        return;
+    if (const Ref<PostEffectDrawingCrosshatch> sketch =
+            cameras->ViewCamera->GetObject().GetComponent<PostEffectDrawingCrosshatch>())
+        sketch->SetEnabled(!sketch->IsEnabled());
 }
 
 } // namespace Game

@@ -30,6 +30,8 @@ public:
     /// Back to the game's camera and scheme.
     void ResetCameraMode();
     void SwitchCursorLock();
+    /// Draws the view as a pencil sketch, or stops.
+    void SwitchCrosshatch();
 
     SpringSettings StompSpring;
     SpringSettings ExplosionSpring{.Mass = 1, .Distance = 0.8f, .Strength = 40, .Damping = 3};

@@ -1,8 +1,10 @@
 #include "items/views/progress_views.h"
+
 #include "core/widgets/ui_setters.h"
 
 #include "core/localization/localization_manager.h"
 #include "core/toolkit/strings_utility.h"
+#include "core/widgets/game_item_view.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/counters/level_manager.h"
 #include "items/shop/shop_elements.h"
@@ -78,7 +80,8 @@ void VipLevelView::ShowUnlocked(const std::vector<Ref<ShopItem>>& items, const R
             continue;
         const Ref<Object> icon = Instantiate(iconPrototype, {.parent = m_UnlockedItemsContent});
         icon->SetActive(true);
-        if (const Ref<Image> image = icon->GetComponentInChildren<Image>())
+        const Ref<GameItemView> view = icon->GetComponent<GameItemView>();
+        if (const Ref<Image> image = view && view->m_Icon ? view->m_Icon : icon->GetComponentInChildren<Image>())
             item->ShopVariables.ItemIcon.ApplyTo(*image);
     }
 }

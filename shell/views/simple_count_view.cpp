@@ -1,5 +1,6 @@
 #include "shell/views/simple_count_view.h"
 
+#include "items/counters/player_info_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "quests/views/quest_count.h"
@@ -7,6 +8,31 @@
 namespace Game {
 
 REGISTER_CLASS(SimpleCountView, Component);
+REGISTER_CLASS(UpgradeCount, CountScriptable);
+
+void UpgradeCount::Describe(TypeInfo<UpgradeCount>& type)
+{
+    type.Field("InfoType", &UpgradeCount::InfoType);
+}
+
+Ref<PlayerInfoManager> UpgradeCount::Manager()
+{
+    if (!manager)
+        manager = PlayerInfoManager::Instance();
+    return manager;
+}
+
+bool UpgradeCount::NeedShow()
+{
+    const Ref<PlayerInfoManager> counters = Manager();
+    return counters && counters->GetInfoValue(InfoType) > 0;
+}
+
+std::string UpgradeCount::GetValue()
+{
+    const Ref<PlayerInfoManager> counters = Manager();
+    return counters ? std::to_string(counters->GetInfoValue(InfoType)) : "0";
+}
 
 void SimpleCountView::Describe(TypeInfo<SimpleCountView>& type)
 {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/game.h"
+#include "items/counters/player_info_manager.h"
 #include "platform/math/curve.h"
+#include "quests/views/quest_count.h"
 
 namespace Platform {
 class Text;
@@ -11,7 +13,24 @@ class WidgetGroup;
 
 namespace Game {
 
-class CountScriptable;
+class PlayerInfoManager;
+
+/// The counter of a badge that shows one of the player's counters while it is above 0: unspent upgrade points.
+class UpgradeCount : public CountScriptable {
+public:
+    static void Describe(TypeInfo<UpgradeCount>& type);
+
+    bool NeedShow() override;
+    std::string GetValue() override;
+
+    PlayerInfoType InfoType = PlayerInfoType::UpgradePoints;
+
+private:
+    /// The counters of the city; the asset outlives each of them.
+    Ref<PlayerInfoManager> Manager();
+
+    Ref<PlayerInfoManager> manager;
+};
 
 /// Polls its counter every `updateDelay` seconds of real time, so it also works over a pause.
 class SimpleCountView : public Component {

@@ -4,6 +4,7 @@
 
 local function choose(button)
   tap("DevButton", 5)
+  tap("DevCameras", 2)
   wait_for(function() return reachable(button) end, 2)
   tap(button)
   wait_for(function() return not get("CameraManager").InTransition end, 2)
@@ -73,6 +74,24 @@ run({ scene = "Development", fresh = true, development = true, draw = false }, f
   local at = eye.Position
   key("W", 0.5)
   assert(distance(eye.Position, at) > 5, "W flies the camera forward")
+
+  choose("DevShopView")
+  expect_equal(mode().Type, "Shop")
+
+  -- The sketch filter draws the city in pencil, and a second press takes it away.
+  local sketch = get("ViewCamera:PostEffectDrawingCrosshatch")
+  choose("DevCrosshatch")
+  assert(sketch.enabled, "the crosshatch filter is on")
+  shot("camera_crosshatch.png")
+  choose("DevCrosshatch")
+  assert(not sketch.enabled, "the crosshatch filter is off again")
+  tap("DevButton", 5)
+  tap("DevCameras", 2)
+  wait_for(function() return reachable("DevTuning") end, 2)
+  wait(0.5)
+  shot("camera_panel.png")
+  tap("DevTuning")
+  assert(active("CameraTuning"), "the live tuning window opens")
 
   choose("DevGameCamera")
   expect_equal(mode().Type, "ThirdPersonBig")

@@ -1,9 +1,14 @@
--- What the player opens is counted: each of the pause panel's windows once a launch, the upgrade screen when it
+-- The badge of the waiting upgrade points; and what the player opens is counted: each of the pause panel's windows once a launch, the upgrade screen when it
 -- shows, and the menu's achievements.
 
 run({ fresh = true, profile = { UpgradePointsPlayerInfo = 2 } }, function()
   enter_city()
   settle_in_city()
+  -- The upgrade button carries a badge with the points waiting to be spent.
+  wait_for(function() return get("PointsBadge:SimpleCountView").Visible end, 3)
+  expect_equal(get("PointsBadge/Holder/Count:Text").text, "2")
+  wait(0.5)
+  shot("upgrade_badge.png")
   for _ = 1, 2 do
     tap("PauseButton")
     tap("PausePanel/Buttons/Quests", 2)
