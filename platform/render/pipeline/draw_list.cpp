@@ -77,6 +77,11 @@ int DrawList::DrawSeeThrough(GraphicsDevice& device, bool shadows)
 
 int DrawList::DrawShadows(GraphicsDevice& device)
 {
+    // Only a cutout's texture shows in a shadow, so the other copies of a mesh share a call whatever their overrides.
+    for (Item& item : solid) {
+        if (item.key.material->blend != Blend::Cutout)
+            item.key.overrides = &noOverrides;
+    }
     GroupSolid();
     return Draw(device, solid, [&](const Key& key) { return device.UseForShadow(*key.material, *key.overrides); });
 }

@@ -40,6 +40,21 @@ TEST_F(DrawingTest, ShadowsFallAlongTheSunNearAndFar)
     }
 }
 
+TEST_F(DrawingTest, CopiesOfAMeshCastTheirShadowsInOneCallWhateverTheirColours)
+{
+    Build(R"({"rotation": [45, 90, 0], "Light": {}})");
+    Build(R"({"scale": 100, "MeshRenderer": {"mesh": "@shapes/plane", "castsShadows": false}})");
+    camera->GetObject().SetPose({0, 8, -8}, Euler(45, 0, 0));
+    const auto block = Build<MeshRenderer>(R"({"position": [-4, 1, 0], "MeshRenderer": {"mesh": "@shapes/cube"}})");
+    for (int i = 1; i < 5; ++i) {
+        Instantiate(block, {.position = Vector3(2 * i - 4, 1, 0)})
+            ->overrides.SetColor("_Color", Color::Hsv(i / 5.0f, 1, 1));
+    }
+    Draw();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1 + 5 + 1);
+    EXPECT_LT(Brightness(Seen({-3, 0, 0})), Brightness(Seen({-5, 0, 0})) - 0.2f);
+}
+
 TEST_F(DrawingTest, FogGrowsEvenlyWithDistance)
 {
     Environment::Current().haze = 0;
