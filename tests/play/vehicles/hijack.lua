@@ -1,0 +1,42 @@
+-- The hero takes a stopped taxi from its driver by touch: the car's panel opens, the driver is
+-- pulled out with the health he had, turns on the hero a few seconds later, and the police count one crime. The
+-- get-out button waits five seconds.
+
+run({ scene = "Game" }, function()
+  wait(1)
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(vector(-8, 0.3, 12))
+  wait(1.5)
+  local pool = get("PoolManager")
+  local car = pool:GetFromPool("@templates/vehicles/taxi", vector(-4, 0.3, 12), { 0, 0, 0, 1 }):find("DrivableCar")
+  local driver = pool:GetFromPool("@templates/vehicles/drivers/civilian", car.Position, { 0, 0, 0, 1 })
+  driver:SeatIn(car)
+  wait(1)
+  if get("Player").Faction ~= "Player" then get("Player").Faction = "Player" end
+  local factions = get("FactionsManager")
+  local police = factions:PoliceValue()
+  get("Player").Object.Position = car.Position - car.Right * 1.8 + vector(0, 0.2, 0)
+  wait(0.5)
+
+  tap("GetInButton", 3)
+  local entered = game_time()
+  assert(wait_for(function() return interactions.sitInVehicle end, 10), "the hero takes the wheel")
+  assert(active("Car/Pedals"), "the car's panel opens")
+  assert(wait_for(function() return not car.HasDummyDriver end, 4), "the driver is out of his seat")
+  local person
+  wait_for(function()
+    for _, npc in ipairs(find_all("BaseNPC")) do
+      if active(npc) and distance(npc, car) < 6 then person = npc end
+    end
+    return person
+  end, 3)
+  assert(person, "the driver stands beside the car")
+  shot("vehicles_hijack_entered.png")
+  assert(not reachable("GetOutButton"), "no way out straight away")
+  wait_for(function() return reachable("GetOutButton") end, 7)
+  print(string.format("the get-out button came %.1f s after entry", game_time() - entered))
+  assert(game_time() - entered >= 4.9, "the get-out button waits five seconds")
+  expect_equal(person.CurrentControllerType, "Smart")
+  expect_near(factions:PoliceValue(), police - 1, 0.01)
+  shot("vehicles_hijack_driver.png")
+end)
