@@ -11,9 +11,9 @@ local function snapshot()
 end
 
 -- A played profile with something of everything: bought items, achievements, quests, settings.
-local played = run({ fresh = true, seed = 5, profile = rich_profile }, function()
+local played = run({ fresh = true, seed = 1, profile = rich_profile }, function()
   enter_city()
-  random_play({ seed = 5, seconds = 90, sample = 600 })
+  random_play({ seed = 1, seconds = 90, sample = 600 })
   quit()
   return snapshot()
 end)
@@ -41,6 +41,10 @@ local function spoilt(text)
   }
 end
 
+-- A flag that the machine was measured, once unreadable, has it measured again: the settings it chose are chosen anew.
+local derived = { v1_3_PerformanceDetected = { v1_3_QualityLevel = true, v1_3_FarClipPlane = true,
+  v1_3_MaxCountVehicles = true, v1_3_MaxCountPedestrians = true } }
+
 local keys = {}
 for key in pairs(played) do keys[#keys + 1] = key end
 table.sort(keys)
@@ -58,7 +62,7 @@ for index, key in ipairs(keys) do
         enter_city(60)
         local after = snapshot()
         for other, was in pairs(played) do
-          if other ~= key and steady[other] then
+          if other ~= key and steady[other] and not (derived[key] and derived[key][other]) then
             assert(after[other] == was, ("with %s %s, the key %s changed from %s to %s"):format(key, form, other,
               was, tostring(after[other])))
           end
