@@ -49,7 +49,7 @@ public:
     static inline Event<GambleState> OnGambleStateChanged;
     static inline Event<int> OnGambleMoneyChanged;
 
-    static constexpr Vector3 MachinePosition{0, 300, 3.4f};
+    static constexpr Vector3 MachinePosition{0.45f, 300, 3.4f};
 
     /// Shows the game's screen and puts a machine in front of the games' camera.
     void StartMiniGame();

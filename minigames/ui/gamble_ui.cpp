@@ -448,7 +448,7 @@ void MiniGamesManager::StartMiniGame()
     game->StartMiniGame();
     if (gameCamera) {
         gameCamera->SetPosition(CameraPosition);
-        gameCamera->SetRotation(LookRotation(GambleManager::MachinePosition - CameraPosition));
+        gameCamera->SetRotation(LookRotation(Axis::forward));
     }
 }
 
