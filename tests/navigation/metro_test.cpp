@@ -1,7 +1,11 @@
 #include "character/managers/player_die_manager.h"
+#include "character/managers/player_interactions_manager.h"
+#include "character/managers/player_manager.h"
+#include "character/player/player.h"
 #include "city/factions/factions_manager.h"
 #include "navigation/metro/cutscene.h"
 #include "navigation/metro/metro.h"
+#include "platform/ui/controls/control.h"
 #include "tests/support/game_test.h"
 
 namespace Game::GlobalComponent {
@@ -122,6 +126,24 @@ TEST_F(MetroTest, ARideIsTakenOnlyFromAStationToAChosenOne)
     EXPECT_EQ(metro->Metros.size(), 1u);
     metro->RegisterMetro(station);
     EXPECT_EQ(metro->Metros.size(), 1u);
+}
+
+TEST_F(GameTest, TheGetInButtonGoesWhenTheCurrentFormWalksAway)
+{
+    const Ref<Object> first = Build(R"({"name": "First", "Player": {}})");
+    const Ref<Object> second = Build(R"({"name": "Second", "position": [30, 0, 0], "Player": {}})");
+    const Ref<PlayerManager> players = Make<PlayerManager>("Players");
+    players->Player = first->GetComponent<Player>();
+    const Ref<Object> button = Build(R"({"name": "GetIn", "Widget": {}, "Button": {}})");
+    Make<PlayerInteractionsManager>("Interactions")->GetInMetroButton = button->GetComponent<Platform::Button>();
+    const Ref<MetroManager> metro = Build<MetroManager>(R"({"name": "Metro", "MetroManager": {}})");
+    metro->CurrentMetro = Build<Metro>(R"({"name": "Station", "Metro": {}})");
+    RunSeconds(2.1);
+    EXPECT_TRUE(button->IsActiveSelf()) << "the hero stands at the station";
+    // A change of form leaves the first one at the station; the one now played is 30 away.
+    players->Player = second->GetComponent<Player>();
+    RunSeconds(2.1);
+    EXPECT_FALSE(button->IsActiveSelf());
 }
 
 } // namespace
