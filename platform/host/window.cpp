@@ -72,7 +72,9 @@ Window::Window(const Settings& settings)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext)
 {
     if (!context)
-        Fail("the graphics driver does not offer OpenGL ES 3.0: {}", SDL_GetError());
+        Fail("the graphics driver does not offer OpenGL ES 3.0, which the game needs (Mesa's software renderer, in the "
+             "package libgl1-mesa-dri, offers it): {}",
+             SDL_GetError());
 
     // Adaptive synchronisation lets a late frame through instead of halving the rate; not every driver has it.
     if (!settings.offScreen && SDL_GL_SetSwapInterval(-1) != 0)
