@@ -4,7 +4,9 @@
 #include "platform/physics/physics.h"
 #include "platform/scene/places.h"
 #include "tests/support/scene_test.h"
+#include "tools/content/city/atlas.h"
 #include "tools/content/city/plan.h"
+#include "tools/content/city/tile.h"
 
 #include <deque>
 
@@ -35,6 +37,50 @@ int Reachable(const RoadMap& map)
 }
 
 class CityTest : public SceneTest {};
+
+TEST(CityGround, TheTextureRunsOnAcrossEveryJoinOfOneSurface)
+{
+    const std::vector<GroundPiece>& ground = TheCity().ground;
+    int joins = 0;
+    for (const auto& [one, other] : SharedEdges(ground)) {
+        const GroundPiece &mine = ground[one.piece], &theirs = ground[other.piece];
+        if (mine.surface != theirs.surface)
+            continue;
+        ++joins;
+        const Band band = GroundBand(mine.surface);
+        // The same point of the picture at both ends, along the band's repeat and across it.
+        for (const auto& [i, j] :
+             {std::pair{one.index, (other.index + 1) % 4}, std::pair{(one.index + 1) % 4, other.index}}) {
+            const Vector2 a = band.At(mine.uv[i].x, mine.uv[i].y), b = band.At(theirs.uv[j].x, theirs.uv[j].y);
+            // Bands repeat both ways, so one edge of a band meets the other as well as itself.
+            const float across = (a.y - b.y) / (band.top - band.bottom);
+            EXPECT_NEAR(std::remainder(a.x - b.x, 1.0f), 0, 0.001f) << fmt::format("{}", mine.corners[i]);
+            EXPECT_NEAR(std::remainder(across, 1.0f), 0, 0.001f) << fmt::format("{}", mine.corners[i]);
+        }
+    }
+    EXPECT_GT(joins, 500);
+}
+
+TEST(CityGround, NoSideStandsBetweenTwoPiecesThatMeetLevel)
+{
+    // Back to back under the surface, such sides flicker through it along the join as a bright line.
+    const std::vector<GroundPiece>& ground = TheCity().ground;
+    const auto shared = SharedEdges(ground);
+    ASSERT_GT(shared.size(), 500u);
+    for (const auto& [one, other] : shared)
+        for (const GroundEdge& edge : {one, other}) {
+            const GroundPiece& piece = ground[edge.piece];
+            const Vector3 a = piece.corners[edge.index], b = piece.corners[(edge.index + 1) % 4];
+            const Mesh mesh = GroundMesh(piece);
+            const bool side = std::ranges::any_of(mesh.vertices, [&](const Vertex& v) {
+                return std::abs(v.normal.y) < 0.5f && Distance(v.position, Vector3(a.x, piece.bottom, a.z)) < 0.001f &&
+                       std::ranges::any_of(mesh.vertices, [&](const Vertex& w) {
+                           return w.normal == v.normal && Distance(w.position, b) < 0.001f;
+                       });
+            });
+            EXPECT_FALSE(side) << fmt::format("{} to {}", a, b);
+        }
+}
 
 TEST_F(CityTest, EveryPointOfTheRoadsCanBeReachedFromEveryOther)
 {

@@ -66,11 +66,19 @@ Building Box(Vector2 min, Vector2 max, float height, Facade facade, Color color,
 void Lay(Plan& plan, const Rect& area, Surface surface, const std::optional<Rect>& hole = std::nullopt)
 {
     constexpr float pitBottom = -4.5f;
-    for (float z = area.y; z < area.Max().y - 0.01f; z += bandAcross) {
-        const float top = std::min(z + bandAcross, area.Max().y);
+    for (float z = area.y; z < area.Max().y - 0.01f;) {
+        // The strips keep to one grid over the whole city, so that the texture runs on into the next area.
+        const float start = bandAcross * std::floor((z + 0.01f) / bandAcross);
+        const float top = std::min(start + bandAcross, area.Max().y);
         const Rect strip = Rect::FromMinMax({area.x, z}, {area.Max().x, top});
+        const auto place = [&](GroundPiece piece) {
+            for (int i = 0; i < 4; ++i)
+                piece.uv[i].y = piece.corners[i].z - start;
+            plan.ground.push_back(piece);
+        };
+        z = top;
         if (!hole || !strip.Overlaps(*hole)) {
-            plan.ground.push_back(Flat(strip, groundTop, surface, false));
+            place(Flat(strip, groundTop, surface, false));
             continue;
         }
         // Beside the hole, and above and below it within this strip.
@@ -79,11 +87,11 @@ void Lay(Plan& plan, const Rect& area, Surface surface, const std::optional<Rect
                 return;
             GroundPiece piece = Flat(Rect::FromMinMax(min, max), groundTop, surface, false);
             piece.bottom = pitBottom;
-            plan.ground.push_back(piece);
+            place(piece);
         };
-        add({strip.x, z}, {hole->x, top});
-        add({hole->Max().x, z}, {strip.Max().x, top});
-        add({hole->x, z}, {hole->Max().x, std::max(z, hole->y)});
+        add({strip.x, strip.y}, {hole->x, top});
+        add({hole->Max().x, strip.y}, {strip.Max().x, top});
+        add({hole->x, strip.y}, {hole->Max().x, std::max(strip.y, hole->y)});
         add({hole->x, std::min(top, hole->Max().y)}, {hole->Max().x, top});
     }
 }
@@ -649,10 +657,9 @@ private:
         Lay(plan, Rect::FromMinMax({r.x, beachSlopeTop}, {r.Max().x, r.Max().y - 8}), Surface::Sand, hole);
         if (metro)
             Metro(plan, "Metro 3", entrance);
-        const float steps = 4;
-        for (int k = 0; k < steps; ++k) {
-            const float z1 = beachSlopeTop - (beachSlopeTop + islandHalf) * static_cast<float>(k) / steps;
-            const float z0 = beachSlopeTop - (beachSlopeTop + islandHalf) * static_cast<float>(k + 1) / steps;
+        // The slope keeps to the strips of the sand above it, as far as the island's edge, which lies on their grid.
+        for (float z0 = -islandHalf; z0 < beachSlopeTop - 0.01f; z0 += bandAcross) {
+            const float z1 = std::min(z0 + bandAcross, beachSlopeTop);
             GroundPiece piece = Flat(Rect::FromMinMax({r.x, z0}, {r.Max().x, z1}), groundTop, Surface::Sand, false);
             piece.corners[0].y = piece.corners[3].y = BeachHeight(z0);
             piece.corners[1].y = piece.corners[2].y = BeachHeight(z1);
@@ -757,7 +764,7 @@ void LayBend(Plan& plan)
     constexpr float radius = 25, half = 4, height = kerbHeight + 0.02f;
     constexpr int steps = 8;
     int previous = plan.cars.At({0, 0, 330});
-    float along = 0;
+    float along = centre.y; // the spur's texture runs on round the bend
     for (int k = 0; k < steps; ++k) {
         const float a0 = glm::radians(180 - 90.0f * static_cast<float>(k) / steps);
         const float a1 = glm::radians(180 - 90.0f * static_cast<float>(k + 1) / steps);

@@ -110,6 +110,30 @@ Vector2Int TileOf(Vector2 point)
     return {index(point.x), index(point.y)};
 }
 
+std::vector<std::pair<GroundEdge, GroundEdge>> SharedEdges(const std::vector<GroundPiece>& ground)
+{
+    // To the millimetre, so that the sums that placed two corners need not agree to the last bit.
+    const auto key = [](Vector3 a, Vector3 b) {
+        const auto mm = [](float v) { return static_cast<long>(std::lround(v * 1000)); };
+        return std::array{mm(a.x), mm(a.y), mm(a.z), mm(b.x), mm(b.y), mm(b.z)};
+    };
+    std::map<std::array<long, 6>, GroundEdge> unmatched;
+    std::vector<std::pair<GroundEdge, GroundEdge>> shared;
+    for (std::size_t piece = 0; piece < ground.size(); ++piece)
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 a = ground[piece].corners[i], b = ground[piece].corners[(i + 1) % 4];
+            if (Distance(a, b) < 0.01f)
+                continue;
+            if (const auto other = unmatched.find(key(b, a)); other != unmatched.end()) {
+                shared.emplace_back(other->second, GroundEdge{piece, i});
+                unmatched.erase(other);
+            } else {
+                unmatched.emplace(key(a, b), GroundEdge{piece, i});
+            }
+        }
+    return shared;
+}
+
 float SeaBedHeight(Vector2 point)
 {
     // The beach slopes gently into the sea and on under it; off every other shore the bed drops at once.
@@ -139,6 +163,7 @@ public:
         LayWater();
         NamePlaces();
         CoverSectors();
+        DropSharedSides();
         plan.cars.JoinParts(0.5f);
         plan.walkers.JoinParts(0);
     }
@@ -243,6 +268,9 @@ private:
     /// Ground across a street between two coordinates along it.
     void RoadStrip(const Street& street, float from, float to, Surface surface)
     {
+        // No crossing is painted where a street ends without a junction.
+        if (std::abs(to - from) < 0.01f)
+            return;
         const float half = HalfWidth(street.wide);
         if (surface == Surface::Carriageway) {
             // Two carriageways of two lanes with a planted median between them.
@@ -465,6 +493,14 @@ private:
             plan.walkers.Add({at.x + towards.x, kerbHeight, at.z + towards.y}, 3);
             walkable.insert({s.x, s.y});
         }
+    }
+
+    /// Where two pieces meet level, their sides would stand back to back under the surface and flicker through it.
+    void DropSharedSides()
+    {
+        for (const auto& [one, other] : SharedEdges(plan.ground))
+            for (const GroundEdge& edge : {one, other})
+                plan.ground[edge.piece].sides &= static_cast<std::uint8_t>(~(1u << edge.index));
     }
 
     void NamePlaces()

@@ -32,8 +32,18 @@ struct GroundPiece {
     std::array<Vector3, 4> corners; ///< clockwise from above
     std::array<Vector2, 4> uv;
     Surface surface = Surface::Pavement;
-    float bottom = -2; ///< its sides reach down to here, as kerbs, quay walls and the walls of pits
+    float bottom = -2;           ///< its sides reach down to here, as kerbs, quay walls and the walls of pits
+    std::uint8_t sides = 0b1111; ///< of its edges, from corner i to i + 1, one bit each: those that have a side
 };
+
+/// An edge of a piece of ground, from its corner `index` to the next.
+struct GroundEdge {
+    std::size_t piece;
+    int index;
+};
+
+/// The edges that two pieces share, the same two points met from both sides.
+std::vector<std::pair<GroundEdge, GroundEdge>> SharedEdges(const std::vector<GroundPiece>& ground);
 
 enum class Facade { Glass, Office, Brick, Shops, House, Warehouse, Plain, Container };
 

@@ -95,7 +95,7 @@ Mesh GroundMesh(const GroundPiece& piece)
     for (int i = 0; i < 4; ++i) {
         const Vector3 right = piece.corners[i], left = piece.corners[(i + 1) % 4];
         const float length = Distance(right, left);
-        if (length < 0.01f)
+        if (length < 0.01f || (piece.sides & 1u << i) == 0)
             continue;
         const auto down = [&](Vector3 p) { return Vector3(p.x, piece.bottom, p.z); };
         mesh.AddFace({At(down(left), sides.At(0, left.y - piece.bottom)), At(left, sides.At(0, 0)),
