@@ -32,6 +32,11 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
     elseif kill == 3 then
       shot("plasma_immunity.png")
     elseif kill == 5 then
+      -- The fury flares round the blades for its whole span; the picture waits for its flames to rise.
+      local fury = blades:find("Fury:ParticleSystem")
+      assert(fury.IsEmitting, "the finisher lights the fury")
+      wait(0.4)
+      assert(fury.ParticleCount > 35, "its flames are seen: " .. fury.ParticleCount)
       shot("plasma_fury.png")
     end
     wait(0.6)
