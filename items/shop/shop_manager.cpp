@@ -274,17 +274,17 @@ bool ShopManager::ItemAvailableForEquip(const GameItem& item) const
 
 // Buying and giving
 
-void ShopManager::Buy(Ref<GameItem> item, int discount)
+bool ShopManager::Buy(Ref<GameItem> item, int discount)
 {
     if (ShowDebug && item)
         Log::Info("try buy item {}", item->GetObject().Name());
     if (!item) {
         Log::Error("ShopManager: Buy fail!");
-        return;
+        return false;
     }
     // Paying again for what is owned once would give nothing.
     if (item->ShopVariables.MaxAmount == 1 && BoughtAlredy(*item))
-        return;
+        return false;
     const float percent = discount != 0 ? static_cast<float>(discount) : SalePercent(*item);
     const int amount = ChargedPrice(*item, percent);
     const bool inGems = item->ShopVariables.gemPrice;
@@ -294,7 +294,7 @@ void ShopManager::Buy(Ref<GameItem> item, int discount)
             ActivateGemsPanel(true);
         else
             ActivateMoneyPanel(true, item);
-        return;
+        return false;
     }
     const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
     if (inGems) {
@@ -310,6 +310,7 @@ void ShopManager::Buy(Ref<GameItem> item, int discount)
         GameEventManager::Instance()->Event.BuyItemEvent(item);
     }
     Give(item, true);
+    return true;
 }
 
 void ShopManager::Give(Ref<GameItem> item, bool onBuy)
@@ -536,8 +537,9 @@ void ShopManager::ManageEquipButton(bool interactable, bool alreadyEquiped)
 
 void ShopManager::BuySelectedItem()
 {
-    if (GameItem* item = ItemOf(CurrentSelectedItem))
-        Buy(item, 0);
+    // Counted once the price is paid: a tap of Buy that the purse cannot meet spends nothing.
+    if (GameItem* item = ItemOf(CurrentSelectedItem); item && Buy(item, 0))
+        AnalyticsEventHelper::SendAnalyticsEvent(EventsLabels::MoneySpent);
 }
 
 void ShopManager::BuyWeaponAmmoItem()

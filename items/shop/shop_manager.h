@@ -94,7 +94,8 @@ public:
     static float SalePercent(const GameItem& item);
 
     /// Charges the player and gives the item, or opens the exchange (money) or the gem offer (gems).
-    void Buy(Ref<GameItem> item, int discount = 0);
+    /// True when the item was paid for.
+    bool Buy(Ref<GameItem> item, int discount = 0);
     /// Adds one stack, equips what equips at once, runs the item's buy hook, saves and refreshes. An owned item with
     /// `MaxAmount` 1 is left alone.
     void Give(Ref<GameItem> item, bool onBuy);
