@@ -115,6 +115,7 @@ void PlayerDieManager::OnPlayerDie()
             break;
         }
     dieInCar = false;
+    ++deathCount;
     ResetPanel();
     PlayerDiedEvent(Time::SinceSceneLoad());
     if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
@@ -137,6 +138,9 @@ void PlayerDieManager::ResetPanel()
 
 Routine PlayerDieManager::DeathRoutine()
 {
+    // A new death may begin while this one still fades back in; from then on the screen is the new one's.
+    const int death = deathCount;
+    const DethType kind = deathKind;
     if (Links.DeadPanel)
         Links.DeadPanel->GetObject().SetActive(true);
     while (Links.BlackScreen && Links.BlackScreen->color.a < BlackScreenLevel) {
@@ -177,14 +181,15 @@ Routine PlayerDieManager::DeathRoutine()
                                                                 self->PayRessurectCost(answer);
                                                         });
     deadEventTriggered = false;
-    while (Links.BlackScreen && Links.BlackScreen->color.a > 0) {
+    while (Links.BlackScreen && Links.BlackScreen->color.a > 0 && deathCount == death) {
         Links.BlackScreen->color = Color{0, 0, 0, std::max(0.0f, Links.BlackScreen->color.a - 2 * FadeSpeed)};
         co_await EndOfFrame();
     }
-    if (Links.DeadPanel)
-        Links.DeadPanel->GetObject().SetActive(false);
-    Controls::SetControlsSubPanel(ControlsType::Character, 0);
-    const DethType kind = deathKind;
+    if (deathCount == death) {
+        if (Links.DeadPanel)
+            Links.DeadPanel->GetObject().SetActive(false);
+        Controls::SetControlsSubPanel(ControlsType::Character, 0);
+    }
     co_await Seconds(DeadEventDelay);
     if (OnPlayerDieEvent)
         OnPlayerDieEvent->Raise();
@@ -192,6 +197,8 @@ Routine PlayerDieManager::DeathRoutine()
         IEvent& bus = GameEventManager::Instance()->Event;
         bus.PlayerDeadEvent(kind);
     }
+    if (deathCount != death)
+        co_return;
     resurrected = false;
     if (std::exchange(deathPending, false))
         if (const Ref<Game::Player> hero = player(); hero && hero->Dead)

@@ -88,6 +88,7 @@ private:
     RessurectInfo currentRessurectInfo;
     bool resurrected = false;  ///< the hero is up while the death is still being told of
     bool deathPending = false; ///< a death in that time, handled after
+    int deathCount = 0;        ///< deaths begun, so that an earlier one's routine knows it is no longer the last
     DethType deathKind = DethType::None;
 };
 

@@ -1,0 +1,49 @@
+-- A second death while the screen still fades back from the first: under the hospital's advert offer, which stops
+-- the game, and in the street, with time running. Each time the new death takes the screen over, and the hero
+-- stands again with his controls back, and both deaths are told of.
+
+local function back_on_his_feet(hero)
+  wait_for(function() return not hero.Dead and not active("DeathPanel") end, 20)
+  expect_near(get("DeathPanel/Black:Image").color[4], 0)
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  local from = get("Hero").Position
+  wait(1)
+  release(stick)
+  assert(distance(get("Hero").Position, from) > 2, "the hero walks on")
+end
+
+local function deaths_told()
+  local told = 0
+  for _, line in ipairs(log()) do
+    if line:find("deth = ", 1, true) then told = told + 1 end
+  end
+  return told
+end
+
+-- With money enough, the offer stands over the paused game while the first death fades out.
+run({ fresh = true, profile = { MoneyPlayerInfo = 5000 } }, function()
+  enter_city()
+  local hero = get("Hero:Player")
+  hero:OnHit("Bullet", 1000000)
+  wait_for(function() return reachable("No") end, 20)
+  hero:OnHit("Bullet", 1000000)
+  assert(hero.Dead)
+  shot("death_again_offer.png")
+  tap("No")
+  back_on_his_feet(hero)
+  wait_for(function() return deaths_told() == 2 end, 10)
+end)
+
+-- With too little for an offer, the first death fades out in running time, and the second comes in the middle of it.
+run({ fresh = true, profile = { MoneyPlayerInfo = 100 } }, function()
+  enter_city()
+  local hero = get("Hero:Player")
+  local black = get("DeathPanel/Black:Image")
+  hero:OnHit("Bullet", 1000000)
+  wait_for(function() return not hero.Dead and black.color[4] < 0.5 end, 20)
+  assert(time_scale() > 0)
+  hero:OnHit("Bullet", 1000000)
+  back_on_his_feet(hero)
+  wait_for(function() return deaths_told() == 2 end, 10)
+end)
