@@ -28,8 +28,9 @@ run({ fresh = true, draw = true, profile = calm }, function()
   leave_to_menu()
   wait(1)
   local from = wall()
-  enter_city() -- the level list, the advert before the level, the load
+  arrive_in_city() -- the level list, the advert before the level, the load
   local load = wall() - from
+  settle_in_city()
   back_to_play(30)
   stats()
   local stick = hold("MoveStick")

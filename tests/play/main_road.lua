@@ -83,7 +83,6 @@ end
 run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES,
       profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
   enter_city()
-  settle_in_city()
   shot(SHOTS .. "1_city.png")
   local hero = get("Hero:Player")
   local eye = get("ViewCamera")
@@ -274,7 +273,6 @@ end)
 -- The next start: what was earned and bought is still there.
 run(function(kept)
   enter_city()
-  settle_in_city()
   local counters = get("PlayerInfoManager")
   expect_equal(counters.Money, kept.money)
   expect_equal(counters.Experience, kept.experience)

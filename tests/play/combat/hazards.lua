@@ -17,7 +17,6 @@ end
 
 run({ fresh = true }, function()
   enter_city()
-  settle_in_city()
   local interactions = get("PlayerInteractionsManager")
   local hero = get("Hero:Player")
   for _, hazard in ipairs(hazards) do

@@ -5,7 +5,6 @@ run({ fresh = true, language = "ru", saves = { PrivacyPolicyAcceptedKey = 1, v1_
       profile = { PerformanceDetected = true, QualityLevel = 3, UpgradePointsPlayerInfo = 1,
                   LocalizationCurrentLanguage = { "Ru", "Managers.Localization.LanguageType" } } }, function()
   enter_city()
-  settle_in_city()
   expect_equal(saved("v1_3_cameraSensitivity"), '{"$content":1.0,"$type":"System.Single"}')
   local pad = hold("OnGroundControls/LookPad")
   local yaw = get("ViewCamera").Forward

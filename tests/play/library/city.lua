@@ -24,9 +24,9 @@ function clear_menu_prompts()
   wait(0.3)
 end
 
---- Taps from wherever the launch begins to free play in the city, whatever the profile holds: the consent, the
---- benchmark, the menu, the first level and the advert before it. Returns once the hero can be played.
-function enter_city(seconds)
+--- Taps from wherever the launch begins into the city, whatever the profile holds: the consent, the benchmark, the
+--- menu, the first level and the advert before it. Returns as soon as the street shows under the HUD.
+function arrive_in_city(seconds)
   local chosen = false
   wait_for(function()
     local where = scene()
@@ -50,8 +50,14 @@ function enter_city(seconds)
   end, seconds or 90)
 end
 
---- Once the hero stands in the street, the game applies the quality settings behind a short notice; this waits it
---- out, so that the controls take touches.
+--- As `arrive_in_city`, and on until the settings applied on arrival let the hero be played.
+function enter_city(seconds)
+  arrive_in_city(seconds)
+  settle_in_city()
+end
+
+--- Once the hero stands in the street, the game applies the quality settings behind a short notice that takes the
+--- touches; this waits it out. `enter_city()` does; a script that starts in the city's scene calls it itself.
 function settle_in_city()
   for _ = 1, 90 do
     if active("Waiting/Panel") then break end

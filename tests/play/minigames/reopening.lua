@@ -117,7 +117,6 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   tap("Yes", 2)
   wait_for(function() return scene() == "Menu" end, 10)
   enter_city()
-  settle_in_city()
   counters = get("PlayerInfoManager")
   expect_equal(counters.Money, money)
   get("SlotsGame:SlotMachineManager"):StartMiniGame()

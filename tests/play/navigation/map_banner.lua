@@ -3,7 +3,6 @@
 
 run({ fresh = true }, function()
   enter_city() -- through the menu, so that the banner shows
-  settle_in_city()
   local strip = get("Adverts/Strip:Widget")
   assert(wait_for(function() return strip.Size.y > 0 end, 5), "the banner takes its strip")
   local offset = strip.ScreenArea[4] / 2 -- a rectangle is x, y, width, height

@@ -4,7 +4,6 @@
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   local start = quest_start("FirstPatrol")
   walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)

@@ -3,7 +3,6 @@
 
 local function start_first_patrol()
   enter_city()
-  settle_in_city()
   local manager = quests()
   local start = quest_start("FirstPatrol")
   walk_until(start.Position, function() return manager.ActiveQwestCount == 1 end, 40)

@@ -4,7 +4,6 @@
 
 run({ fresh = true, saves = NO_SALES }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   play_first_patrol()
   walk_to(quest_start("BorrowedWheels").Position, function() return manager.ActiveQwestCount == 1 end, 60)

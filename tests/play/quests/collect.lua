@@ -14,7 +14,6 @@ end
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   local ring = quest_start("WordOnTheStreet")
   local hero = get("Hero")

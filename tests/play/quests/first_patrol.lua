@@ -3,7 +3,6 @@
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   assert(manager.QwestsRead, "the quest list is read")
   local start = quest_start("FirstPatrol")
@@ -47,7 +46,6 @@ run(function()
   local names = {}
   for _, marker in ipairs(find_all("QwestStart")) do names[marker.QwestName] = true end
   enter_city()
-  settle_in_city()
   names = {}
   for _, marker in ipairs(find_all("QwestStart")) do names[marker.QwestName] = true end
   assert(names.ToolsOfTheTrade and not names.FirstPatrol, "after a restart the first quest stays done")

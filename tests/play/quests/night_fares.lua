@@ -3,7 +3,6 @@
 
 run({ fresh = true, language = "ru", profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   local ring = quest_start("NightFares")
   assert(ring, "the fares' ring stands downtown")

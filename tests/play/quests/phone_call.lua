@@ -3,7 +3,6 @@
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   local phone = get("PhonePanel:PhonePanel")
   local branch = get("Spontaneous:StartSpontaiousQuest").BranchName

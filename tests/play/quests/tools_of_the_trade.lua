@@ -5,7 +5,6 @@
 
 run({ fresh = true, saves = NO_SALES }, function()
   enter_city()
-  settle_in_city()
   local manager = quests()
   play_first_patrol()
   print("first patrol done after", game_time())

@@ -12,7 +12,6 @@ for _, case in ipairs({ { "en", { 1280, 720 } }, { "ru", { 1024, 768 } }, { "en"
   local language, size = case[1], case[2]
   run({ fresh = true, language = language, size = size }, function()
     enter_city()
-    settle_in_city()
     open_store()
     expect_equal(time_scale(), 0)
     local records = find_all("InAppView")
@@ -29,7 +28,6 @@ end
 
 run({ fresh = true }, function()
   enter_city()
-  settle_in_city()
   open_store()
   wait(1.5)
   local counters = get("PlayerInfoManager:PlayerInfoManager")
@@ -59,7 +57,6 @@ end)
 
 run({ online = false }, function(gems)
   enter_city()
-  settle_in_city()
   expect_equal(get("PlayerInfoManager:PlayerInfoManager").Gems, gems)
   open_store()
   wait(1.5)

@@ -17,7 +17,6 @@ for _, language in ipairs({ "en", "ru" }) do
   run({ fresh = true, language = language }, function()
     enter_city()
     wait_for(function() return reachable("Jump") end, 10)
-    settle_in_city()
     local hero = get("Player")
     local manager = get("HelpOffers:HelpfullAdsManager")
     wait_for(function() return manager.IsReady end, 15)
@@ -47,7 +46,6 @@ end
 run({ fresh = true }, function()
   enter_city()
   wait_for(function() return reachable("Jump") end, 10)
-  settle_in_city()
   local manager = get("HelpOffers:HelpfullAdsManager")
   wait_for(function() return manager.IsReady end, 15)
   local gems = get("PlayerInfoManager:PlayerInfoManager").Gems

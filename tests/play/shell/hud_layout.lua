@@ -103,7 +103,6 @@ for _, language in ipairs({ "en", "ru" }) do
   for _, size in ipairs(SIZES) do
     run({ size = size, language = language }, function() -- through the menu, so that the advert banner shows
       enter_city()
-      settle_in_city()
       local yard = vector(-150, 0, 10) -- the street where play begins
       get("Hero").Position = yard + vector(3, 0.15, -3)
       local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", yard + vector(6, 0.1, -5), { 0, 0.7071, 0, 0.7071 })

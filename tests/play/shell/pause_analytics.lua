@@ -3,7 +3,6 @@
 
 run({ fresh = true, profile = { UpgradePointsPlayerInfo = 2 } }, function()
   enter_city()
-  settle_in_city()
   -- The upgrade button carries a badge with the points waiting to be spent.
   wait_for(function() return get("PointsBadge:SimpleCountView").Visible end, 3)
   expect_equal(get("PointsBadge/Holder/Count:Text").text, "2")

@@ -3,7 +3,6 @@
 
 run({ fresh = true, date = "2030-06-15T09:00:00+00:00" }, function()
   enter_city()
-  settle_in_city()
   expect_equal(sent("T_Session_start"), 1)
   local started = game_time()
   wait_for(function() return game_time() > started + 21 end, 40)
@@ -32,7 +31,6 @@ run({ date = "2030-06-16T10:30:00+00:00" }, function() -- 25 hours on
   wait_for(function() return reachable("RateNow") end, 3)
   tap("NotNow")
   enter_city()
-  settle_in_city()
   local started = game_time()
   wait_for(function() return game_time() > started + 21 end, 40)
   expect_equal(sent("T_Retention_userReturn"), 1)

@@ -12,7 +12,6 @@ end
 
 run(function()
   enter_city()
-  settle_in_city()
   local traffic = get("TrafficManager")
   wait_for(function() return traffic.currentVehicleCount >= 4 end, 25)
   local hero = get("Player")
