@@ -167,14 +167,12 @@ void TrafficManager::SlowUpdate()
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
     if (!trafficSpawnEnabled)
         return;
-    // A patrol does not wait for a free traffic slot, or a wanted hero could stand in full streets with no police
-    // coming; and it starts near enough to reach him while he is wanted, where the streets allow.
-    const bool hasRoom = MaxCountVehicles - currentVehicleCount >= 1;
-    const bool patrolDue = CheckCopsSpawn();
-    if (hasRoom || patrolDue) {
-        patrolOnly = !hasRoom;
+    // Full streets take nothing more, not even a patrol: cars that drive off give back their slots, and a patrol that
+    // is due takes the first, as the police come before civilians.
+    if (MaxCountVehicles - currentVehicleCount >= 1) {
+        // A patrol starts near enough to reach the hero while he is wanted, where the streets allow.
         int spawned = 0;
-        if (patrolDue) {
+        if (CheckCopsSpawn()) {
             const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
             spawned = SpawnTraffic(1, sectorToRoadPoints, [this, viewer](const RoadMapPoint& point) {
                 return Distance(point.Point, viewer) <= PatrolSpawnReach && SpawnVehicleAtPoint(point);
@@ -184,7 +182,6 @@ void TrafficManager::SlowUpdate()
             spawned = SpawnTraffic(1, sectorToRoadPoints,
                                    [this](const RoadMapPoint& point) { return SpawnVehicleAtPoint(point); });
         currentVehicleCount += spawned;
-        patrolOnly = false;
     }
     if (MaxCountPedestrians - currentPedestrianCount >= 1)
         currentPedestrianCount += SpawnTraffic(
@@ -275,7 +272,7 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
         driverPrefab = m_CitizenSpawnVehicles->m_AutoPilotPrefab;
         kind = Kind::Civilian;
     }
-    if (!prefab || !driverPrefab || (patrolOnly && kind != Kind::Police))
+    if (!prefab || !driverPrefab)
         return false;
     if (kind != Kind::Civilian)
         destination = &TowardsViewer(map, point);

@@ -107,7 +107,6 @@ private:
     static const RoadMapPoint& TowardsViewer(const RoadMap& map, const RoadMapPoint& point);
 
     int currentVehicleCount = 0;
-    bool patrolOnly = false; ///< while a patrol is let through full streets, nothing else is placed
     int currentCopsVehicleCount = 0;
     int maxCopsVehicle = 0;
     int currStarsCount = 0;

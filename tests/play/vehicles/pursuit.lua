@@ -1,6 +1,7 @@
--- Wanted and standing in the street, the hero draws one patrol car from the city's traffic. It comes with its roof
--- lamps taking turns, stops beside him, and the officer gets out by the left door and goes for him; the siren, the
--- lamps and the map marks go off, and the police count nothing more.
+-- Wanted and standing in the street, the hero draws one patrol car from the city's traffic. In full streets it waits
+-- for a car to drive away, as the city never keeps more cars than its limit. It comes with its roof lamps taking
+-- turns, stops beside him, and the officer gets out by the left door and goes for him; the siren, the lamps and the
+-- map marks go off, and the police count nothing more.
 
 local function patrols()
   local found = {}
@@ -13,7 +14,12 @@ end
 run(function()
   enter_city()
   local traffic = get("TrafficManager")
-  wait_for(function() return traffic.currentVehicleCount >= 4 end, 25)
+  local limit = traffic.MaxCountVehicles
+  assert(wait_for(function() return traffic.currentVehicleCount >= limit end, 25), "the streets fill up")
+  wait(5)
+  local function within_limit()
+    assert(traffic.currentVehicleCount <= limit, "no car beyond the city's limit, not even a patrol")
+  end
   local hero = get("Player")
   local factions = get("FactionsManager")
   factions:CommitedACrime()
@@ -23,7 +29,10 @@ run(function()
   local crimeTime = game_time()
 
   -- The patrol is sent and comes, its lamps turning red and blue by turns.
-  local siren = wait_for(function() return patrols()[1] end, 10)
+  local siren = wait_for(function()
+    within_limit()
+    return patrols()[1]
+  end, 20)
   assert(siren, "traffic sends a patrol car")
   wait_for(function() return siren.Working end, 2)
   local red = siren.RedLightOn
@@ -32,10 +41,14 @@ run(function()
   local police = siren.Object
   local autopilot = police:find("Autopilot")
   local car = police:find("DrivableCar")
-  print(string.format("the patrol car starts %.0f m from the hero", distance(police, hero)))
+  print(string.format("the patrol car starts %.0f m from the hero %.1f s after the crime, when a car has left",
+    distance(police, hero), game_time() - crimeTime))
 
   -- It stops within 20 m and the officer gets out, while the star still shines.
-  assert(wait_for(function() return autopilot.DriverExit end, 20), "the patrol car reaches the hero")
+  assert(wait_for(function()
+    within_limit()
+    return autopilot.DriverExit
+  end, 20), "the patrol car reaches the hero")
   local arrived = game_time() - crimeTime
   print(string.format("it stopped %.1f m from the hero %.1f s after the crime", distance(police, hero), arrived))
   assert(distance(police, hero) < 20, "it stops beside the hero")
