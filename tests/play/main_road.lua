@@ -58,6 +58,19 @@ local function step_towards(where)
   frames(10)
 end
 
+--- Runs after someone who flees, the stick pushed towards him and the sprint button held for a moment.
+local function run_after(target)
+  local hero, eye = get("Hero:Player"), get("ViewCamera")
+  local to = target.Position - hero.Position
+  local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
+  local stick = drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1)
+  local sprint = hold("Sprint")
+  wait(0.8)
+  release(sprint)
+  release(stick)
+  frames(5)
+end
+
 --- Turns the camera by swipes on the look pad, as a player lines up a shot, until auto-aim holds the target.
 local function aim_at(target, tries)
   local eye, aim = get("ViewCamera"), get("TargetManager")
@@ -158,10 +171,12 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   local weapons = get("Hero:WeaponController")
   expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
 
-  -- The road of a shot: behind a passer-by, the camera put back behind the hero, the fire button held.
+  -- The road of a shot: behind a passer-by, the camera put back behind the hero, the fire button held. A townsman,
+  -- whom the police stand by: a gang member's death is a lesser crime and lights no star on its own.
   local victim, nearest = nil, math.huge
   for _, person in ipairs(find_all("HumanoidStatusNPC")) do
-    if active(person) and not person.Dead and distance(person, hero) < nearest then
+    local townsman = tostring(person.Faction):find("^Civilian")
+    if active(person) and townsman and not person.Dead and distance(person, hero) < nearest then
       victim, nearest = person, distance(person, hero)
     end
   end
@@ -199,7 +214,7 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   local deadline = now() + 30
   while not victim.Dead and now() < deadline do
     if distance(victim, hero) > 12 then
-      step_towards(victim.Position)
+      run_after(victim)
     elseif aim_at(victim, 4) then
       local fire = hold("Fire")
       for _ = 1, 90 do
@@ -216,6 +231,11 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   expect_equal(count("RagdollMark"), 1)
   assert(counters.Experience > experience, "the kill gives experience")
   expect_equal(counters.Money, money)
+  -- The killing was a crime: a wanted star lights at once.
+  local factions = get("FactionsManager")
+  assert(factions.WantedStars >= 1, "a wanted star")
+  frames(2)
+  assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
 
   -- The player walks over the money that fell beside the body.
   local cash = get("MoneyPickup")
@@ -227,11 +247,6 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   release()
   shot(SHOTS .. "4_money.png")
   print(string.format("money %d -> %d, experience %d -> %d", money, counters.Money, experience, counters.Experience))
-
-  -- The killing was a crime: a wanted star lights.
-  local factions = get("FactionsManager")
-  assert(factions.WantedStars >= 1, "a wanted star")
-  assert(get("WantedStars/Star1:Image").color[1] > 0.9, "the first star is lit")
 
   -- Wanted, the hero stands in the street: traffic sends a patrol car, which stops beside him while the star still
   -- shines, and the officer gets out.
