@@ -7,6 +7,7 @@
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
+#include "shell/toolkit/ui_effects.h"
 
 namespace Game {
 
@@ -107,6 +108,9 @@ Ref<Object> MarkForMiniMap::NewMapObject(std::string name, const Ref<Sprite>& sp
         const Ref<Object> ring = Instantiate(miniMap->m_HighLightPrefab, {.parent = made});
         ring->SetLocalPosition({});
         ring->SetLocalScale({1, 1, 1});
+        // The ring pulses in the colour of what it lies under, and so fades with it when the mark is hidden.
+        if (const Ref<CircleHighlight> pulse = ring->GetComponent<CircleHighlight>())
+            pulse->m_ControlSpriteRender = renderer;
     }
     return made;
 }

@@ -32,12 +32,14 @@ for _, size in ipairs({ { 1280, 720 }, { 1024, 768 } }) do
     expect_equal(map.CameraSize, 550)
     assert(active("PlayerMark"))
     shot(("minimap_full_%dx%d.png"):format(size[1], size[2]))
-    -- The missions' starts draw the eye: a ring lies under each of their icons.
+    -- The missions' starts draw the eye: a ring pulses under each of their icons, in the icon's colour.
     local missions = get("MissionManager/Marks").Children
     assert(#missions >= 2, "no mission marks")
     for _, mission in ipairs(missions) do
       local icon = get(mission).Icon
-      assert(icon and icon:find("Ring"), "a mission's icon has no ring")
+      local ring = icon and icon:find("CircleHighlight")
+      assert(ring and ring:find("Ring"), "a mission's icon has no ring")
+      expect_equal(ring.m_ControlSpriteRender, icon:find("SpriteRenderer"))
     end
 
     -- A drag to the right moves the picture with the finger: the centre goes west by the share of the width dragged.
