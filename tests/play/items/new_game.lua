@@ -1,0 +1,47 @@
+-- A new game from the menu takes back what was earned and bought but returns every gem ever received: the hero buys a
+-- pistol and a boost, raises a stat, and after a new game holds 50 gems and nothing else, while the spending record
+-- and the daily calendar's place are kept.
+
+run({ scene = "Game", fresh = true, saves = NO_SALES,
+      profile = { AllReceivedGemsPlayerInfo = 50, GemsPlayerInfo = 50, MoneyPlayerInfo = 3000, UpgradePointsPlayerInfo = 1,
+                  BonusIndex = 3 } }, function()
+  wait(0.5)
+  open_shop()
+  buy_pistol()
+  tap("BONUSES")
+  tap("ExpBoost")
+  tap("Buy")
+  expect_equal(get("PlayerInfoManager").Gems, 45)
+  close_shop()
+  tap("UpgradePointsButton", 3)
+  wait_for(function() return active("UpgradeScreen") end, 2)
+  wait(0.5)
+  tap("UpgradeScreen/Content/Rows/Row(Clone)/Raise")
+  expect_equal(profile("Health"), 1)
+  tap("Back")
+  wait_for(function() return reachable("PauseButton") end, 3)
+
+  tap("PauseButton")
+  wait_for(function() return reachable("ExitToMenu") end, 3)
+  tap("ExitToMenu")
+  tap("Yes", 2)
+  clear_menu_prompts()
+  wait_for(function() return reachable("NewGame") end, 10)
+  tap("NewGame")
+  tap("Yes", 2)
+  wait_for(function() return scene() == "Game" end, 20)
+  wait(0.5)
+
+  local counters = get("PlayerInfoManager")
+  expect_equal(counters.Gems, 50)
+  expect_equal(counters.Money, 0)
+  expect_equal(counters.Level, 1)
+  expect_equal(counters.Experience, 0)
+  expect_equal(profile("Health"), 0)
+  expect_equal(profile("TotalSpentGemsPlayerInfo"), -5)
+  expect_equal(profile("BonusIndex"), 3)
+  expect_equal(get("Hero:WeaponController").WeaponSet.Slots[3].WeaponPrefab, nil)
+  open_shop()
+  tap("Pistol")
+  assert(active("Buy"), "the pistol is for sale again")
+end)
