@@ -1,5 +1,6 @@
 -- The game's own figures, drawn on the software renderer at 1280 x 720: a calm street, a fast flight over downtown,
--- and a five-star chase at the highest density. Prints one line a scene; `./test bench` runs it.
+-- a five-star chase at the highest density, and a blast among people and cars. Prints one line a scene;
+-- `./test bench` runs it.
 -- `vigil-drive tests/bench/game.lua [QUALITY = 7] [SECONDS = 20]` (7 is Mid).
 
 local quality, seconds = ...
@@ -74,4 +75,26 @@ run({ fresh = true, draw = true, profile = busy }, function()
   end
   release(stick)
   report("five-star chase", stats(), (", %d stars"):format(factions.WantedStars))
+end)
+
+-- A grenade's blast among ten people and five cars a few steps ahead: the frames after it, while the people fly and
+-- the cars roll, are to stay within 5 ms of simulation.
+run({ fresh = true, draw = true, profile = calm }, function()
+  enter_city()
+  back_to_play(30)
+  local hero = get("Hero:Player")
+  local centre = hero.Position + hero.Object.Forward * 12
+  for i = 1, 10 do
+    local a = i * 0.63
+    spawn("templates/city/npc/clerk", centre + vector(math.cos(a) * 3, 0, math.sin(a) * 3), vector(0, i * 36, 0))
+  end
+  for i = 1, 5 do
+    local a = i * 1.25
+    spawn("templates/vehicles/saloon", centre + vector(math.cos(a) * 6, 0.3, math.sin(a) * 6), vector(0, i * 70, 0))
+  end
+  wait(1)
+  stats()
+  spawn("templates/explosions/ballistic", centre + vector(0, 0.5, 0)):Explode()
+  frames(90)
+  report("blast", stats())
 end)
