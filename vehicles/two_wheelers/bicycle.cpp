@@ -16,6 +16,7 @@ namespace Game {
 REGISTER_CLASS(DrivableBike, DrivableVehicle);
 REGISTER_CLASS(BikeController, VehicleController);
 REGISTER_CLASS(BikeAnimatorController, Component);
+REGISTER_CLASS(BikeHandsOnBars, Component);
 
 namespace {
 
@@ -66,6 +67,7 @@ void BikeController::Describe(TypeInfo<BikeController>& type)
         .Property("Speed", &BikeController::Speed)
         .Property("maxSpeed", &BikeController::maxSpeed)
         .Property("MotorInput", &BikeController::MotorInput)
+        .Property("steerInput", &BikeController::steerInput)
         .Property("crashed", &BikeController::crashed)
         .Property("reversing", &BikeController::reversing)
         .Property("brakingNow", &BikeController::brakingNow)
@@ -290,6 +292,14 @@ void BikeAnimatorController::OnFrame()
         bikeController->maxSpeed > 0 ? bikeController->Speed * maxAnimatorSpid / bikeController->maxSpeed : 0);
     SetReversAnimationState(bikeController->reversing);
     TurnCranks();
+    TurnHandlebar();
+}
+
+void BikeAnimatorController::TurnHandlebar()
+{
+    const Ref<BikeHandsOnBars> hands = animator->GetObject().GetComponent<BikeHandsOnBars>();
+    if (const Ref<Object> bar = hands ? hands->Handlebar() : nullptr)
+        bar->SetLocalEulerAngles({0, bikeController->steerInput * bikeController->SteerAngle, 0});
 }
 
 void BikeAnimatorController::TurnCranks()
@@ -306,6 +316,63 @@ void BikeAnimatorController::TurnCranks()
         if (const Ref<Object> cranks = part->FindDescendant(CranksName))
             cranks->SetLocalEulerAngles({phase * 360, 0, 0});
     }
+}
+
+void BikeHandsOnBars::Describe(TypeInfo<BikeHandsOnBars>& type)
+{
+    type.Field("LeftGrip", &BikeHandsOnBars::LeftGrip)
+        .Field("RightGrip", &BikeHandsOnBars::RightGrip)
+        .Property("Handlebar", &BikeHandsOnBars::Handlebar)
+        .Property("LeftGripInWorld", &BikeHandsOnBars::LeftGripInWorld)
+        .Property("RightGripInWorld", &BikeHandsOnBars::RightGripInWorld);
+}
+
+Ref<Object> BikeHandsOnBars::Handlebar() const
+{
+    // The handlebar belongs to the model that shows while the bicycle is ridden, which is taken anew for each ride; the
+    // parked bicycle's model keeps its own straight.
+    if (handlebar && handlebar->IsActive())
+        return handlebar;
+    handlebar = nullptr;
+    const Ref<Object> bike = GetObject().Parent();
+    const Ref<DrivableVehicle> vehicle = bike ? bike->GetComponent<DrivableVehicle>() : nullptr;
+    if (!vehicle)
+        return nullptr;
+    for (const Ref<Object>& part : bike->Children()) {
+        if (part.Get() == &GetObject() || part == vehicle->SimpleModel)
+            continue;
+        if (const Ref<Object> bar = part->FindDescendant(BikeAnimatorController::HandlebarName); bar && bar->IsActive())
+            return handlebar = bar;
+    }
+    return nullptr;
+}
+
+Vector3 BikeHandsOnBars::LeftGripInWorld() const
+{
+    const Ref<Object> bar = Handlebar();
+    return bar ? bar->TransformPoint(LeftGrip) : Vector3{};
+}
+
+Vector3 BikeHandsOnBars::RightGripInWorld() const
+{
+    const Ref<Object> bar = Handlebar();
+    return bar ? bar->TransformPoint(RightGrip) : Vector3{};
+}
+
+void BikeHandsOnBars::OnIk(Platform::IkGoals& goals)
+{
+    const Ref<Object> bar = Handlebar();
+    if (!bar)
+        return;
+    const auto hold = [&bar](Platform::HandGoal& hand, Vector3 grip, float side) {
+        hand.position = bar->TransformPoint(grip);
+        hand.positionWeight = 1;
+        // The elbows bend out and back, as a rider's do.
+        hand.elbowHint = bar->TransformPoint(grip + Vector3{side * 0.3f, -0.2f, -0.5f});
+        hand.elbowWeight = 1;
+    };
+    hold(goals.leftHand, LeftGrip, -1);
+    hold(goals.rightHand, RightGrip, 1);
 }
 
 Routine BikeAnimatorController::Sitting()

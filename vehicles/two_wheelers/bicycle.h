@@ -1,6 +1,7 @@
 // The bicycle: a body whose own animator moves the rider, the hero's pedalling controller, and the sit-down sequence.
 #pragma once
 
+#include "platform/animation/animator.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_controller.h"
 
@@ -101,7 +102,8 @@ public:
     static constexpr float maxAnimatorSpid = 4; ///< "Speed" at top speed
     static constexpr float tweakingTimeout = 0.3f;
     static constexpr std::string_view PedallingState = "Ride";
-    static constexpr std::string_view CranksName = "Cranks"; ///< in the bicycle's models
+    static constexpr std::string_view CranksName = "Cranks";       ///< in the bicycle's models
+    static constexpr std::string_view HandlebarName = "Handlebar"; ///< likewise; it turns about its own vertical
 
     static void Describe(TypeInfo<BikeAnimatorController>& type);
 
@@ -112,6 +114,8 @@ public:
     void SetSpeedAnimationState(float value);
     void SetReversAnimationState(bool value);
     void TurnCranks();
+    /// Turns the handlebar as far as the front wheel, so that the rider's hands follow the grips.
+    void TurnHandlebar();
     void SetSitAnimationState(bool value);
     void SetEnterAnimationState(bool value);
 
@@ -127,6 +131,27 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
     Routine Sitting();
+};
+
+/// On the bicycle's seat: while it is ridden, the rider's hands hold the grips of the handlebar, wherever the steering
+/// has turned it.
+class BikeHandsOnBars : public Component, public Platform::IkHandler {
+public:
+    static void Describe(TypeInfo<BikeHandsOnBars>& type);
+
+    /// The grips in the handlebar's frame, the left one first.
+    Vector3 LeftGrip{-0.285f, 0.14f, -0.04f};
+    Vector3 RightGrip{0.285f, 0.14f, -0.04f};
+
+    /// The handlebar the hands hold now, if the bicycle is ridden.
+    Ref<Object> Handlebar() const;
+    Vector3 LeftGripInWorld() const;
+    Vector3 RightGripInWorld() const;
+
+private:
+    void OnIk(Platform::IkGoals& goals) override;
+
+    mutable Ref<Object> handlebar;
 };
 
 } // namespace Game

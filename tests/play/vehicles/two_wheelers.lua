@@ -102,6 +102,30 @@ run({ scene = "Game", fresh = true }, function()
   release()
   wait(0.5)
 
+  -- Steering turns the handlebar, and the rider's hands go with its grips.
+  local hands = bicycle.Object:find("Seat"):find("BikeHandsOnBars")
+  local function left_hand() return bicycle.Object:find("Seat"):find_all("hand.L")[1].Position end
+  local function ahead(point) -- how far before the saddle, along the bicycle
+    local from, forward = point - bicycle.Object.Position, bicycle.Object.Forward
+    return from.x * forward.x + from.y * forward.y + from.z * forward.z
+  end
+  local straight = ahead(left_hand())
+  local steer = hold("Bike/Steer")
+  drag(steer, { -80, 0 }, 0.1)
+  frames(10)
+  local bar = hands.Handlebar.LocalEulerAngles.y
+  print(string.format("full left turns the bar %.0f degrees; the left hand comes back %.2f m", 360 - bar,
+    straight - ahead(left_hand())))
+  assert(bar > 300 and bar < 340, "full left turns the handlebar to the left")
+  assert(distance(left_hand(), hands.LeftGripInWorld) < 0.03, "the left hand holds its grip")
+  assert(straight - ahead(left_hand()) > 0.1, "and comes back with it")
+  camera.Position = bicycle.Object.Position + bicycle.Object.Forward * 1.6 + vector(0, 2.0, 0)
+  camera:LookAt(bicycle.Object.Position + vector(0, 0.9, 0))
+  shot("vehicles_bicycle_steering.png")
+  release(steer)
+  frames(20)
+  expect_near(hands.Handlebar.LocalEulerAngles.y, 0, 0.5)
+
   -- A hop costs 3 stamina.
   local before = player.Stamina
   tap("Bike/Jump")

@@ -150,16 +150,11 @@ Mesh BicycleFrame()
     stays += Rod(seatTop - Vector3{-0.03f, 0.06f, 0}, bicycleRearAxle + Vector3{0.06f, 0, 0}, 0.012f);
     tubes += stays.Mirror();
     Mesh frame = tubes.Paint(paint, Finish::bodywork);
-    // The fork, the stem and a flat bar whose grips the rider holds.
+    // The fork and the head tube; the handlebar turns on its own node.
     Mesh fork = Rod(bicycleHead + Vector3{0.05f, -0.12f, 0.02f}, bicycleFrontAxle + Vector3{0.05f, 0, 0}, 0.014f);
     frame += fork.Mirror().Paint(Palette::steel, Finish::metal);
     frame += Rod(bicycleHead - Vector3{0, 0.14f, 0}, bicycleHead + Vector3{0, 0.12f, -0.02f}, 0.02f)
                  .Paint(Palette::charcoal, Finish::metal);
-    frame += Rod({-0.32f, 1.0f, 0.36f}, {0.32f, 1.0f, 0.36f}, 0.013f).Paint(Palette::charcoal, Finish::metal);
-    frame +=
-        Rod(bicycleHead + Vector3{0, 0.12f, -0.02f}, {0, 1.0f, 0.36f}, 0.016f).Paint(Palette::charcoal, Finish::metal);
-    Mesh grips = Rod({0.24f, 1.0f, 0.36f}, {0.33f, 1.0f, 0.36f}, 0.02f).Paint(Palette::ink);
-    frame += grips.Mirror();
     // The saddle on its post and the chainring; the cranks turn on their own node.
     frame += Rod(seatTop, seatTop + Vector3{0, 0.1f, -0.03f}, 0.014f).Paint(Palette::steel, Finish::metal);
     frame +=
@@ -181,6 +176,17 @@ Mesh BicycleFrame()
     return frame;
 }
 
+// The stem and a flat bar whose grips the rider holds, about the top of the head tube: the steering turns them.
+Mesh BicycleHandlebar()
+{
+    Mesh bar = Rod({-0.32f, 1.0f, 0.36f}, {0.32f, 1.0f, 0.36f}, 0.013f).Paint(Palette::charcoal, Finish::metal);
+    bar +=
+        Rod(bicycleHead + Vector3{0, 0.12f, -0.02f}, {0, 1.0f, 0.36f}, 0.016f).Paint(Palette::charcoal, Finish::metal);
+    Mesh grips = Rod({0.24f, 1.0f, 0.36f}, {0.33f, 1.0f, 0.36f}, 0.02f).Paint(Palette::ink);
+    bar += grips.Mirror();
+    return bar.Move(-bicycleHead);
+}
+
 // The cranks and pedals about the bottom bracket, the right pedal down: the rider's pedalling turns them.
 Mesh BicycleCranks()
 {
@@ -197,6 +203,7 @@ Model BicycleModel()
     Model model;
     model.Add("Body", BicycleFrame());
     model.Add("Cranks", BicycleCranks(), bottomBracket);
+    model.Add("Handlebar", BicycleHandlebar(), bicycleHead);
     return model;
 }
 
