@@ -186,7 +186,10 @@ void SpecificNPCLinks::Describe(TypeInfo<SpecificNPCLinks>& type)
 {
     type.Field("SmartActionType", &SpecificNPCLinks::SmartActionType)
         .Field("SmartSprintTime", &SpecificNPCLinks::SmartSprintTime)
-        .Field("ModelColliders", &SpecificNPCLinks::ModelColliders);
+        .Field("ModelColliders", &SpecificNPCLinks::ModelColliders)
+        .Field("UsingWeapons", &SpecificNPCLinks::UsingWeapons)
+        .Field("RightHand", &SpecificNPCLinks::RightHand)
+        .Field("LeftHand", &SpecificNPCLinks::LeftHand);
 }
 
 } // namespace Game

@@ -19,6 +19,9 @@ public:
     ActionType SmartActionType = ActionType::Coward;
     float SmartSprintTime = 2; ///< seconds
     std::vector<Ref<Collider>> ModelColliders;
+    Ref<Object> UsingWeapons; ///< the template of the weapon set its Smart controller takes from the pool
+    Ref<Object> RightHand;    ///< where the weapon set's placeholders go
+    Ref<Object> LeftHand;
 };
 
 } // namespace Game

@@ -1,17 +1,23 @@
 #include "city/npc/controllers/smart_humanoid_controller.h"
 
 #include "character/human/attack_state.h"
+#include "character/managers/player_manager.h"
 #include "city/factions/factions_manager.h"
+#include "city/npc/ragdolls/ragdoll_wake_uper.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "city/npc/talking_object.h"
 #include "combat/explosions/explosion.h"
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
+#include "combat/weapons/weapon_manager.h"
 #include "combat/weapons/weapon_types.h"
 #include "core/game_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/sectors/sector_manager.h"
+#include "navigation/pickups/pick_up_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -22,6 +28,8 @@ namespace Game {
 
 REGISTER_CLASS(SmartHumanoidAnimationController, Component);
 REGISTER_CLASS(SmartHumanoidWeaponController, Component);
+REGISTER_CLASS(WeaponForSmartHumanoidNPC, Component);
+REGISTER_CLASS(NPCShootingAssistant, StateBehaviour);
 REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
 REGISTER_CLASS(NPCMeleeHitAssistant, StateBehaviour);
 REGISTER_CLASS(ForceGetOutReset, StateBehaviour);
@@ -31,11 +39,16 @@ REGISTER_CLASS(SmartHumanoidCollisionTrigger, Component);
 namespace {
 
 constexpr std::string_view ForwardParameter = "Forward";
+constexpr std::string_view TurnParameter = "Turn";
+constexpr std::string_view OnGroundParameter = "OnGround";
+constexpr std::string_view IsMovingParameter = "IsMoving";
 constexpr std::string_view MeleeParameter = "Melee";
+constexpr std::string_view MeleeWeaponTypeParameter = "MeleeWeaponType";
 constexpr std::string_view DoMeleeParameter = "DoMelee";
-constexpr std::string_view AimParameter = "Aim";
-constexpr std::string_view ShootParameter = "Shoot";
-constexpr std::string_view HoldParameter = "Hold";
+constexpr std::string_view RangedWeaponTypeParameter = "RangedWeaponType";
+constexpr std::string_view RangedWeaponShootParameter = "RangedWeaponShoot";
+constexpr std::string_view RangedWeaponRechargeParameter = "RangedWeaponRecharge";
+constexpr std::string_view ShootSpeedParameter = "ShootSpeed";
 constexpr std::string_view StrafeParameter = "Strafe";
 constexpr std::string_view StrafeDirParameter = "StrafeDir";
 constexpr std::string_view DoSmashParameter = "DoSmash";
@@ -43,34 +56,136 @@ constexpr std::string_view VehicleTypeParameter = "VehicleType";
 constexpr std::string_view ForceGetParameter = "ForceGet";
 constexpr std::string_view DeadInCarParameter = "DeadInCar";
 constexpr std::string_view StartInCarParameter = "StartInCar";
-constexpr int PistolHold = 0;
-constexpr int RifleHold = 1;
-constexpr int JabMove = 0;
-constexpr int CrossMove = 3;
-constexpr int SwingMove = 30;
-constexpr float RunGait = 2;     ///< "Forward" of a run
-constexpr float FleeGait = 2.5f; ///< "Forward" of a sprint
+constexpr float ParameterDamping = 0.1f; ///< seconds
 constexpr float NeutralFleeShare = 0.3f;
-constexpr float RunOutDistance = 20; ///< how far a fleeing NPC means to get from its threat
-constexpr float CloseQuarters = 4;   ///< nearer than this it goes straight at its target
+constexpr float SearchRadius = 1; ///< of the spot it searches round before it calms down
+
+Vector3 Flat(Vector3 v)
+{
+    v.y = 0;
+    return Length(v) > 1e-5f ? Normalized(v) : Vector3{};
+}
 
 } // namespace
 
 void SmartHumanoidAnimationController::Describe(TypeInfo<SmartHumanoidAnimationController>& type)
 {
-    type.Field("SmashPrefab", &SmartHumanoidAnimationController::SmashPrefab)
+    type.Field("DebugLog", &SmartHumanoidAnimationController::DebugLog)
+        .Field("AutoTurnThresholdAngle", &SmartHumanoidAnimationController::AutoTurnThresholdAngle)
+        .Field("AutoTurnSpeed", &SmartHumanoidAnimationController::AutoTurnSpeed)
+        .Field("StationaryTurnSpeed", &SmartHumanoidAnimationController::StationaryTurnSpeed)
+        .Field("MovingTurnSpeed", &SmartHumanoidAnimationController::MovingTurnSpeed)
+        .Field("GroundLayerMask", &SmartHumanoidAnimationController::GroundLayerMask)
+        .Field("SmashPrefab", &SmartHumanoidAnimationController::SmashPrefab)
+        .Property("LookTarget", &SmartHumanoidAnimationController::LookTarget)
         .Property("CantMove", &SmartHumanoidAnimationController::CantMove)
-        .Property("HasRobotInFront", &SmartHumanoidAnimationController::HasRobotInFront);
+        .Property("HasRobotInFront", &SmartHumanoidAnimationController::HasRobotInFront)
+        .Property("TurnAmount", &SmartHumanoidAnimationController::turnAmount)
+        .Property("OnGround", &SmartHumanoidAnimationController::onGround);
 }
 
 void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
+    input = {};
+    turnAmount = forwardAmount = strafeAmount = 0;
+    onGround = true;
 }
 
 void SmartHumanoidAnimationController::DeInit()
 {
     npc = nullptr;
+    turnAmount = forwardAmount = strafeAmount = 0;
+}
+
+void SmartHumanoidAnimationController::Move(const Input& newInput)
+{
+    if (!npc || !npc->NPCAnimator)
+        return;
+    input = newInput;
+    lookPos = LookTarget ? LookTarget->Position() : input.LookPos;
+    ConvertMoveInput();
+    TurnTowardsLookPos();
+    GroundCheck();
+    UpdateAnimator();
+}
+
+void SmartHumanoidAnimationController::ConvertMoveInput()
+{
+    const Vector3 local = Inverse(npc->GetObject().Rotation()) * input.CamMove;
+    turnAmount = std::atan2(local.x, local.z);
+    forwardAmount = local.z;
+    strafeAmount = local.x;
+    if (input.AttackState.Aim) {
+        forwardAmount = input.InputMove.y;
+        strafeAmount = input.InputMove.x;
+    }
+}
+
+void SmartHumanoidAnimationController::TurnTowardsLookPos()
+{
+    if (std::abs(forwardAmount) >= 0.01f)
+        return;
+    const Vector3 local = Inverse(npc->GetObject().Rotation()) * (lookPos - npc->Position());
+    const float angle = Degrees(std::atan2(local.x, local.z));
+    // The angle is scaled into the turn, which is in radians: adding it whole would spin the body round.
+    if (std::abs(angle) > AutoTurnThresholdAngle)
+        turnAmount += angle * AutoTurnSpeed * 0.001f;
+}
+
+void SmartHumanoidAnimationController::GroundCheck()
+{
+    const Ref<RigidBody> body = npc->NPCRigidbody;
+    if (body && body->Velocity().y >= MaxCheckGroundVerticalVelocity)
+        return;
+    const Vector3 from = npc->Position() + Vector3(0, 0.1f, 0);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({from, {0, -1, 0}}, GroundProbeLength, {GroundLayerMask, Physics::Triggers::Ignore});
+    onGround = hit.has_value();
+}
+
+void SmartHumanoidAnimationController::UpdateAnimator()
+{
+    Animator& animator = *npc->NPCAnimator;
+    const AttackState& attack = input.AttackState;
+    const float frame = Time::Delta();
+    animator.SetBool(StrafeParameter, attack.Aim);
+    animator.SetFloat(StrafeDirParameter, strafeAmount);
+    animator.SetFloat(ForwardParameter, forwardAmount, ParameterDamping, frame);
+    animator.SetBool(IsMovingParameter,
+                     std::abs(strafeAmount) >= 0.1f || forwardAmount > 0.1f || forwardAmount < -0.1f);
+    if (!attack.Aim)
+        animator.SetFloat(TurnParameter, turnAmount, ParameterDamping, frame);
+    animator.SetBool(OnGroundParameter, onGround);
+    animator.SetBool(DoMeleeParameter, false);
+    const bool robot = GetObject().HasTag("Robot");
+    if (robot)
+        animator.SetBool(DoSmashParameter, false);
+    if (attack.MeleeAttackState == MeleeAttackState::None) {
+        animator.SetInteger(RangedWeaponTypeParameter, static_cast<int>(attack.RangedWeaponType));
+        animator.SetBool(RangedWeaponShootParameter, attack.RangedAttackState == RangedAttackState::Shoot);
+        animator.SetBool(RangedWeaponRechargeParameter, attack.RangedAttackState == RangedAttackState::Recharge);
+        return;
+    }
+    animator.SetBool(DoMeleeParameter, true);
+    if (robot && SmashPrefab && !HasRobotInFront()) {
+        animator.SetBool(DoSmashParameter, true);
+        return;
+    }
+    animator.SetInteger(MeleeParameter, static_cast<int>(attack.MeleeAttackState));
+    animator.SetInteger(MeleeWeaponTypeParameter, attack.MeleeWeaponType);
+}
+
+void SmartHumanoidAnimationController::OnStep()
+{
+    if (!npc)
+        return;
+    // Extra turning over what the clips turn: hard at a standstill, harder on the move.
+    const float angle = turnAmount *
+                        (StationaryTurnSpeed + (MovingTurnSpeed - StationaryTurnSpeed) * Clamp01(forwardAmount)) *
+                        Time::Delta();
+    Object& root = npc->GetObject();
+    root.SetRotation(AngleAxis(angle, {0, 1, 0}) * root.Rotation());
 }
 
 void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead)
@@ -127,69 +242,313 @@ void ForceGetOutReset::OnStateUpdate(Animator& animator, const StateInfo& state)
     animator.SetBool(ForceGetParameter, false);
 }
 
-void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponController>&) {}
+void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponController>& type)
+{
+    type.Field("DebugLog", &SmartHumanoidWeaponController::DebugLog)
+        .Field("WeaponAudio", &SmartHumanoidWeaponController::WeaponAudio)
+        .Property("CurrentWeapon", &SmartHumanoidWeaponController::currentWeapon)
+        .Property("WeaponCount",
+                  [](SmartHumanoidWeaponController& self) { return static_cast<int>(self.Weapons.size()); });
+}
 
 void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
-    ranged = controlled ? controlled->GetObject().GetComponentInChildren<RangedWeapon>(Inactive::Include) : nullptr;
-    melee = controlled ? controlled->GetObject().GetComponentInChildren<MeleeWeapon>(Inactive::Include) : nullptr;
-    if (ranged) {
-        ranged->Init();
-        ranged->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
-        ShowWeapon();
+    controllerOwner = controlled->StatusNpc;
+    usingWeapons = controlled->SpecificNpcLinks ? controlled->SpecificNpcLinks->UsingWeapons : nullptr;
+    if (usingWeapons && PoolManager::HasInstance())
+        currentInitedWeapons = PoolManager::Instance()->GetFromPool<WeaponForSmartHumanoidNPC>(usingWeapons);
+    if (currentInitedWeapons) {
+        currentInitedWeapons->GetObject().SetParent(GetObject(), Keep::LocalPose);
+        currentInitedWeapons->GetObject().SetLocalPosition({});
+        currentInitedWeapons->GetObject().SetLocalRotation(noRotation);
+        currentInitedWeapons->Init(controlled, this);
     }
-    if (melee) {
-        melee->Init();
-        melee->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamage);
+    if (Weapons.size() == 1)
+        ChangeWeapon(Weapons.front());
+    else if (!ActivateWeaponByType(WeaponArchetype::Ranged))
+        ActivateWeaponByType(WeaponArchetype::Melee);
+}
+
+void SmartHumanoidWeaponController::DeInit()
+{
+    controllerOwner = nullptr;
+    DeInitWeapon();
+    if (currentInitedWeapons) {
+        currentInitedWeapons->DeInit();
+        if (PoolManager::HasInstance())
+            PoolManager::Instance()->ReturnToPool(currentInitedWeapons);
     }
+    currentInitedWeapons = nullptr;
+    attackTargetParameters = {};
+    npc = nullptr;
+}
+
+WeaponArchetype SmartHumanoidWeaponController::CurrentArchetype() const
+{
+    return currentWeapon ? currentWeapon->Archetype : WeaponArchetype::Melee;
+}
+
+Ref<RangedWeapon> SmartHumanoidWeaponController::Ranged() const
+{
+    return currentWeapon.As<RangedWeapon>();
+}
+
+Ref<MeleeWeapon> SmartHumanoidWeaponController::Melee() const
+{
+    return currentWeapon.As<MeleeWeapon>();
+}
+
+void SmartHumanoidWeaponController::Attack(Ref<HitEntity> entity)
+{
+    attackTargetParameters.Victim = std::move(entity);
+    attackTargetParameters.AttackMethod = AttackMethod::AttackEntity;
+}
+
+const AttackState& SmartHumanoidWeaponController::UpdateAttackState(bool attack)
+{
+    attackState = {};
+    attackState.MeleeWeaponType = static_cast<int>(MeleeWeapon::MeleeWeaponType::Hand);
+    const Ref<RangedWeapon> gun = Ranged();
+    if (gun)
+        attackState.RangedWeaponType = gun->RangedWeaponType;
+    if (DebugLog && currentWeapon)
+        Log::Info("{} holds {}", GetObject().Name(), currentWeapon->Name);
+    if (!attack)
+        return attackState;
+    if (gun) {
+        attackState.Aim = true;
+        attackState.RangedAttackState = gun->GetRangedAttackState();
+        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
+    } else if (const Ref<MeleeWeapon> melee = Melee()) {
+        attackState.MeleeWeaponType = static_cast<int>(melee->MeleeType);
+        if (melee->IsOnCooldown()) {
+            attackState.MeleeAttackState = MeleeAttackState::Idle;
+        } else {
+            attackState.MeleeAttackState = melee->GetMeleeAttackState();
+            attackState.CanAttack = attackState.MeleeAttackState != MeleeAttackState::None &&
+                                    attackState.MeleeAttackState != MeleeAttackState::Idle;
+        }
+    }
+    return attackState;
+}
+
+bool SmartHumanoidWeaponController::ActivateWeaponByType(WeaponArchetype archetype)
+{
+    if (currentWeapon && currentWeapon->Archetype == archetype)
+        return true;
+    if (Weapons.size() <= 1)
+        return false;
+    for (const Ref<Weapon>& weapon : Weapons) {
+        if (!weapon || weapon->Archetype != archetype)
+            continue;
+        const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
+        if (gun && gun->AmmoCount() <= 0)
+            continue;
+        ChangeWeapon(weapon);
+        return true;
+    }
+    return false;
+}
+
+bool SmartHumanoidWeaponController::CheckCurrentWeaponAmmoExist() const
+{
+    const Ref<RangedWeapon> gun = Ranged();
+    return !gun || gun->AmmoCount() > 0;
+}
+
+void SmartHumanoidWeaponController::ChangeWeapon(Ref<Weapon> newWeapon)
+{
+    if (newWeapon == currentWeapon)
+        return;
+    DeInitWeapon();
+    InitWeapon(std::move(newWeapon));
+}
+
+void SmartHumanoidWeaponController::InitWeapon(Ref<Weapon> newWeapon)
+{
+    currentWeapon = std::move(newWeapon);
+    if (!currentWeapon)
+        return;
+    currentWeapon->GetObject().SetActive(true);
+    currentWeapon->Init();
+    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
+    currentWeapon->PerformAttackEvent.Add(this, &SmartHumanoidWeaponController::PerformAttackEvent);
+    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
+    currentWeapon->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamageEvent);
+    if (const Ref<RangedWeapon> gun = Ranged()) {
+        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
+        gun->RechargeStartedEvent.Add(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
+    }
+}
+
+void SmartHumanoidWeaponController::DeInitWeapon()
+{
+    if (!currentWeapon)
+        return;
+    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
+    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
+    currentWeapon->DeInit();
+    if (const Ref<RangedWeapon> gun = Ranged())
+        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
+    currentWeapon->GetObject().SetActive(false);
+    currentWeapon = nullptr;
 }
 
 void SmartHumanoidWeaponController::MeleeWeaponAttack(int attackState)
 {
-    if (const Ref<MeleeWeapon> club = melee.As<MeleeWeapon>())
-        club->MeleeAttack(attackState);
+    const Ref<MeleeWeapon> melee = Melee();
+    if (!melee)
+        return;
+    melee->MeleeAttack(attackState);
+    const auto blow = std::ranges::find_if(melee->MeleeAnimations, [&](const MeleeWeapon::MeleeAnim& attack) {
+        return static_cast<int>(attack.AnimationState) == attackState;
+    });
+    if (blow == melee->MeleeAnimations.end() || blow->DamageTrigger || !npc)
+        return;
+    // Bare hands carry no damage volume: the blow meets the victim only while it is still within reach in front.
+    const Ref<HitEntity> victim = attackTargetParameters.Victim;
+    if (!victim || victim->Dead || !victim->GetObject().IsActive())
+        return;
+    const Vector3 toVictim = victim->Position() - npc->Position();
+    if (Length(toVictim) > BareBlowReach || Dot(toVictim, npc->GetObject().Forward()) < 0)
+        return;
+    melee->InflictDamageEvent(melee, controllerOwner, victim, victim->Position() + victim->NPCShootVectorOffset(),
+                              Normalized(toVictim), 0);
 }
 
-void SmartHumanoidWeaponController::InflictDamage(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim,
-                                                  Vector3 hitPosition, Vector3 hitVector, float defenceReduction)
+void SmartHumanoidWeaponController::AttackWithWeapon()
+{
+    if (currentWeapon)
+        currentWeapon->Attack(controllerOwner, attackTargetParameters.Victim);
+}
+
+void SmartHumanoidWeaponController::HideWeapon()
+{
+    if (currentWeapon)
+        currentWeapon->GetObject().SetActive(false);
+}
+
+void SmartHumanoidWeaponController::ShowWeapon()
+{
+    if (currentWeapon)
+        currentWeapon->GetObject().SetActive(true);
+}
+
+void SmartHumanoidWeaponController::CheckReloadOnWakeUp()
+{
+    if (const Ref<RangedWeapon> gun = Ranged(); gun && gun->IsCartridgeEmpty())
+        gun->RechargeFinish();
+}
+
+void SmartHumanoidWeaponController::PerformAttackEvent(Ref<Weapon> weapon)
+{
+    if (!weapon)
+        return;
+    weapon->PlayAttackSound(WeaponAudio);
+    const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
+    if (gun && gun->Muzzle && WeaponManager::HasInstance())
+        WeaponManager::Instance()->StartShootSFX(gun->Muzzle, gun->ShotSfx);
+}
+
+void SmartHumanoidWeaponController::RechargeStartedEvent(Ref<Weapon> weapon)
+{
+    if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>())
+        gun->PlayRechargeSound(WeaponAudio);
+}
+
+void SmartHumanoidWeaponController::InflictDamageEvent(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim,
+                                                       Vector3 hitPosition, Vector3 hitVector, float defenceReduction)
 {
     if (weapon && victim)
         victim->OnHit(weapon->WeaponDamageType, owner, weapon->Damage, hitPosition, hitVector, defenceReduction);
 }
 
-void SmartHumanoidWeaponController::DeInit()
+void WeaponForSmartHumanoidNPC::Describe(TypeInfo<WeaponForSmartHumanoidNPC>& type)
 {
-    if (ranged)
-        ranged->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
-    if (melee)
-        melee->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamage);
-    npc = nullptr;
-    ranged = nullptr;
-    melee = nullptr;
+    type.Field("RightHandWeaponPlaceholder", &WeaponForSmartHumanoidNPC::RightHandWeaponPlaceholder)
+        .Field("LeftHandWeaponPlaceholder", &WeaponForSmartHumanoidNPC::LeftHandWeaponPlaceholder);
 }
 
-void SmartHumanoidWeaponController::HideWeapon()
+void WeaponForSmartHumanoidNPC::Init(Ref<BaseNPC> npc, Ref<SmartHumanoidWeaponController> parentWeaponController)
 {
-    if (ranged)
-        ranged->GetObject().SetActive(false);
+    WeaponsInitialize();
+    const Ref<SpecificNPCLinks> links = npc ? npc->SpecificNpcLinks : nullptr;
+    if (links && links->RightHand && RightHandWeaponPlaceholder)
+        MovePlaceholder(*RightHandWeaponPlaceholder, *links->RightHand);
+    if (links && links->LeftHand && LeftHandWeaponPlaceholder)
+        MovePlaceholder(*LeftHandWeaponPlaceholder, *links->LeftHand);
+    currentWeaponController = std::move(parentWeaponController);
+    if (currentWeaponController)
+        std::ranges::copy(weaponsInCase, std::back_inserter(currentWeaponController->Weapons));
 }
 
-void SmartHumanoidWeaponController::ShowWeapon()
+void WeaponForSmartHumanoidNPC::DeInit()
 {
-    if (ranged)
-        ranged->GetObject().SetActive(true);
+    if (currentWeaponController)
+        currentWeaponController->Weapons.clear();
+    currentWeaponController = nullptr;
+    if (RightHandWeaponPlaceholder)
+        MovePlaceholder(*RightHandWeaponPlaceholder, GetObject());
+    if (LeftHandWeaponPlaceholder)
+        MovePlaceholder(*LeftHandWeaponPlaceholder, GetObject());
 }
 
-RangedAttackState SmartHumanoidWeaponController::Shoot(const Ref<HitEntity>& owner, const Ref<HitEntity>& target)
+void WeaponForSmartHumanoidNPC::WeaponsInitialize()
 {
-    if (!ranged || !target)
-        return RangedAttackState::None;
-    // A friend in the line of fire holds the shot even while the gun cools down.
-    const RangedAttackState state = ranged->GetRangedAttackState();
-    if (state == RangedAttackState::Shoot)
-        ranged->Attack(owner, target);
-    return state;
+    if (weaponsInCase.empty()) {
+        weaponsInCase = GetObject().GetComponentsInChildren<Weapon>(Inactive::Include);
+        weaponsStartAmmo.clear();
+        for (const Ref<Weapon>& weapon : weaponsInCase) {
+            const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
+            weaponsStartAmmo.push_back(gun ? gun->AmmoOutOfCartridgeCount : 0);
+            weapon->GetObject().SetActive(false);
+        }
+        return;
+    }
+    for (size_t index = 0; index < weaponsInCase.size(); ++index)
+        if (const Ref<RangedWeapon> gun = weaponsInCase[index].As<RangedWeapon>())
+            gun->AmmoOutOfCartridgeCount = weaponsStartAmmo[index];
+}
+
+void WeaponForSmartHumanoidNPC::MovePlaceholder(Object& placeHolder, Object& toTransform)
+{
+    placeHolder.SetParent(toTransform, Keep::LocalPose);
+}
+
+void NPCShootingAssistant::Describe(TypeInfo<NPCShootingAssistant>& /*type*/) {}
+
+namespace {
+
+/// The weapons of the Smart controller that the animator's NPC runs now, if it runs one. A pooled NPC runs another
+/// controller object each time it turns Smart, so it is looked up on every entry.
+Ref<SmartHumanoidWeaponController> SmartWeapons(Animator& animator)
+{
+    const Ref<BaseNPC> npc = animator.GetObject().GetComponentInParent<BaseNPC>();
+    const Ref<SmartHumanoidController> smart = npc ? npc->CurrentController().As<SmartHumanoidController>() : nullptr;
+    return smart ? smart->WeaponController : nullptr;
+}
+
+} // namespace
+
+void NPCShootingAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
+{
+    weaponController = SmartWeapons(animator);
+    if (weaponController)
+        if (const Ref<Weapon> weapon = weaponController->CurrentWeapon(); weapon && weapon->AttackDelay > 0)
+            animator.SetFloat(ShootSpeedParameter, 1 / weapon->AttackDelay);
+    shooted = false;
+}
+
+void NPCShootingAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo& state)
+{
+    if (!shooted) {
+        if (weaponController && weaponController->GetObject().IsActive())
+            weaponController->AttackWithWeapon();
+        shooted = true;
+    }
+    if (state.normalizedTime - std::floor(state.normalizedTime) > cycleEnd)
+        shooted = false;
 }
 
 void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
@@ -208,12 +567,10 @@ void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
         .Field("WeaponController", &SmartHumanoidController::WeaponController)
         .Field("AutoAimTrigger", &SmartHumanoidController::AutoAimTrigger)
         .Field("NavMeshAgent", &SmartHumanoidController::NavMeshAgent)
-        .Field("TurnSpeed", &SmartHumanoidController::TurnSpeed)
-        .Field("MeleeDamage", &SmartHumanoidController::MeleeDamage)
-        .Field("MeleeCooldown", &SmartHumanoidController::MeleeCooldown)
         .Property("currentActionState", &SmartHumanoidController::currentActionState)
         .Property("FrontBlocked", &SmartHumanoidController::frontBlocked)
         .Property("EvadeTimer", &SmartHumanoidController::evadeTimer)
+        .Property("AttackEnemy", &SmartHumanoidController::attackEnemy)
         .Property("SightTargets",
                   [](SmartHumanoidController& self) { return static_cast<int>(self.targetInSightSensor.size()); })
         .Property("Target", &SmartHumanoidController::enemyTarget);
@@ -227,21 +584,28 @@ void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)
         SprintDurationTime = controlledNPC->SpecificNpcLinks->SmartSprintTime;
     }
     currentStatus = controlledNPC->StatusNpc;
-    if (currentStatus)
+    if (currentStatus) {
         currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::AggroOnHitEvent);
+        currentStatus->DiedEvent.Add(this, &SmartHumanoidController::DropGunOnDeath);
+    }
     if (AnimationController)
         AnimationController->Init(controlledNPC);
-    if (WeaponController) {
+    if (WeaponController)
         WeaponController->Init(controlledNPC);
-        if (const Ref<RangedWeapon> gun = WeaponController->Ranged())
-            RangeAttackDistance = gun->RangedFireDistanceNPC;
-    }
+    attackDistance = MeleeAttackDistance;
+    if (WeaponController)
+        for (const Ref<Weapon>& weapon : WeaponController->Weapons)
+            if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
+                gun && gun->Archetype == WeaponArchetype::Ranged)
+                RangeAttackDistance = gun->RangedFireDistanceNPC;
+    SwitchOnComfortWeapon(RangeAttackDistance);
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(true);
     if (NavMeshAgent)
         NavMeshAgent->SetEnabled(true);
-    noTargetSince = Time::Now();
-    SearchingStartTime = 0;
+    moveSpeed = RunSpeed;
+    smoothedSpeed = 0;
+    velocityFilter.Reset({});
 }
 
 void SmartHumanoidController::DeInit()
@@ -250,21 +614,24 @@ void SmartHumanoidController::DeInit()
         if (changeOnDummy)
             currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::ResetSearchTimer);
         currentStatus->OnHitEvent.Remove(this, &SmartHumanoidController::AggroOnHitEvent);
+        currentStatus->DiedEvent.Remove(this, &SmartHumanoidController::DropGunOnDeath);
     }
     BackToTargetSearching = 0;
     changeOnDummy = false;
     // A respawn point's maniac is that NPC's alone: the pooled controller forgets it.
     IsFCKingManiac = false;
-    if (CurrentControlledNpc)
-        SetGait(0);
     currentStatus = nullptr;
+    previousAim = false;
+    smoothAim = false;
     stashedMoveVector = {};
     evadeTimer = 0;
+    strafeTimer = 0;
     DropSensorStatus();
     personalTargets.clear();
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
     enemyTarget = nullptr;
+    attackEnemy = moveToDestination = false;
     currentActionState = ActionState::None;
     if (AnimationController)
         AnimationController->DeInit();
@@ -279,18 +646,15 @@ void SmartHumanoidController::DeInit()
     BaseControllerNPC::DeInit();
 }
 
-bool SmartHumanoidController::IsTarget(const Ref<HitEntity>& target) const
+bool SmartHumanoidController::Befriends(const Ref<HitEntity>& target) const
 {
-    if (!target || !currentStatus || target == currentStatus.As<HitEntity>() || target->Dead)
-        return false;
-    if (target->GetObject().IsWithin(CurrentControlledNpc->GetObject()))
-        return false;
-    return FactionsManager::Instance()->GetRelations(currentStatus->Faction, target->Faction) != Relations::Friendly;
+    return !currentStatus ||
+           FactionsManager::Instance()->GetRelations(currentStatus->Faction, target->Faction) == Relations::Friendly;
 }
 
 void SmartHumanoidController::AddPersonalTarget(Ref<HitEntity> newTarget)
 {
-    if (!isInited || !IsTarget(newTarget))
+    if (!isInited || !newTarget || Befriends(newTarget))
         return;
     if (std::ranges::find(personalTargets, newTarget) == personalTargets.end())
         personalTargets.push_back(newTarget);
@@ -299,7 +663,8 @@ void SmartHumanoidController::AddPersonalTarget(Ref<HitEntity> newTarget)
 
 void SmartHumanoidController::AddTarget(Ref<HitEntity> newTarget, bool toSecondary)
 {
-    if (!isInited || !IsTarget(newTarget))
+    if (!isInited || !newTarget || Befriends(newTarget) || newTarget == currentStatus.As<HitEntity>() ||
+        newTarget->GetObject().IsWithin(CurrentControlledNpc->GetObject()))
         return;
     std::vector<Ref<HitEntity>>& list = toSecondary ? secondaryTargetInSightSensor : targetInSightSensor;
     if (std::ranges::find(list, newTarget) == list.end())
@@ -310,11 +675,19 @@ void SmartHumanoidController::RemoveTarget(Ref<HitEntity> oldTarget, bool fromSi
 {
     if (!isInited || !oldTarget)
         return;
-    if (fromSighnLine && oldTarget->Faction == Faction::Player)
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    if (fromSighnLine && players && oldTarget == players->Player.As<HitEntity>())
         return;
     if (currentActionState != ActionState::RunOut)
         std::erase(targetInSightSensor, oldTarget);
     std::erase(secondaryTargetInSightSensor, oldTarget);
+}
+
+void SmartHumanoidController::DropTarget(const Ref<HitEntity>& target)
+{
+    std::erase(personalTargets, target);
+    std::erase(targetInSightSensor, target);
+    std::erase(secondaryTargetInSightSensor, target);
 }
 
 void SmartHumanoidController::InitBackToDummyLogic()
@@ -326,146 +699,331 @@ void SmartHumanoidController::InitBackToDummyLogic()
     BackToTargetSearching = BackToTargetSearchingTime;
 }
 
-bool SmartHumanoidController::Fights() const
+float SmartHumanoidController::DistanceToBounds(const HitEntity& target) const
 {
-    switch (NPCActionType) {
-    case ActionType::Coward:
-        return false;
-    case ActionType::Agressive:
-        return true;
-    case ActionType::Neutral:
-        return currentStatus && currentStatus->Health.Current > currentStatus->Health.Max * NeutralFleeShare;
+    const Vector3 position = CurrentControlledNpc->Position();
+    const Vector3 closest =
+        target.MainCollider ? target.MainCollider->ClosestPointOnBounds(position) : target.Position();
+    return DistanceSquared(position, closest);
+}
+
+Ref<HitEntity> SmartHumanoidController::FindNearesEnemyTarget(float& minRange)
+{
+    minRange = infinity;
+    if (personalTargets.empty() && targetInSightSensor.empty() && secondaryTargetInSightSensor.empty()) {
+        if (DebugLog)
+            Log::Info("{}: nobody around", GetObject().Name());
+        return nullptr;
     }
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<HitEntity> player = players ? players->Player.As<HitEntity>() : nullptr;
+    const auto standsForPlayer = [&](const Ref<HitEntity>& candidate, bool ragdolls) {
+        if (!player)
+            return false;
+        if (candidate == player)
+            return true;
+        if (const Ref<DriverStatus> driver = candidate.As<DriverStatus>())
+            return driver->IsPlayer();
+        const Ref<RagdollStatus> body = candidate.As<RagdollStatus>();
+        return ragdolls && body && body->MainRootObject() == &player->GetObject();
+    };
+    const auto hostile = [this](const Ref<HitEntity>& target) {
+        const Relations relation = FactionsManager::Instance()->GetRelations(currentStatus->Faction, target->Faction);
+        return IsFCKingManiac ? relation != Relations::Friendly : relation == Relations::Hostile;
+    };
+    // One pass over a list: the nearest living candidate that passes the filter. A player who has just got into a
+    // car, fallen down or got up again is taken up in his new shape.
+    const auto nearest = [&](std::vector<Ref<HitEntity>>& list, auto&& passes, bool personal, bool secondary) {
+        Ref<HitEntity> best;
+        const std::vector<Ref<HitEntity>> candidates = list;
+        for (const Ref<HitEntity>& candidate : candidates) {
+            if (!candidate) {
+                DropTarget(candidate);
+                continue;
+            }
+            if (!passes(candidate))
+                continue;
+            if (!candidate->IsActiveAndEnabled()) {
+                if (standsForPlayer(candidate, personal)) {
+                    if (const Ref<HitEntity> replacement = players->PlayerAsTarget(); replacement != candidate) {
+                        if (personal)
+                            AddPersonalTarget(replacement);
+                        else
+                            AddTarget(replacement, secondary);
+                    }
+                }
+                if (!(candidate == player && players->IsGettingInOrOut()))
+                    DropTarget(candidate);
+            }
+            if (candidate->Dead) {
+                DropTarget(candidate);
+                continue;
+            }
+            const float range = DistanceToBounds(*candidate);
+            if (range < minRange) {
+                minRange = range;
+                best = candidate;
+            }
+        }
+        return best;
+    };
+    const auto notFriendly = [this](const Ref<HitEntity>& target) { return currentStatus && !Befriends(target); };
+    Ref<HitEntity> winner = nearest(personalTargets, notFriendly, true, false);
+    if (!winner)
+        winner = nearest(targetInSightSensor, hostile, false, false);
+    if (!winner)
+        winner = nearest(secondaryTargetInSightSensor, hostile, false, true);
+    // Bullets do not reach a driver behind armour: the vehicle itself is fought.
+    if (const Ref<DriverStatus> driver = winner.As<DriverStatus>(); driver && driver->InArmoredVehicle())
+        if (const Ref<DrivableVehicle> vehicle = driver->GetObject().GetComponentInParent<DrivableVehicle>())
+            if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus())
+                winner = status;
+    if (DebugLog)
+        Log::Info("{}: {}", GetObject().Name(), winner ? "chose " + winner->GetObject().Name() : "no target fits");
+    return winner;
+}
+
+bool SmartHumanoidController::IsPlayersVehicle(const Object& vehicle)
+{
+    for (const Ref<Object>& child : vehicle.Children())
+        if (child->HasTag("Player"))
+            return true;
     return false;
+}
+
+bool SmartHumanoidController::TargetInSightLine(const Ref<HitEntity>& target) const
+{
+    if (!target || !currentStatus)
+        return false;
+    LayerMask mask = AnimationController ? AnimationController->GroundLayerMask : Physics::DefaultLayers();
+    if (target.As<RagdollDamageReciever>() || target.As<RagdollStatus>())
+        mask = mask & ~LayerMask::Of({"SmallDynamic"});
+    const Vector3 from = CurrentControlledNpc->Position() + currentStatus->NPCShootVectorOffset();
+    const Vector3 to = target->Position() + target->NPCShootVectorOffset();
+    const std::optional<RaycastHit> hit = Physics::Linecast(from, to, {mask, Physics::Triggers::Ignore});
+    if (!hit)
+        return true;
+    return hit->body && IsPlayersVehicle(hit->BodyObject());
+}
+
+float SmartHumanoidController::RangeToPoint(Vector3 point) const
+{
+    return DistanceSquared(CurrentControlledNpc->Position(), point);
+}
+
+std::optional<Vector3> SmartHumanoidController::ProjectionOnGround(Vector3 point) const
+{
+    const LayerMask mask = AnimationController ? AnimationController->GroundLayerMask : Physics::DefaultLayers();
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast({point, {0, -1, 0}}, infinity, {mask, Physics::Triggers::Ignore});
+    if (!hit)
+        return std::nullopt;
+    return hit->point;
+}
+
+bool SmartHumanoidController::CalculatePathToPoint(Vector3 point)
+{
+    if (!NavMeshAgent || !NavMeshAgent->IsActiveAndEnabled() || !NavMeshAgent->IsOnNavMesh())
+        return false;
+    path = NavMeshAgent->CalculatePath(point);
+    return path.IsValid();
+}
+
+void SmartHumanoidController::SetNavMeshPath()
+{
+    if (NavMeshAgent)
+        NavMeshAgent->SetPath(path);
+    moveToDestination = true;
+    moveSpeed = RunSpeed;
+}
+
+Vector3 SmartHumanoidController::SmoothVelocityVector(Vector3 v)
+{
+    velocityFilter.AddSample({v.x, v.z});
+    const Vector2 value = velocityFilter.GetValue();
+    return Flat({value.x, 0, value.y});
 }
 
 void SmartHumanoidController::SlowUpdate()
 {
     if (!isInited)
         return;
-    const auto alive = [this](const Ref<HitEntity>& target) { return !IsTarget(target); };
-    std::erase_if(personalTargets, alive);
-    std::erase_if(targetInSightSensor, alive);
-    std::erase_if(secondaryTargetInSightSensor, alive);
-    const Vector3 position = CurrentControlledNpc->Position();
-    const auto nearest = [&](const std::vector<Ref<HitEntity>>& list) {
-        Ref<HitEntity> best;
-        float bestDistance = infinity;
-        for (const Ref<HitEntity>& target : list) {
-            const float distance = DistanceSquared(target->Position(), position);
-            if (distance < bestDistance) {
-                best = target;
-                bestDistance = distance;
-            }
-        }
-        return best;
-    };
-    // What it only sees it fights when that is Hostile to it; a maniac fights all that is not Friendly.
-    std::vector<Ref<HitEntity>> seen;
-    const auto sighted = [&](const std::vector<Ref<HitEntity>>& list) -> const std::vector<Ref<HitEntity>>& {
-        seen.clear();
-        std::ranges::copy_if(list, std::back_inserter(seen), [this](const Ref<HitEntity>& target) {
-            return IsFCKingManiac || FactionsManager::Instance()->GetRelations(currentStatus->Faction,
-                                                                               target->Faction) == Relations::Hostile;
-        });
-        return seen;
-    };
-    const ActionState previous = currentActionState;
-    enemyTarget = nearest(personalTargets);
-    if (!enemyTarget)
-        enemyTarget = nearest(sighted(targetInSightSensor));
-    if (!enemyTarget)
-        enemyTarget = nearest(sighted(secondaryTargetInSightSensor));
+    enemyTarget = FindNearesEnemyTarget(rangeToNearestTarget);
+    attackEnemy = false;
+    moveToDestination = false;
     if (enemyTarget) {
-        currentActionState = Fights() ? ActionState::Enemy : ActionState::RunOut;
-        if (NavMeshAgent && NavMeshAgent->IsActiveAndEnabled()) {
-            // Round the corners of the streets: towards the target, or a good way off from it.
-            const Vector3 away = Normalized((position - enemyTarget->Position()) * Vector3(1, 0, 1));
-            NavMeshAgent->SetDestination(currentActionState == ActionState::RunOut ? position + away * RunOutDistance
-                                                                                   : enemyTarget->Position());
+        BackToTargetSearching = BackToTargetSearchingTime;
+        switch (NPCActionType) {
+        case ActionType::Agressive:
+            UpdateEnemyState(rangeToNearestTarget);
+            break;
+        case ActionType::Neutral:
+            if (currentStatus && currentStatus->Health.Current > currentStatus->Health.Max * NeutralFleeShare)
+                UpdateEnemyState(rangeToNearestTarget);
+            else
+                RunAwayFromTarget(enemyTarget);
+            break;
+        case ActionType::Coward:
+            RunAwayFromTarget(enemyTarget);
+            break;
         }
-        if (currentActionState != previous) {
-            CurrentControlledNpc->TryTalk(currentActionState == ActionState::RunOut ? PhraseType::RunOut
-                                                                                    : PhraseType::Alarm);
-            if (currentActionState == ActionState::RunOut)
-                startRunTime = Time::Now();
-        }
-        noTargetSince = Time::Now();
         SearchingStartTime = 0;
         return;
     }
+    if (changeOnDummy && BackToTargetSearching <= 0)
+        SearchForTarget();
+    else if (BackToTargetSearching > 0)
+        BackToTargetSearching -= SlowUpdatePeriod;
+    if (!isInited)
+        return;
+    if (currentActionState == ActionState::Enemy)
+        UpdateEnemyLostState();
+    else
+        currentActionState = ActionState::None;
+}
+
+void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget)
+{
+    const Vector3 targetPosition = enemyTarget->Position();
+    enemyTargetPosition = ProjectionOnGround(targetPosition + Vector3(0, 0.01f, 0)).value_or(targetPosition);
+    const float h2 = DistanceSquared(targetPosition, enemyTargetPosition);
+    const bool flies = h2 >= FlyingCheckHigh;
+    if (WeaponController && WeaponController->Ranged())
+        attackDistance = flies ? RangeAttackDistance * AirAttackDistanceCounter : RangeAttackDistance;
+    // A target high above its reach is fought from where it stands, not chased under.
+    if ((!flies || h2 <= attackDistance * attackDistance) && CalculatePathToPoint(enemyTargetPosition))
+        SetNavMeshPath();
+    else
+        moveToDestination = false;
+    SwitchOnComfortWeapon(std::sqrt(DistanceToBounds(*enemyTarget)));
+    if (minRangeToTarget < attackDistance * attackDistance && TargetInSightLine(enemyTarget)) {
+        const bool atGoal = NavMeshAgent && NavMeshAgent->HasPath() &&
+                            DistanceSquared(NavMeshAgent->SteeringTarget(), NavMeshAgent->Destination()) <
+                                TargetCornersError * TargetCornersError;
+        attackEnemy = atGoal || !moveToDestination || flies;
+        const float follow = std::max(FollowDistance(), 0.0f);
+        if (minRangeToTarget < follow * follow && attackEnemy)
+            moveToDestination = false;
+        CurrentControlledNpc->TryTalk(PhraseType::Attack);
+    } else {
+        CurrentControlledNpc->TryTalk(PhraseType::Alarm);
+    }
+    currentActionState = ActionState::Enemy;
+}
+
+void SmartHumanoidController::UpdateEnemyLostState()
+{
+    if (RangeToPoint(enemyTargetPosition) > 1) {
+        moveToDestination = true;
+        moveSpeed = RunSpeed;
+        return;
+    }
     currentActionState = ActionState::None;
-    if (!changeOnDummy)
+}
+
+void SmartHumanoidController::RunAwayFromTarget(const Ref<HitEntity>& target)
+{
+    if (currentActionState != ActionState::RunOut) {
+        startRunTime = Time::Now();
+        CurrentControlledNpc->TryTalk(PhraseType::RunOut);
+    }
+    const Ref<SectorManager> sectors = SectorManager::HasInstance() ? SectorManager::Instance() : nullptr;
+    if (!sectors || sectors->IsInActiveSector(CurrentControlledNpc->Position())) {
+        previousAim = false;
+        moveToDestination = true;
+        moveSpeed = RunSpeed * (Time::Now() - startRunTime < SprintDurationTime ? RunOutSpeedCounter : 1);
+        currentActionState = ActionState::RunOut;
         return;
-    // Without targets it waits a moment, then searches for a few seconds before it calms down.
-    if (SearchingStartTime == 0 && Time::Now() - noTargetSince >= BackToTargetSearching)
+    }
+    RemoveTarget(target, false);
+    IsFCKingManiac = false;
+    moveSpeed = WalkSpeed;
+}
+
+void SmartHumanoidController::SearchForTarget()
+{
+    if (SearchingStartTime == 0)
         SearchingStartTime = Time::Now();
-    if (SearchingStartTime != 0 && Time::Now() - SearchingStartTime > BackToDummyTime)
+    if (Time::Now() - SearchingStartTime >= BackToDummyTime) {
+        SearchingStartTime = 0;
         CurrentControlledNpc->ChangeController(CurrentControlledNpc->QuietControllerType);
-}
-
-void SmartHumanoidController::SetGait(float forward)
-{
-    if (CurrentControlledNpc && CurrentControlledNpc->NPCAnimator)
-        CurrentControlledNpc->NPCAnimator->SetFloat(ForwardParameter, forward, 0.2f, Time::Delta());
-}
-
-void SmartHumanoidController::FaceTowards(Vector3 direction)
-{
-    direction.y = 0;
-    if (Length(direction) < 1e-5f)
-        return;
-    Object& npc = CurrentControlledNpc->GetObject();
-    const Quaternion wanted = LookRotation(Normalized(direction));
-    const float angle = Angle(npc.Rotation(), wanted);
-    const float step = TurnSpeed * Time::Delta();
-    npc.SetRotation(angle <= step ? wanted : Slerp(npc.Rotation(), wanted, step / angle));
-}
-
-void SmartHumanoidController::Strike()
-{
-    lastBlowTime = Time::Now();
-    CurrentControlledNpc->TryTalk(PhraseType::Attack);
-    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
-    const Ref<Weapon> club = WeaponController ? WeaponController->Melee() : nullptr;
-    if (!animator)
-        return;
-    animator->SetBool(DoMeleeParameter, true);
-    if (AnimationController && AnimationController->SmashesInsteadOfBlow()) {
-        animator->SetBool(DoSmashParameter, true);
         return;
     }
-    const int fist = static_cast<int>(Time::Now() * 10) % 2 == 0 ? JabMove : CrossMove;
-    animator->SetInteger(MeleeParameter, club ? SwingMove : fist);
+    // It looks about its own spot a little.
+    const Vector3 spot = GetObject().Position() + Vector3(Random::Range(-SearchRadius, SearchRadius), 0,
+                                                          Random::Range(-SearchRadius, SearchRadius));
+    if (CalculatePathToPoint(spot))
+        SetNavMeshPath();
+    moveToDestination = true;
 }
 
-void SmartHumanoidController::LandBlow(int attackState)
+bool SmartHumanoidController::ChangeWeaponType(WeaponArchetype archetype)
 {
-    if (!isInited || !CurrentControlledNpc)
-        return;
-    if (WeaponController && WeaponController->Melee()) {
-        WeaponController->MeleeWeaponAttack(attackState);
-        return;
-    }
-    if (!enemyTarget || !IsTarget(enemyTarget))
-        return;
-    const Vector3 toTarget = enemyTarget->Position() - CurrentControlledNpc->Position();
-    // A fist meets only what is still within reach and in front when the clip swings it.
-    if (Length(toTarget) > MeleeAttackDistance || Dot(toTarget, CurrentControlledNpc->GetObject().Forward()) < 0)
-        return;
-    enemyTarget->OnHit(DamageType::MeleeHit, currentStatus, MeleeDamage, enemyTarget->Position() + Vector3(0, 1.2f, 0),
-                       Normalized(toTarget), 0);
+    return WeaponController && WeaponController->ActivateWeaponByType(archetype);
 }
 
-void SmartHumanoidController::Strafe(Vector3 toTarget)
+void SmartHumanoidController::SwitchOnComfortWeapon(float rangeToClosestTarget)
 {
-    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
-    strafeTimer -= Time::Delta();
-    if (animator) {
-        animator->SetBool(StrafeParameter, strafeTimer > 0);
-        animator->SetFloat(StrafeDirParameter, strafeSide);
+    if (!WeaponController)
+        return;
+    const WeaponArchetype held = WeaponController->CurrentArchetype();
+    const bool armed = WeaponController->CurrentWeapon() != nullptr;
+    if (rangeToClosestTarget < RangeAttackDistance && rangeToClosestTarget > MeleeWeaponDistance &&
+        !(armed && held == WeaponArchetype::Ranged)) {
+        if (ChangeWeaponType(WeaponArchetype::Ranged))
+            attackDistance = RangeAttackDistance;
+    } else if (rangeToClosestTarget < MeleeWeaponDistance && !(armed && held == WeaponArchetype::Melee)) {
+        if (ChangeWeaponType(WeaponArchetype::Melee)) {
+            previousAim = false;
+            attackDistance = MeleeAttackDistance;
+        }
     }
-    FaceTowards(toTarget);
+}
+
+void SmartHumanoidController::UpdateAttack(AttackState& state)
+{
+    if (!state.Aim && previousAim) {
+        lastAimTime = Time::Now();
+        smoothAim = true;
+    }
+    previousAim = state.Aim;
+    if (smoothAim) {
+        if (Time::Now() < lastAimTime + AimDelay)
+            state.Aim = true;
+        else
+            smoothAim = false;
+    }
+    if (state.RangedAttackState == RangedAttackState::ShootInFriendly) {
+        if (strafeTimer <= 0)
+            strafeSide = -strafeSide;
+        strafeTimer = StrafeTime;
+    }
+    if (WeaponController && !WeaponController->CheckCurrentWeaponAmmoExist() &&
+        ChangeWeaponType(WeaponArchetype::Melee)) {
+        previousAim = false;
+        attackDistance = MeleeAttackDistance;
+    }
+    if (state.CanAttack && WeaponController) {
+        WeaponController->Attack(enemyTarget);
+        if (DebugLog && enemyTarget)
+            Log::Info("{} attacks {}", GetObject().Name(), enemyTarget->GetObject().Name());
+    }
+}
+
+void SmartHumanoidController::DropGunOnDeath()
+{
+    if (!CurrentControlledNpc || !PickUpManager::HasInstance())
+        return;
+    const Vector3 spot = CurrentControlledNpc->Position() - CurrentControlledNpc->GetObject().Right();
+    const bool transformersGame = GameManager::Instance() && GameManager::Instance()->IsTransformersGame;
+    const Ref<HumanoidStatusNPC> status = currentStatus.As<HumanoidStatusNPC>();
+    if (transformersGame) {
+        if (status && status->IsTransformer)
+            PickUpManager::Instance()->GenerateEnergyOnPoint(spot);
+        return;
+    }
+    if (const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr)
+        PickUpManager::Instance()->GenerateBulletsOnPoint(spot, gun->AmmoType);
 }
 
 void SmartHumanoidController::UpdateSensorInfo(HumanoidSensorType sensorType)
@@ -572,9 +1130,7 @@ void NPCMeleeHitAssistant::Describe(TypeInfo<NPCMeleeHitAssistant>& /*type*/) {}
 
 void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
 {
-    // Looked up on every entry: a pooled NPC runs another controller object each time it turns Smart.
-    const Ref<BaseNPC> npc = animator.GetObject().GetComponentInParent<BaseNPC>();
-    controller = npc ? npc->CurrentController().As<SmartHumanoidController>() : nullptr;
+    weaponController = SmartWeapons(animator);
     meleeAttackState = animator.GetInteger(MeleeParameter);
     hitted = false;
 }
@@ -584,91 +1140,80 @@ void NPCMeleeHitAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo
     if (hitted || state.normalizedTime < impactShare)
         return;
     hitted = true;
-    if (controller)
-        controller->LandBlow(meleeAttackState);
+    if (weaponController)
+        weaponController->MeleeWeaponAttack(meleeAttackState);
 }
 
 void SmartHumanoidController::OnFrame()
 {
     if (!isInited || !CurrentControlledNpc || (AnimationController && AnimationController->CantMove()))
         return;
+    GetObject().SetLocalPosition({});
+    GetObject().SetLocalRotation(noRotation);
+    if (WeaponController) {
+        currentAttackState = WeaponController->UpdateAttackState(attackEnemy);
+        UpdateAttack(currentAttackState);
+    }
     ProceedMove();
-    // The side triggers report again in the next step for as long as something stays in them.
-    DropSensorStatus();
 }
 
 void SmartHumanoidController::ProceedMove()
 {
-    GetObject().SetLocalPosition({});
-    GetObject().SetLocalRotation(noRotation);
-    if (CurrentControlledNpc->NPCAnimator && Time::Now() - lastBlowTime > 0.3f) {
-        CurrentControlledNpc->NPCAnimator->SetBool(DoMeleeParameter, false);
-        if (AnimationController && AnimationController->SmashPrefab)
-            CurrentControlledNpc->NPCAnimator->SetBool(DoSmashParameter, false);
-    }
-    if (!enemyTarget || !IsTarget(enemyTarget)) {
-        SetGait(0);
+    if (!isInited || (AnimationController && AnimationController->CantMove()))
         return;
-    }
-    const Vector3 position = CurrentControlledNpc->Position();
-    const Vector3 toTarget = enemyTarget->Position() - position;
-    const float distance = Length(Vector3(toTarget.x, 0, toTarget.z));
-    const bool onPath = NavMeshAgent && NavMeshAgent->IsActiveAndEnabled() && NavMeshAgent->HasPath() &&
-                        Distance(NavMeshAgent->SteeringTarget(), position) > 0.3f;
-    const auto flat = [](Vector3 direction) {
-        direction.y = 0;
-        return Length(direction) > 1e-5f ? Normalized(direction) : Vector3{};
-    };
-    if (currentActionState == ActionState::RunOut) {
-        FaceTowards(CalculateMoveVectorWithObstaclesAvoid(
-            flat(onPath ? NavMeshAgent->SteeringTarget() - position : -toTarget), true, RunOutEvadeTime));
-        // A sprint at first, then a run.
-        SetGait(Time::Now() - startRunTime < SprintDurationTime ? FleeGait : RunGait);
-        return;
-    }
-    // On its way it steps round what stands ahead; at close quarters it goes straight at its target.
-    if (distance > CloseQuarters)
-        FaceTowards(CalculateMoveVectorWithObstaclesAvoid(
-            flat(onPath ? NavMeshAgent->SteeringTarget() - position : toTarget), true, EvadeTime));
-    else
-        FaceTowards(toTarget);
-    const Ref<RangedWeapon> gun = WeaponController ? WeaponController->Ranged() : nullptr;
-    Animator* const animator = CurrentControlledNpc->NPCAnimator.Get();
-    const bool aims = gun && distance <= RangeAttackDistance && distance > MeleeAttackDistance;
-    if (animator) {
-        animator->SetBool(AimParameter, aims);
-        if (gun)
-            animator->SetInteger(HoldParameter, gun->RangedWeaponType == RangedWeaponType::Pistol ||
-                                                        gun->RangedWeaponType == RangedWeaponType::Revolver
-                                                    ? PistolHold
-                                                    : RifleHold);
-    }
-    if (aims) {
-        FaceTowards(toTarget);
-        SetGait(0);
-        const RangedAttackState state = WeaponController->Shoot(currentStatus, enemyTarget);
-        if (state == RangedAttackState::Shoot && animator) {
-            animator->SetTrigger(ShootParameter);
-            CurrentControlledNpc->TryTalk(PhraseType::Attack);
+    const Vector3 pos = CurrentControlledNpc->Position();
+    const Vector3 up{0, 1, 0};
+    const Vector3 lift = up * TargetHeightOffset;
+    const float frame = Time::Delta();
+    Vector3 moveVector;
+    float targetSpeed = 0;
+    Vector3 strafe;
+    Vector3 lookPosition = pos + CurrentControlledNpc->GetObject().Forward() + lift;
+    const bool onPath = NavMeshAgent && NavMeshAgent->IsActiveAndEnabled() && NavMeshAgent->HasPath();
+    if (moveToDestination) {
+        if (onPath) {
+            Vector3 v = SmoothVelocityVector(Flat(NavMeshAgent->SteeringTarget() - pos));
+            if (!attackEnemy)
+                v = CalculateMoveVectorWithObstaclesAvoid(v, true, EvadeTime);
+            moveVector = v;
+            targetSpeed = moveSpeed;
+            lookPosition = pos + v + lift;
         }
-        if (state == RangedAttackState::ShootInFriendly && strafeTimer <= 0) {
-            strafeTimer = StrafeTime;
-            strafeSide = -strafeSide;
+        if (currentActionState == ActionState::RunOut && enemyTarget) {
+            Vector3 v = SmoothVelocityVector(Flat(pos - enemyTarget->Position()));
+            v = CalculateMoveVectorWithObstaclesAvoid(v, true, RunOutEvadeTime);
+            moveVector = v;
+            targetSpeed = moveSpeed;
+            lookPosition = pos + v + lift;
         }
-        if (strafeTimer > 0)
-            Strafe(toTarget);
-        return;
+    } else {
+        if (NavMeshAgent && NavMeshAgent->IsActiveAndEnabled() && NavMeshAgent->IsOnNavMesh())
+            NavMeshAgent->ResetPath();
+        lookPosition = enemyTargetPosition + lift;
+        if (enemyTarget) {
+            // Only turns to face it.
+            moveVector = Flat(enemyTargetPosition - pos);
+            moveSpeed = 0.01f;
+        }
     }
-    strafeTimer = 0;
-    if (animator)
-        animator->SetBool(StrafeParameter, false);
-    if (distance > MeleeAttackDistance * 0.6f) {
-        SetGait(RunGait);
-        return;
+    if (strafeTimer > 0) {
+        // A side-step while the gun stays on the target.
+        strafe = {strafeSide, 0, 0};
+        moveVector = Flat(enemyTargetPosition - pos);
+        strafeTimer -= frame;
     }
-    SetGait(0);
-    if (Time::Now() - lastBlowTime > MeleeCooldown)
-        Strike();
+    smoothedSpeed += (targetSpeed - smoothedSpeed) * Clamp01(LerpMult * frame);
+    if (AnimationController) {
+        SmartHumanoidAnimationController::Input input;
+        input.CamMove = moveVector * moveSpeed;
+        input.InputMove = {strafe.x, smoothedSpeed, strafe.z};
+        input.LookPos = lookPosition;
+        input.SmoothAimRotation = input.AimTurn = true;
+        input.AttackState = currentAttackState;
+        AnimationController->Move(input);
+    }
+    // The side triggers report again in the next step for as long as something stays in them.
+    DropSensorStatus();
 }
 
 } // namespace Game
