@@ -76,6 +76,7 @@ void PlayerManager::Describe(TypeInfo<PlayerManager>& type)
         .Field("PlayerSignlineRadius", &PlayerManager::PlayerSignlineRadius)
         .Property("Player", [](PlayerManager& manager) { return manager.Player; })
         .Property("IsOriginalPlayer", &PlayerManager::IsOriginalPlayer)
+        .Property("PlayerAsTarget", &PlayerManager::PlayerAsTarget)
         .Method("SwitchPlayer", &PlayerManager::SwitchPlayer)
         .Method("ResetPlayer", &PlayerManager::ResetPlayer);
 }

@@ -5,9 +5,12 @@
 #include "city/npc/controllers/smart_humanoid_controller.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "combat/targeting/target_manager.h"
+#include "combat/weapons/ranged_weapon.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "tests/support/game_test.h"
+#include "vehicles/drivable_vehicle.h"
+#include "vehicles/vehicle_status.h"
 
 namespace Game {
 namespace {
@@ -250,6 +253,89 @@ TEST_F(NpcTest, ABlockedFrontStepsToTheFreeSideAndTheStepHoldsForItsTime)
             smart.CalculateMoveVectorWithObstaclesAvoid(ahead, true, 1);
         EXPECT_NEAR(Distance(smart.CalculateMoveVectorWithObstaclesAvoid(ahead, true, 1), ahead), 0, 1e-4f);
     }
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(NpcTest, EachKindFightsWithItsOwnWeaponSetAndAGunmanOutOfRoundsTakesHisFists)
+{
+    const Ref<BaseNPC> thug = Spawn("red_thug", {5, 0, 0});
+    Hit(thug, 1);
+    const Ref<SmartHumanoidWeaponController> club = Smart(thug)->WeaponController;
+    ASSERT_EQ(club->Weapons.size(), 1u);
+    EXPECT_TRUE(club->Melee()) << "one weapon is always held";
+
+    const Ref<BaseNPC> officer = Spawn("police_officer");
+    Hit(officer, 1);
+    const Ref<SmartHumanoidWeaponController> weapons = Smart(officer)->WeaponController;
+    ASSERT_EQ(weapons->Weapons.size(), 2u);
+    const Ref<RangedWeapon> gun = weapons->Ranged();
+    ASSERT_TRUE(gun) << "of two, the gun with rounds";
+    EXPECT_TRUE(gun->GetObject().IsWithin(*officer->SpecificNpcLinks->RightHand)) << "held in his right hand";
+    const int reserve = gun->AmmoOutOfCartridgeCount;
+
+    gun->AmmoOutOfCartridgeCount = 0;
+    gun->SetAmmoInCartridgeCount(0);
+    RunFrames(2);
+    EXPECT_TRUE(weapons->Melee()) << "out of rounds, his fists";
+    EXPECT_FALSE(weapons->ActivateWeaponByType(WeaponArchetype::Ranged)) << "and no way back to the empty gun";
+
+    // Calmed down and roused again, he takes the same set from the pool, its reserve as it began.
+    officer->ChangeController(ControllerType::Pedestrian);
+    officer->ChangeController(ControllerType::Smart);
+    ASSERT_EQ(Smart(officer)->WeaponController->Ranged(), gun);
+    EXPECT_EQ(gun->AmmoOutOfCartridgeCount, reserve);
+    EXPECT_TRUE(gun->GetObject().IsWithin(*officer->SpecificNpcLinks->RightHand));
+}
+
+TEST_F(NpcTest, TheDriverOfAnArmouredVehicleIsFoughtThroughTheVehicle)
+{
+    for (const bool armoured : {true, false}) {
+        const Ref<Object> vehicle = Build(R"({"name": "Vehicle", "position": [0, 0, -8], "DrivableVehicle": {},
+            "children": [{"name": "Hull", "VehicleStatus": {}}, {"name": "Seat", "DriverStatus": {}}]})");
+        const Ref<DriverStatus> seat = vehicle->Find("Seat")->GetComponent<DriverStatus>();
+        const Ref<VehicleStatus> hull = vehicle->Find("Hull")->GetComponent<VehicleStatus>();
+        seat->Init(nullptr, !armoured);
+        hull->IsArmored = armoured;
+        seat->Faction = hull->Faction = Faction::Player;
+        const Ref<BaseNPC> officer = Spawn("police_officer");
+        officer->StatusNpc->OnHit(DamageType::Bullet, seat, 1, officer->Position(), {0, 0, 1}, 0);
+        float range = 0;
+        const Ref<HitEntity> chosen = Smart(officer)->FindNearesEnemyTarget(range);
+        if (armoured)
+            EXPECT_EQ(chosen, hull.As<HitEntity>()) << "bullets do not reach the driver behind armour";
+        else
+            EXPECT_EQ(chosen, seat.As<HitEntity>()) << "a driver who can be hit is fought himself";
+        Destroy(vehicle);
+        pools->ReturnToPool(officer);
+        RunSteps();
+    }
+}
+
+TEST_F(NpcTest, OnlyThePlayersOwnVehicleMayStandInAGunmansSightLine)
+{
+    const Ref<BaseNPC> officer = Spawn("police_officer");
+    Hit(officer, 1);
+    attacker->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<SmartHumanoidController> smart = Smart(officer);
+    EXPECT_TRUE(smart->TargetInSightLine(attacker)) << "nothing between them";
+
+    const Ref<Object> wall = Build(R"({"name": "Wall", "layer": "SimpleStaticObject", "position": [0, 1, -3],
+        "BoxCollider": {"size": [4, 3, 0.3]}})");
+    RunSteps();
+    EXPECT_FALSE(smart->TargetInSightLine(attacker)) << "a wall hides him";
+    Destroy(wall);
+
+    const Ref<Object> car = Build(R"({"name": "Car", "layer": "BigDynamic", "position": [0, 1, -3],
+        "RigidBody": {"isKinematic": true}, "BoxCollider": {"size": [4, 1.5, 2]}, "children": [{"name": "Someone"}]})");
+    RunSteps();
+    EXPECT_FALSE(smart->TargetInSightLine(attacker)) << "a car of somebody else's";
+    car->Find("Someone")->SetTag("Player");
+    EXPECT_TRUE(smart->TargetInSightLine(attacker)) << "the hero's own car is fired through";
 }
 
 } // namespace

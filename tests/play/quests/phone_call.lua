@@ -3,6 +3,8 @@
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   enter_city()
+  -- The wait is long: the hero waits on the square, off the roads, where no car runs him over meanwhile.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
   local manager = quests()
   local phone = get("PhonePanel:PhonePanel")
   local branch = get("Spontaneous:StartSpontaiousQuest").BranchName

@@ -1,0 +1,41 @@
+-- A violet gunman turned against the hero draws the pistol of his kind's weapon set from his right hand, stands off
+-- and shoots the hero from a distance. A hero knocked flat is still his target, as the body lying there.
+
+run({ scene = "Game" }, function()
+  wait(1)
+  local hero = get("Player")
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  wait(1.5)
+  local factions = get("FactionsManager")
+  factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza")) -- the violet gang at war with the hero
+  local view = get("Camera").Object.Forward
+  local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
+  local gunman = get("PoolManager"):GetFromPool("@templates/city/npc/violet_punk", hero.Position + ahead * 14 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
+  gunman:ChangeController("Smart")
+  local smart = gunman.CurrentController
+  local weapons = smart:find("SmartHumanoidWeaponController")
+  expect_equal(weapons.WeaponCount, 2) -- a pistol and the fists
+  expect_equal(weapons.CurrentWeapon.Name, "Pistol")
+  local grip = gunman:find("grip.R")
+  assert(distance(weapons.CurrentWeapon.Object.Position, grip.Position) < 0.3, "the pistol sits in his right hand")
+
+  wait_for(function() return smart.Target == hero end, 5)
+  local health = hero.Health.Current
+  wait_for(function() return hero.Health.Current < health end, 10)
+  local range = distance(gunman, hero)
+  print(string.format("shot from %.1f m", range))
+  assert(range > 6, "he fires from a distance, not from arm's length")
+  expect_equal(gunman:find("Animator").State, "Strafing") -- aiming, he stands square to his target
+  shot("city_gunman_fights.png")
+
+  -- Knocked flat, the hero is the body lying there to him, and the hero again once he is up.
+  hero:ReplaceOnRagdoll(true)
+  frames(2)
+  assert(not active(hero), "the hero lies as a ragdoll")
+  local body = get("PlayerManager").PlayerAsTarget
+  wait_for(function() return smart.Target == body end, 3)
+  print("aims at the body: " .. body.Object.Name)
+  wait_for(function() return active(hero) end, 15)
+  wait_for(function() return smart.Target == hero end, 5)
+end)
