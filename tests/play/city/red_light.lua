@@ -1,15 +1,47 @@
--- At a junction with lights the two directions take turns: cars wait at red before the stop line and leave on green.
+-- At a junction with lights the two directions take turns: each runs red, yellow, green, yellow; cars wait at red
+-- before the stop line, the first honks once it has stood blocked for 3 s, and they leave on green. The turns stay
+-- apart when the hero has gone away and come back.
 run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCountPedestrians = 10 } }, function()
   local north = get("Lights 4/NorthSouth:TrafficLight")
   local east = get("Lights 4/EastWest:TrafficLight")
   local centre = get("Lights 4").Position
-  local waiting = {}
-  local shown = false
-  for _ = 1, 4 * 90 do
-    frames(15)
+  local next_colour = { Red = "Yellow", Green = "Yellow" }
+  local function colour_order(light)
+    local last, before = light.CurrentColor, nil
+    return function()
+      local colour = light.CurrentColor
+      if colour == last then return end
+      if last == "Yellow" then
+        assert(before == nil or colour == (before == "Red" and "Green" or "Red"), tostring(before) .. ", yellow, then " .. colour)
+      else
+        expect_equal(colour, next_colour[last])
+      end
+      before, last = last, colour
+    end
+  end
+  local north_order, east_order = colour_order(north), colour_order(east)
+  local function watch_turns()
     assert(not (north.CurrentColor == "Green" and east.CurrentColor == "Green"), "both ways green")
+    north_order()
+    east_order()
+  end
+
+  local waiting, blocked_since, honk_after = {}, {}, nil
+  local shown = false
+  for _ = 1, 4 * 90 * 3 do
+    frames(5)
+    watch_turns()
     for _, driver in ipairs(find_all("TrafficDriver")) do
       if active(driver) and distance(driver, centre) < 25 then
+        if driver.RoadBlocked then
+          blocked_since[driver] = blocked_since[driver] or game_time()
+          -- The horn's timer starts again, longer, the moment it sounds.
+          if not honk_after and driver.KlaxonTimeout >= 3 and game_time() - blocked_since[driver] > 1 then
+            honk_after = game_time() - blocked_since[driver]
+          end
+        else
+          blocked_since[driver] = nil
+        end
         if driver.RoadBlocked and math.abs(driver.Speed) < 0.3 then
           waiting[driver] = waiting[driver] or east.CurrentColor
         elseif waiting[driver] and driver.Speed > 2 then
@@ -32,4 +64,18 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
     if state == "left" then left = left + 1 end
   end
   assert(left >= 1, "a car waited at the light and drove on")
+  assert(honk_after, "a blocked car honked")
+  print(string.format("the first honk after %.2f s blocked", honk_after))
+  expect_near(honk_after, 3, 0.15)
+
+  -- The hero goes far off, the junction's sector sleeps, and he comes back.
+  local interactions = get("PlayerInteractionsManager")
+  local home = get("Player").Position
+  interactions:TeleportPlayerToPosition(centre + vector(300, 0.3, 0))
+  wait(8)
+  interactions:TeleportPlayerToPosition(home)
+  for _ = 1, 4 * 30 do
+    frames(15)
+    watch_turns()
+  end
 end)
