@@ -29,6 +29,24 @@ run({ scene = "Game" }, function()
   expect_equal(gunman:find("Animator").State, "Strafing") -- aiming, he stands square to his target
   shot("city_gunman_fights.png")
 
+  -- While he fights, the hero's aim catches him within a wider body than his own: sweep the crosshair across him.
+  local targeting = get("TargetManager")
+  get("CameraManager"):SetEnabled(false)
+  local eye = get("Camera").Object
+  local facing = gunman.Forward
+  local side = gunman.Right
+  local caught = 0
+  for step = -40, 40 do
+    local offset = side * (step * 0.1)
+    eye.Position = gunman.Position + facing * 7 + vector(0, 1.2, 0) + offset
+    eye:LookAt(gunman.Position + vector(0, 1.1, 0) + offset)
+    frames(2)
+    if targeting.AutoAimTarget == gunman.Object then caught = caught + 1 end
+  end
+  get("CameraManager"):SetEnabled(true)
+  print(string.format("the aim caught him across %.1f m", caught * 0.1))
+  assert(caught * 0.1 >= 1.2, "the aim catches a fighter across a wide body")
+
   -- Knocked flat, the hero is the body lying there to him, and the hero again once he is up.
   hero:ReplaceOnRagdoll(true)
   frames(2)

@@ -1,5 +1,13 @@
--- The road of a crime: the hero shoots a passer-by, who falls as a ragdoll and leaves money; a wanted star lights and
--- a police car comes.
+-- The road of a crime: the hero shoots a passer-by, who falls as a ragdoll and leaves 80 to 120 money, taken as the
+-- feed says; a wanted star lights and a police car comes. A gunman shot dead from a distance leaves the rounds of his
+-- pistol as well; and a hero at a quarter of his health finds no money on whom he kills.
+
+local function money_in_feed()
+  for _, text in ipairs(texts()) do
+    local amount = text:match("^(%d+) money$")
+    if amount then return tonumber(amount) end
+  end
+end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityLevel = 9, MaxCountVehicles = 6 } }, function()
   wait(0.5)
@@ -24,12 +32,16 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
   local factions = get("FactionsManager")
   expect_equal(factions.WantedStars, 0)
 
+  local purse = get("PlayerInfoManager").Money
   local finger = hold("Fire")
   wait_for(function() return status.Dead end, 6)
   release(finger)
   frames(2)
   expect_equal(count("RagdollMark") >= 1, true)
-  wait_for(function() return sees(" money") end, 5) -- the money it left has been taken
+  local amount = wait_for(money_in_feed, 5) -- the money it left has been taken
+  print("the feed says " .. amount .. " money")
+  assert(amount >= 80 and amount <= 120, "a kill is worth 80 to 120 money, not " .. amount)
+  expect_equal(get("PlayerInfoManager").Money, purse + amount)
   wait_for(function() return factions.WantedStars >= 1 end, 2)
   wait(1)
   shot("shot_passer_by.png")
@@ -37,4 +49,50 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
   local traffic = get("TrafficManager")
   wait_for(function() return traffic.currentCopsVehicleCount >= 1 end, 30)
   print("police cars", traffic.currentCopsVehicleCount, "stars", factions.WantedStars)
+
+  -- A violet gunman ahead, his pistol in hand: shot dead, he leaves money and 9 mm rounds where he fell.
+  local eye = get("Camera").Object
+  local spot = eye.Position + eye.Forward * 8 + eye.Right * 0.45 -- under the crosshair, a little right of the centre
+  local gunman = spawn("templates/city/npc/violet_punk", vector(spot.x, hero.Position.y, spot.z), vector(0, -90, 0))
+  local gunman_status = gunman:find("HumanoidStatusNPC")
+  gunman:ChangeController("Smart") -- as a guard's respawn point leaves him
+  frames(3)
+  local weapons = gunman.CurrentController:find("SmartHumanoidWeaponController")
+  expect_equal(weapons.CurrentWeapon.Name, "Pistol")
+  finger = hold("Fire")
+  wait_for(function() return gunman_status.Dead end, 10)
+  release(finger)
+  local fell = gunman.Position
+  print(string.format("the gunman fell %.1f m off", distance(fell, hero.Position)))
+  assert(distance(fell, hero.Position) > 3, "shot from a distance")
+  local rounds = wait_for(function()
+    for _, pickup in ipairs(find_all("BulletsPickup")) do
+      if active(pickup) and distance(pickup, fell) < 3 then return pickup end
+    end
+  end, 3)
+  expect_equal(rounds.BulletType, "mm9")
+  local coins = 0
+  for _, pickup in ipairs(find_all("MoneyPickup")) do
+    if active(pickup) and distance(pickup, fell) < 3 then coins = coins + 1 end
+  end
+  assert(coins >= 1, "and money")
+
+  -- At a quarter of his health the hero finds no money on his victims. What the gunman left comes to the hero first.
+  wait(3)
+  hero:OnHit("Bullet", hero.Health.Current - hero.Health.Max * 0.15) -- below a quarter, allowing for his healing
+  assert(hero.Health.Current <= hero.Health.Max * 0.25, "the hero is down to a quarter")
+  local earlier = {}
+  for _, pickup in ipairs(find_all("MoneyPickup")) do
+    if active(pickup) then earlier[pickup] = true end
+  end
+  local last = passer_by_ahead(6)
+  finger = hold("Fire")
+  wait_for(function() return last.Dead end, 6)
+  release(finger)
+  print("health at the kill", hero.Health.Current, hero.Health.Max)
+  assert(hero.Health.Current <= hero.Health.Max * 0.25, "still at a quarter when he killed")
+  wait(1)
+  for _, pickup in ipairs(find_all("MoneyPickup")) do
+    assert(not active(pickup) or earlier[pickup], "no money from a kill at a quarter of the hero's health")
+  end
 end)
