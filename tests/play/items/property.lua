@@ -43,6 +43,18 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "nothing to collect before the hour is up")
   assert(active("PropertyPanel/Content/Card/Owned/Teleport"), "an owned property can be visited")
   shot("property-owned.png")
+
+  -- Wanted, the panel shows its sirens and will not take the hero there. Set-up: a crime's worth of police anger.
+  local factions = get("FactionsManager")
+  factions:ChangeRelation("Police", -4)
+  frames(2)
+  assert(active("PropertyPanel/Content/Card/Owned/Sirens"), "sirens while the hero is wanted")
+  assert(not get("PropertyPanel/Content/Card/Owned/Teleport:Button").interactable, "no teleport while wanted")
+  shot("property-wanted.png")
+  factions:ResetPoliceRelations()
+  frames(2)
+  assert(not active("PropertyPanel/Content/Card/Owned/Sirens"), "no sirens once the police forget")
+  assert(get("PropertyPanel/Content/Card/Owned/Teleport:Button").interactable, "and the way there is open again")
   close_property()
 
   -- Offline, the mark shows that properties need a connection, and nothing else.
