@@ -1,18 +1,6 @@
 -- The hero does not fire on a friend: with a gun drawn on a passer-by who is Friendly to him, held fire spends no round,
 -- and his fists do him no harm. Once the same passer-by stands neutral, the gun fires.
 
---- Sets a clerk `distance` units ahead of the hero, where the crosshair's ray passes at chest height.
-local function clerk_under_crosshair(distance)
-  local hero = get("Hero:Player")
-  local at = crosshair_at_height(hero.Position.y + 1.3)
-  local away = vector(at.x - hero.Position.x, 0, at.z - hero.Position.z)
-  local length = math.sqrt(away.x * away.x + away.z * away.z)
-  local feet = hero.Position + vector(away.x / length * distance, 0, away.z / length * distance)
-  local status = spawn("templates/city/npc/clerk", feet, vector(0, -90, 0)):find("HumanoidStatusNPC")
-  frames(3)
-  return status
-end
-
 run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 3000 } }, function()
   wait(0.5)
   open_shop()
@@ -25,7 +13,7 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
   -- Set-up: the clerks stand with the hero.
   local factions = get("FactionsManager")
   factions:ChangeRelation("Civilian_Clerks", 20)
-  local friend = clerk_under_crosshair(4)
+  local friend = passer_by_under_crosshair(4)
   local before = friend.Health.Current
   local finger = hold("Fire")
   wait(3)
@@ -35,7 +23,7 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
 
   -- Bare-handed, within reach: the blows land on nobody.
   choose_weapon(0)
-  local near = clerk_under_crosshair(1)
+  local near = passer_by_under_crosshair(1)
   finger = hold("Fire")
   wait(1.5)
   release(finger)
