@@ -175,11 +175,14 @@ Routine PlayerDieManager::DeathRoutine()
     if (cost < 1 || PlayerInfoManager::Money() < cost / 2 || !HelpfullAdsManager::Instance())
         PayRessurectCost(false);
     else
-        HelpfullAdsManager::Instance()->OfferAssistance(HelpfullAdsType::Ressurect,
-                                                        [self = Ref<PlayerDieManager>(this)](bool answer) {
-                                                            if (self)
-                                                                self->PayRessurectCost(answer);
-                                                        });
+        // The offer takes this death's price with it: the answer may come after the next death has set its own.
+        HelpfullAdsManager::Instance()->OfferAssistance(
+            HelpfullAdsType::Ressurect,
+            [self = Ref<PlayerDieManager>(this),
+             price = std::exchange(currentRessurectInfo.RessurectCost, 0)](bool answer) mutable {
+                if (self)
+                    self->PayPrice(price, answer);
+            });
     deadEventTriggered = false;
     while (Links.BlackScreen && Links.BlackScreen->color.a > 0 && deathCount == death) {
         Links.BlackScreen->color = Color{0, 0, 0, std::max(0.0f, Links.BlackScreen->color.a - 2 * FadeSpeed)};
@@ -251,7 +254,11 @@ void PlayerDieManager::RessurectPlayer()
 
 void PlayerDieManager::PayRessurectCost(bool answer)
 {
-    int& cost = currentRessurectInfo.RessurectCost;
+    PayPrice(currentRessurectInfo.RessurectCost, answer);
+}
+
+void PlayerDieManager::PayPrice(int& cost, bool answer)
+{
     if (!answer && cost != 0) {
         PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - cost);
         if (const Ref<InGameLogManager> feed = InGameLogManager::Instance())

@@ -83,6 +83,8 @@ private:
     void OnCreate() override { ReplaceInstance(); }
 
     Routine DeathRoutine();
+    /// Pays, or forgives after an advert, one death's price, and clears it.
+    void PayPrice(int& cost, bool answer);
 
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;

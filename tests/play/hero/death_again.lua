@@ -21,7 +21,9 @@ local function deaths_told()
   return told
 end
 
--- With money enough, the offer stands over the paused game while the first death fades out.
+-- With money enough, the offer stands over the paused game while the first death fades out. It is refused only once
+-- the second death has set its own price: each death still pays its 500, once, the second at once as the offer
+-- cannot come again so soon.
 run({ fresh = true, profile = { MoneyPlayerInfo = 5000 } }, function()
   enter_city()
   local hero = get("Hero:Player")
@@ -30,9 +32,16 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 5000 } }, function()
   hero:OnHit("Bullet", 1000000)
   assert(hero.Dead)
   shot("death_again_offer.png")
+  wait_for(function() return not hero.Dead end, 20)
   tap("No")
   back_on_his_feet(hero)
   wait_for(function() return deaths_told() == 2 end, 10)
+  expect_equal(get("PlayerInfoManager").Money, 4000)
+  expect_equal(get("Money/Value:Text").text, "4000")
+end)
+
+run(function()
+  expect_equal(profile("MoneyPlayerInfo"), 4000)
 end)
 
 -- With too little for an offer, the first death fades out in running time, and the second comes in the middle of it.
