@@ -118,13 +118,6 @@ function follow_quest(done, seconds)
   end
 end
 
---- The start marker of the named quest, or nil while it has none.
-function quest_start(name)
-  for _, marker in ipairs(find_all("QwestStart")) do
-    if marker.QwestName == name then return marker end
-  end
-end
-
 --- Plays the first quest from its ring to its reward, as a new player does.
 function play_first_patrol()
   local manager = quests()
@@ -135,4 +128,18 @@ function play_first_patrol()
   tap("QuestComplete/View/Card/Buttons/Ok")
   read_dialogs()
   wait_for(function() return time_scale() > 0 end, 3)
+end
+
+--- Launch options of a later start that lands in the menu, its first-run prompts answered and the saves kept.
+function menu_launch()
+  return { version = "1.0", saves = { PrivacyPolicyAcceptedKey = 1 },
+           profile = { PerformanceDetected = true, PPConfirmed = true, WasShownOnVersion = "1.0" } }
+end
+
+--- Opens the achievements' list from the pause panel or the menu, once its button can be touched, and lets it settle.
+function open_achievements()
+  wait_for(function() return reachable("AchievementsButton") end, 20)
+  tap("AchievementsButton")
+  wait_for(function() return active("AchievementsWindow") end, 2)
+  wait(0.6)
 end

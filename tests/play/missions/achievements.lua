@@ -36,21 +36,16 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   wait_for(function() return active("PausePanel") end, 2)
   wait(1.5)
   expect_equal(get("AchievementBadge/Holder/Count:Text").text, "10") -- the badge counts the open ones
-  tap("AchievementsButton")
-  wait_for(function() return active("AchievementsWindow") end, 2)
-  wait(0.6)
+  open_achievements()
   assert(sees("REGULAR CUSTOMER") and sees("HUNDRED DOWN") and sees("0/100"), "the list shows every achievement")
   assert(not sees("10/10"), "a done achievement shows no bar")
   shot("achievements_list.png")
 end)
 
-run({ version = "1.0", saves = { PrivacyPolicyAcceptedKey = 1 },
-      profile = { PerformanceDetected = true, PPConfirmed = true, WasShownOnVersion = "1.0" } }, function()
+run(menu_launch(), function()
   -- The menu's copies read what the city saved.
-  wait_for(function() return scene() == "Menu" and reachable("AchievementsButton") end, 20)
-  tap("AchievementsButton")
-  wait_for(function() return active("AchievementsWindow") end, 2)
-  wait(0.6)
+  wait_for(function() return scene() == "Menu" end, 20)
+  open_achievements()
   assert(sees("REGULAR CUSTOMER") and sees("0/100") and not sees("10/10"), "the menu's list shows the saved progress")
   shot("achievements_menu.png")
 end)
