@@ -190,6 +190,77 @@ Model PlasmaBlade()
     return Blade("PlasmaBlade", blade, handle);
 }
 
+/// A long heavy rifle that throws its slug between two rails, wound with glowing coils and fed from a cell under the
+/// stock.
+Model Railgun()
+{
+    Mesh gun = ExtrudeSideView({{-0.3f, 0.02f},
+                                {-0.3f, 0.11f},
+                                {-0.08f, 0.12f},
+                                {0.02f, 0.11f},
+                                {0.16f, 0.1f},
+                                {0.16f, 0.035f},
+                                {0.02f, 0.02f},
+                                {-0.12f, 0.045f}},
+                               0.06f, 0.01f)
+                   .Paint(Palette::navy, gunmetal);
+    for (const float height : {0.095f, 0.045f})
+        gun +=
+            Block({-0.012f, height - 0.008f, 0.14f}, {0.012f, height + 0.008f, 0.88f}).Paint(Palette::steel, gunmetal);
+    gun += Block({-0.006f, 0.055f, 0.16f}, {0.006f, 0.085f, 0.86f}).Paint(Palette::sky, Finish::lamp);
+    Mesh coils = Box({0.05f, 0.085f, 0.025f}, 0.006f).Move({0, 0.07f, 0.26f}).Repeat(4, {0, 0, 0.15f});
+    gun += coils.Paint(Palette::violet, Finish::lamp);
+    gun += Box({0.056f, 0.1f, 0.02f}, 0.004f).Move({0, 0.07f, 0.88f}).Paint(Palette::charcoal, gunmetal);
+    gun += Box({0.066f, 0.045f, 0.12f}, 0.008f).Move({0, 0.065f, -0.2f}).Paint(Palette::charcoal);
+    gun += Box({0.068f, 0.016f, 0.09f}).Move({0, 0.065f, -0.2f}).Paint(Palette::sky, Finish::lamp);
+    gun += Cylinder(0.02f, 0.16f, 10).Turn({90, 0, 0}).Move({0, 0.15f, -0.05f}).Paint(Palette::ink, gunmetal);
+    gun += Cylinder(0.024f, 0.015f, 10).Turn({90, 0, 0}).Move({0, 0.15f, 0.1f}).Paint(Palette::violet, Finish::glass);
+    gun += Grip(0.1f, Palette::ink).Move({0, -0.02f, 0});
+    gun += Box({0.035f, 0.07f, 0.05f}, 0.008f).Move({0, 0.005f, 0.32f}).Paint(Palette::ink);
+    return Firearm("Railgun", gun, {0, 0.07f, 0.9f});
+}
+
+/// A shoulder pod of four homing rockets with a targeting sight on its flank, red-eyed while it seeks.
+Model HomingLauncher()
+{
+    Mesh pod = Box({0.16f, 0.16f, 0.62f}, 0.02f).Move({0, 0.15f, 0.12f}).Paint(Palette::slate, gunmetal);
+    pod += Block({-0.082f, 0.1f, -0.12f}, {0.082f, 0.12f, 0.36f}).Paint(Palette::orange);
+    Mesh mouths = Cylinder(0.032f, 0.012f, 10).Turn({90, 0, 0}).Move({0.04f, 0.04f, 0.425f});
+    mouths.RepeatAround(4, {0, 0, 1}).Move({0, 0.15f, 0}).Paint(Palette::ink);
+    pod += mouths;
+    Mesh tips = Cone(0.024f, 0.004f, 0.03f, 8).Turn({90, 0, 0}).Move({0.04f, 0.04f, 0.41f});
+    tips.RepeatAround(4, {0, 0, 1}).Move({0, 0.15f, 0}).Paint(Palette::red);
+    pod += tips;
+    pod += Box({0.06f, 0.07f, 0.12f}, 0.01f).Move({-0.115f, 0.19f, 0.0f}).Paint(Palette::charcoal, gunmetal);
+    pod += Box({0.012f, 0.04f, 0.04f}).Move({-0.148f, 0.19f, 0.06f}).Paint(Palette::red, Finish::lamp);
+    pod += Rod({-0.11f, 0.225f, -0.02f}, {-0.11f, 0.3f, -0.04f}, 0.004f).Paint(Palette::ink);
+    pod += Sphere(0.008f, 6, 4).Move({-0.11f, 0.3f, -0.04f}).Paint(Palette::red, Finish::lamp);
+    pod += Box({0.1f, 0.12f, 0.08f}, 0.015f).Move({0, 0.15f, -0.23f}).Paint(Palette::charcoal);
+    pod += Grip(0.09f, Palette::ink).Move({0, -0.02f, 0});
+    pod += Box({0.04f, 0.05f, 0.09f}, 0.006f).Move({0, 0.05f, 0}).Paint(Palette::charcoal);
+    pod += Box({0.03f, 0.08f, 0.03f}).Move({0, 0.05f, 0.22f}).Paint(Palette::ink);
+    return Firearm("HomingLauncher", pod, {0, 0.15f, 0.55f});
+}
+
+/// A stubby drum-fed launcher with a fuel tank on its back and a pilot flame at the mouth.
+Model IncendiaryLauncher()
+{
+    Mesh gun = Barrel(0.04f, 0.1f, 0.42f, Palette::charcoal, 0.13f);
+    gun += Cylinder(0.048f, 0.05f, 12, 0.006f).Turn({90, 0, 0}).Move({0, 0.13f, 0.4f}).Paint(Palette::ink, gunmetal);
+    gun += Cylinder(0.075f, 0.11f, 8, 0.01f).Turn({90, 0, 0}).Move({0, 0.11f, -0.02f}).Paint(Palette::brick, gunmetal);
+    Mesh chambers = Cylinder(0.02f, 0.112f, 8).Turn({90, 0, 0}).Move({0.048f, 0, -0.021f}).RepeatAround(6, {0, 0, 1});
+    gun += chambers.Move({0, 0.11f, 0}).Paint(Palette::ink);
+    gun += Box({0.05f, 0.07f, 0.24f}, 0.01f).Move({0, 0.09f, -0.14f}).Paint(Palette::red, gunmetal);
+    gun += Cylinder(0.035f, 0.26f, 10, 0.01f).Turn({90, 0, 0}).Move({0, 0.2f, -0.16f}).Paint(Palette::orange, gunmetal);
+    gun += Cylinder(0.037f, 0.02f, 10).Turn({90, 0, 0}).Move({0, 0.2f, -0.06f}).Paint(Palette::yellow);
+    gun += Tube({{0, 0.2f, 0.1f}, {0, 0.2f, 0.18f}, {0, 0.16f, 0.24f}}, 0.008f).Paint(Palette::ink);
+    gun += Cone(0.012f, 0.0f, 0.04f, 6).Move({0, 0.17f, 0.41f}).Paint(Palette::yellow, Finish::lamp);
+    gun += Box({0.01f, 0.02f, 0.02f}).Move({0, 0.17f, 0.41f}).Paint(Palette::ink);
+    gun += Grip(0.09f, Palette::ink).Move({0, -0.02f, 0});
+    gun += Box({0.03f, 0.09f, 0.04f}, 0.006f).Turn({-10, 0, 0}).Move({0, 0.05f, 0.22f}).Paint(Palette::ink);
+    return Firearm("IncendiaryLauncher", gun, {0, 0.13f, 0.5f});
+}
+
 struct Entry {
     const char* name;
     Model (*make)();
@@ -217,6 +288,9 @@ const Entry weapons[] = {
     {"blaster", Blaster},
     {"grenade_launcher", GrenadeLauncher},
     {"rocket_launcher", RocketLauncher},
+    {"railgun", Railgun},
+    {"homing_launcher", HomingLauncher},
+    {"incendiary_launcher", IncendiaryLauncher},
     {"knife", Knife},
     {"bat", Bat},
     {"axe", Axe},
@@ -347,10 +421,11 @@ const Recipe shotgun = ModelRecipe("models/weapons/shotgun", Shotgun);
 const Recipe minigun = ModelRecipe("models/weapons/minigun", Minigun);
 const Recipe laserGun = ModelRecipe("models/weapons/laser_gun", LaserGun);
 const Recipe blaster = ModelRecipe("models/weapons/blaster", Blaster);
-const Recipe grenadeLauncher = ModelRecipe("models/weapons/grenade_launcher",
-                                           [] { return Launcher("GrenadeLauncher", Palette::olive, 0.045f, 0.5f); });
-const Recipe rocketLauncher = ModelRecipe("models/weapons/rocket_launcher",
-                                          [] { return Launcher("RocketLauncher", Palette::green, 0.06f, 0.9f); });
+const Recipe grenadeLauncher = ModelRecipe("models/weapons/grenade_launcher", GrenadeLauncher);
+const Recipe rocketLauncher = ModelRecipe("models/weapons/rocket_launcher", RocketLauncher);
+const Recipe railgun = ModelRecipe("models/weapons/railgun", Railgun);
+const Recipe homingLauncher = ModelRecipe("models/weapons/homing_launcher", HomingLauncher);
+const Recipe incendiaryLauncher = ModelRecipe("models/weapons/incendiary_launcher", IncendiaryLauncher);
 const Recipe knife = ModelRecipe("models/weapons/knife", Knife);
 const Recipe bat = ModelRecipe("models/weapons/bat", Bat);
 const Recipe axe = ModelRecipe("models/weapons/axe", Axe);
