@@ -71,6 +71,7 @@ TEST_F(NpcTest, APasserByWalksUntilHitAndThenACowardRunsFromTheAttacker)
 
 TEST_F(NpcTest, ANeutralOneTurnsRoundWithoutSpinningFightsWhileHealthyAndRunsWhenHurt)
 {
+    attacker->Faction = Faction::Gangster; // the dockers stand with the hero: a thug picks the fight
     const Ref<BaseNPC> docker = Spawn("docker");
     docker->GetObject().SetForward({0, 0, 1}); // the attacker stands behind
     Hit(docker, 10);
@@ -182,6 +183,7 @@ TEST_F(NpcTest, AFleeingCowardSprintsForTwoSecondsAndThenRuns)
 
 TEST_F(NpcTest, ABrawlersFistLandsWhenItsClipSwingsAndMissesWhoStepsAway)
 {
+    attacker->Faction = Faction::Gangster;
     const Ref<BaseNPC> docker = Spawn("docker", {0, 0, -4.5f});
     docker->GetObject().SetForward({0, 0, -1});
     Hit(docker, 1);

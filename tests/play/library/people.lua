@@ -12,15 +12,15 @@ function passer_by_ahead(distance)
   return status, hero
 end
 
---- Sets a clerk down `distance` units ahead of the hero, where the crosshair's ray passes at chest height, and
---- returns his status once he stands there.
-function passer_by_under_crosshair(distance)
+--- Sets a clerk (or one of `template`) down `distance` units ahead of the hero, where the crosshair's ray passes at
+--- chest height, and returns his status once he stands there.
+function passer_by_under_crosshair(distance, template)
   local hero = get("Hero:Player")
   local at = crosshair_at_height(hero.Position.y + 1.3)
   local away = vector(at.x - hero.Position.x, 0, at.z - hero.Position.z)
   local length = math.sqrt(away.x * away.x + away.z * away.z)
   local feet = hero.Position + vector(away.x / length * distance, 0, away.z / length * distance)
-  local status = spawn("templates/city/npc/clerk", feet, vector(0, -90, 0)):find("HumanoidStatusNPC")
+  local status = spawn(template or "templates/city/npc/clerk", feet, vector(0, -90, 0)):find("HumanoidStatusNPC")
   frames(3)
   return status
 end

@@ -1,0 +1,41 @@
+-- The dockers stand with the hero: they are his friends in the city's own relations, never turn on him, and when a
+-- red-gang thug lays into him beside them, they go for the thug.
+
+run({ scene = "Game", fresh = true }, function()
+  wait(1)
+  local hero = get("Player")
+  local factions = get("FactionsManager")
+  expect_equal(factions:RelationValue("Civilian_Samson"), 10) -- friendly from the start, with nothing set
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  wait(1.5)
+  local view = get("Camera").Object.Forward
+  local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
+  local side = vector(-ahead.z, 0, ahead.x)
+  local pools = get("PoolManager")
+  local docker = pools:GetFromPool("@templates/city/npc/docker", hero.Position + ahead * 4 + side * 2 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
+  local thug = pools:GetFromPool("@templates/city/npc/red_thug", hero.Position + ahead * 9 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
+  thug:ChangeController("Smart") -- as a guard's respawn point leaves it
+  local hurt = hero.Health.Current
+  wait_for(function() return hero.Health.Current < hurt end, 15)
+  print(string.format("the thug lands a blow at %.1f m", distance(thug, hero)))
+
+  -- The docker heard it: he takes the thug on, not the hero, and his fists land on him.
+  wait_for(function() return docker.CurrentControllerType == "Smart" and docker.CurrentController.Target ~= nil end, 5)
+  expect_equal(docker.CurrentController.Target, thug.StatusNpc)
+  local status = thug.StatusNpc
+  local health = status.Health.Current
+  wait_for(function() return status.Health.Current < health or status.Dead end, 15)
+  expect_equal(status.LastHitOwner, docker.StatusNpc)
+  assert(docker.CurrentController.Target ~= hero, "a friend never goes for the hero")
+  shot("combat_dockers.png")
+
+  -- The hero's own fists pass through a friend, and bring no star.
+  choose_weapon(0)
+  local friend = passer_by_under_crosshair(1, "templates/city/npc/docker")
+  local before = friend.Health.Current
+  local finger = hold("Fire")
+  wait(1.5)
+  release(finger)
+  expect_equal(friend.Health.Current, before)
+  expect_equal(factions.WantedStars, 0)
+end)
