@@ -10,8 +10,17 @@ float Sunlit(vec3 position, vec3 normal)
     vec3 far = (point + lift * farShadowScale.w) * farShadowScale.xyz + farShadowOffset.xyz;
     float edge = 2.0 * max(abs(near.x - 0.5), abs(near.y - 0.5));
     vec4 place = edge < 0.99 ? vec4(near.xy, 0.0, near.z) : vec4(far.xy, 1.0, far.z);
+    // Each tap compares the 2 x 2 texels round it and blends them; several taps round the point widen the blend,
+    // so that the edge of a shadow is a soft ramp rather than a row of steps.
+    float texel = nearShadowScale.x * nearShadowScale.w;
 #if DETAIL >= 3
-    vec4 across = vec4(0.5, 0.25, 0.0, 0.0) * nearShadowScale.x * nearShadowScale.w;
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(shadowMap, place + vec4(float(x), float(y), 0.0, 0.0) * texel);
+    lit /= 9.0;
+#elif DETAIL >= 1
+    vec4 across = vec4(0.75, 0.4, 0.0, 0.0) * texel;
     vec4 along = vec4(-across.y, across.x, 0.0, 0.0);
     float lit = 0.25 * (texture(shadowMap, place + across) + texture(shadowMap, place - across) +
                         texture(shadowMap, place + along) + texture(shadowMap, place - along));

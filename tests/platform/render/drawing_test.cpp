@@ -55,6 +55,59 @@ TEST_F(DrawingTest, CopiesOfAMeshCastTheirShadowsInOneCallWhateverTheirColours)
     EXPECT_LT(Brightness(Seen({-3, 0, 0})), Brightness(Seen({-5, 0, 0})) - 0.2f);
 }
 
+/// How sharply the edge between shade and sun turns, at its sharpest, in pixels across for a pixel down. A straight
+/// edge does not turn; a step from one texel of the shadow map to the next turns as sharply as the map is filtered.
+float SharpestTurnOfAnEdge(const Bitmap& picture)
+{
+    const auto brightness = [&](int x, int y) {
+        const Rgba pixel = picture.At(x, y);
+        return (pixel.r + pixel.g + pixel.b) / 3.0f;
+    };
+    std::vector<float> crossings;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const float middle = (brightness(0, y) + brightness(picture.Width() - 1, y)) / 2;
+        for (int x = 1; x < picture.Width(); ++x) {
+            const float before = brightness(x - 1, y), after = brightness(x, y);
+            if (after >= middle) {
+                crossings.push_back(x - 1 + (middle - before) / std::max(after - before, 1e-3f));
+                break;
+            }
+        }
+    }
+    const float slope = (crossings.back() - crossings.front()) / static_cast<float>(crossings.size() - 1);
+    float sharpest = 0;
+    for (std::size_t i = 1; i < crossings.size(); ++i)
+        sharpest = std::max(sharpest, std::abs(crossings[i] - crossings[i - 1] - slope));
+    return sharpest;
+}
+
+TEST_F(DrawingTest, TheEdgeOfAShadowIsSmoothWhereverItRunsAcrossTheMapTexels)
+{
+    // A slab high above the ground under a sun straight overhead, seen from just above its shadow's edge, which runs
+    // a few degrees off the map's texels so that each texel row makes a step of several pixels.
+    Build(R"({"rotation": [90, 0, 0], "Light": {}})");
+    Build(R"({"scale": 100, "MeshRenderer": {"mesh": "@shapes/plane", "castsShadows": false}})");
+    Build(R"({"position": [-2, 3, 0], "rotation": [0, 6, 0], "scale": [4, 0.2, 8],
+              "MeshRenderer": {"mesh": "@shapes/cube"}})");
+    camera->GetObject().SetPose({0, 0.6f, 0}, Euler(90, 0, 0));
+    // Four taps at the middle and high detail, nine at the highest.
+    const struct {
+        int shaderLod;
+        float sharpestTurn;
+    } levels[] = {{700, 0.8f}, {800, 0.8f}, {900, 0.4f}};
+    for (const auto& [shaderLod, sharpestTurn] : levels) {
+        SCOPED_TRACE(shaderLod);
+        Graphics::SetShaderLod(shaderLod);
+        Draw();
+        EXPECT_LT(Brightness(Pixel(0, side / 2)), Brightness(Pixel(side - 1, side / 2)) - 0.2f);
+        EXPECT_LT(SharpestTurnOfAnEdge(picture), sharpestTurn);
+    }
+    // One tap, as the lowest detail reads it, leaves the steps that the test is to find.
+    Graphics::SetShaderLod(600);
+    Draw();
+    EXPECT_GT(SharpestTurnOfAnEdge(picture), 1.4f);
+}
+
 TEST_F(DrawingTest, FogGrowsEvenlyWithDistance)
 {
     Environment::Current().haze = 0;
