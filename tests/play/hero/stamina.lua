@@ -1,5 +1,6 @@
 -- Jumping and sprinting cost stamina, by touch: a jump takes exactly 5 and stops the refill for a second and a half; a
--- sprint with the stick let go runs forward on the sprint camera at 0.4 a second; crouching or aiming, Jump does nothing.
+-- sprint with the stick let go runs the way the hero faced on the sprint camera at 0.4 a second; crouching or aiming a
+-- pistol, Jump does nothing.
 
 local function ready()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -35,20 +36,22 @@ run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   assert(hero.Stamina > 95, "the refill has begun")
 
   local before = hero.Position
+  local facing = hero.Forward
   local stamina = hero.Stamina
   local sprint = hold("Sprint")
   wait(2)
   expect_equal(hero.State, "Sprint")
   expect_equal(camera_mode(), "Sprint")
   shot("hero_sprint.png")
-  local run = distance(hero.Position, before)
+  local way = hero.Position - before
+  local run = length(way)
   assert(run > 12, "a sprint from standing covers more than 12 in two seconds, not " .. run)
-  local forward = hero.Forward
+  local along = (way.x * facing.x + way.z * facing.z) / run
+  assert(along > 0.95, "the sprint runs the way the hero faced, not " .. math.deg(math.acos(along)) .. " degrees off")
   expect_near(hero.Stamina, stamina - 0.4 * 2, 0.05)
   release(sprint)
   wait(0.5)
   assert(hero.State ~= "Sprint")
-  assert(length(forward) > 0.99)
 
   local crouch = hold("Crouch")
   wait(0.3)
@@ -60,4 +63,29 @@ run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   assert(controller.CurAnimState ~= "Jump", "no jump from a crouch")
   shot("hero_crouch.png")
   release(crouch)
+
+end)
+
+-- Aiming a drawn pistol, Jump does nothing; once the finger lets go of Aim it jumps again.
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
+  settle_in_city()
+  open_shop()
+  buy_pistol()
+  close_shop()
+  choose_weapon(2)
+  local hero, controller = get("Hero:Player"), get("Hero:AnimationController")
+  wait(0.5)
+  local aim = hold("Aim")
+  wait(0.3)
+  expect_equal(controller.CurAnimState, "MoveAim")
+  local stamina, y = hero.Stamina, hero.Position.y
+  tap("Jump")
+  wait(0.5)
+  expect_near(hero.Stamina, stamina, 0.2)
+  expect_near(hero.Position.y, y, 0.05)
+  assert(controller.CurAnimState ~= "Jump", "no jump while aiming")
+  release(aim)
+  wait(0.5)
+  tap("Jump")
+  wait_for(function() return controller.CurAnimState == "Jump" end, 1)
 end)

@@ -1,0 +1,61 @@
+-- The super kick on a passer-by, by touch: with 49 stamina there is no button, at 50 it shows; a tap spends the 50 at
+-- once, half a second later the passer-by takes 100 of melee damage and flies off as a ragdoll, and even with stamina
+-- to spare the button stays away for three seconds.
+
+local function clerk_ahead(hero, health)
+  local at = hero.Position + vector(0, 0, 1.3)
+  local status = spawn("templates/city/npc/clerk", at, vector(0, 180, 0)):find("HumanoidStatusNPC")
+  status.Health = { Max = health, Current = health }
+  frames(3)
+  return status
+end
+
+run({ scene = "Game", fresh = true }, function()
+  settle_in_city()
+  local hero = get("Hero")
+  local player = get("Hero:Player")
+  get("Hero/SuperKick:SuperKick").enabled = true -- as the bought kick does
+  hero.Position = vector(-148.5, 0.15, 20)
+  hero.EulerAngles = vector(0, 0, 0)
+  wait(1)
+  local clerk = clerk_ahead(hero, 300)
+  wait(0.3)
+  player.Stamina = 49
+  frames(2) -- the refill adds under 0.2 meanwhile
+  assert(player.Stamina < 50)
+  assert(not reachable("SuperKick"), "no kick with 49 stamina")
+  player.Stamina = 50
+  frames(2)
+  assert(reachable("SuperKick"), "the kick shows at 50 stamina")
+  local where = clerk.Position
+  local pressed = game_time()
+  local finger = hold("SuperKick")
+  frames(1)
+  expect_near(player.Stamina, 0, 0.5) -- all 50 at once; the refill goes on
+  release(finger)
+  wait_for(function() return game_time() > pressed + 0.4 end, 1)
+  expect_near(clerk.Health.Current, 300)
+  assert(active(clerk), "the blow has not come yet")
+  wait_for(function() return not active(clerk) end, 0.3)
+  local blow = game_time() - pressed
+  assert(blow < 0.55, "the blow comes half a second after the press, not " .. blow)
+  expect_near(clerk.Health.Current, 200)
+  local ragdoll = nil
+  for _, wake in ipairs(find_all("RagdollWakeUper")) do
+    local hips = wake.Parent
+    if active(wake) and hips and distance(hips, where) < 4 then ragdoll = hips end
+  end
+  assert(ragdoll, "the passer-by lies as a ragdoll that can get up")
+  player.Stamina = 100
+  wait(0.5)
+  shot("hero_kick_person.png")
+  local thrown = distance(ragdoll, where)
+  assert(thrown > 3, "the kick throws the passer-by, " .. thrown .. " units")
+
+  local second = clerk_ahead(hero, 300)
+  wait_for(function() return game_time() > pressed + 2.8 end, 3)
+  assert(not reachable("SuperKick"), "with stamina to spare the kick waits three seconds")
+  wait_for(function() return reachable("SuperKick") end, 0.6)
+  assert(game_time() > pressed + 2.95)
+  expect_near(second.Health.Current, 300)
+end)
