@@ -1,0 +1,75 @@
+-- Drowning, by touch: the hero in armour swims out with a pistol drawn; in the water the fists come out and stamina
+-- drains at 0.4 a second; with none left he loses a tenth of his health a second while the armour stays whole. Every
+-- offer declined, he is back at the nearest port for 500, the death counts as drowning, and he walks off.
+
+run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, function()
+  enter_city() -- from the menu, which starts the adverts that the offers need
+  open_shop()
+  buy_pistol()
+  close_shop()
+  choose_weapon(2)
+  local weapons = get("Hero:WeaponController")
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
+  local hero = get("Hero:Player")
+  local armour = get("BodyArmorManager")
+  local lessons = get("HardLessons:SuicideAchievment")
+  local before = #lessons.deathYouNeed
+  wait_for(function() return get("HelpOffers:HelpfullAdsManager").IsReady end, 20)
+
+  -- From the eastern quay out to sea.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(452, 0.3, 0))
+  wait(0.5)
+  local stick = hold("MoveStick")
+  get("Hero").EulerAngles = vector(0, 90, 0)
+  drag(stick, { 0, 90 })
+  wait_for(function() return hero.IsSwiming end, 8)
+  release(stick)
+  wait(0.5)
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
+  local stamina = hero.Stamina
+  wait(2)
+  expect_near(hero.Stamina, stamina - 0.8, 0.05)
+  shot("hero_swimming_out.png")
+
+  hero.Stamina = 0.2 -- as after a long swim
+  wait_for(function() return active("YesNoDialog/Content") end, 3)
+  assert(sees("Out of breath!"))
+  tap("No") -- every offer declined
+  wait_for(function() return hero.Stamina <= 0 end, 2)
+  wait(0.1)
+  local health, at = hero.HealthCurrent, game_time()
+  wait(2)
+  local lost = (health - hero.HealthCurrent) / (game_time() - at)
+  expect_near(lost, hero.HealthMax / 10, 1) -- less what health regains meanwhile
+  expect_near(armour.Armor, 50)
+  wait_for(function() return hero.Dead end, 10)
+
+  -- Every offer declined (the stamina offer's cooldown may keep the paid resurrection's away).
+  local charged = false
+  wait_for(function()
+    if reachable("No") then tap("No") end
+    charged = charged or sees("-500 money")
+    return charged and not hero.Dead and not active("DeathPanel")
+  end, 30)
+  local feet = get("Hero").Position
+  local port1, port2 = get("Port1").Position, get("Port2").Position
+  local nearest = distance(feet, port1) < distance(feet, port2) and port1 or port2
+  assert(distance(feet, nearest) < 2, "back at the nearest port")
+  assert(distance(nearest, vector(452, 0, 0)) <= distance(port1 == nearest and port2 or port1, vector(452, 0, 0)),
+    "the port nearest to where he drowned")
+  expect_equal(get("PlayerInfoManager").Money, 3000 - 500 - 500) -- the pistol and the port
+  wait_for(function() return #lessons.deathYouNeed == before - 1 end, 8)
+  for _, kind in ipairs(lessons.deathYouNeed) do assert(kind ~= "Drowing", "the death counted as drowning") end
+  shot("hero_back_at_port.png")
+
+  wait(0.5)
+  assert(not hero.IsSwiming)
+  stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  local from = get("Hero").Position
+  wait(1)
+  expect_equal(get("Hero:AnimationController").CurAnimState, "Move")
+  release(stick)
+  assert(distance(get("Hero").Position, from) > 2, "and walks off")
+  assert(not hero.IsSwiming and get("Hero:AnimationController").AnimOnGround, "on dry land")
+end)
