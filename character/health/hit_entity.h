@@ -75,6 +75,8 @@ public:
 
 protected:
     void OnCreate() override { Defence.Init(10); }
+    /// Whether the hit being taken is the one of `Die`.
+    bool IsKillingHit() const { return killingHit; }
 
 private:
     /// Whether the player's armour took the hit.

@@ -3,6 +3,7 @@
 #include "character/managers/body_armor_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
+#include "city/npc/statuses/base_status_npc.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -129,6 +130,21 @@ TEST_F(PlayerHealthTest, ArmourTakesAWholeHitButNotAKill)
 
     hero->Die();
     EXPECT_TRUE(hero->Dead) << "a kill goes past armour";
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 5);
+}
+
+TEST_F(PlayerHealthTest, TheSeatsKillPassesTheHerosArmourByButItsHitsDoNot)
+{
+    Ref<Object> seat = Build(R"({"name": "Seat", "DriverStatus": {}})");
+    Ref<DriverStatus> driver = seat->GetComponent<DriverStatus>();
+    driver->Init(hero->GetObject(), true);
+    driver->OnHit(DamageType::Bullet, {}, 50, {}, {}, 0);
+    EXPECT_FLOAT_EQ(hero->Health.Current, hero->Health.Max) << "the armour takes a hit through the seat";
+    EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 0);
+
+    armour->BodyArmor.Setup(5, 100);
+    driver->Die();
+    EXPECT_TRUE(hero->Dead) << "a burst vehicle kills the hero in it";
     EXPECT_FLOAT_EQ(armour->BodyArmor.Current, 5);
 }
 

@@ -390,7 +390,10 @@ void DriverStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dama
         return;
     if (owner && owner->Faction == Faction::Player && FactionsManager::HasInstance())
         FactionsManager::Instance()->PlayerAttackHuman(this);
-    if (isPlayer && playerScript)
+    // Killing the seat kills the hero in it, past his armour as his own death would.
+    if (isPlayer && playerScript && IsKillingHit())
+        playerScript->Die(owner);
+    else if (isPlayer && playerScript)
         playerScript->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
     else
         HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);

@@ -1,23 +1,52 @@
--- Death at the wheel: the hero, in body armour, takes a parked car by touch, the car is shot until it blows up, and
--- the hero dies in it all the same: the blast's killing hit passes armour by. He comes back at the nearest hospital for the usual price, out of the car, visible, on his own controls, and
--- the get-in button no longer offers the wreck.
+-- Death at the wheel: the hero, in body armour and with a spare bought in the shop, takes a battered car by touch and
+-- drives it until it burns out and blows up. He dies in it all the same (the blast's killing hit passes armour by and
+-- leaves the spare unused), comes back at the nearest hospital for the usual price, out of the car, visible, on his own
+-- controls, and the death counts as a car accident. In a later game, with no armour on, a landing from high up kills
+-- him, and that death counts as a fall.
+
+local function owned(button)
+  return tonumber(get(button .. "/Count/Amount:Text").text)
+end
+
+local function death_kinds_left()
+  local left = {}
+  for _, kind in ipairs(get("HardLessons:SuicideAchievment").deathYouNeed) do left[kind] = true end
+  return left
+end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmor = 50.0 } }, function()
-  wait_for(function() return not active("Waiting/Panel") end, 10)
+  settle_in_city()
+  open_shop()
+  tap("ARMOUR")
+  tap("BodyArmor")
+  tap("Buy")
+  wait(0.3)
+  close_shop()
+  expect_equal(owned("ArmorButton"), 1)
+  local armour = get("BodyArmorManager")
+  assert(active("ArmorBar"), "he wears armour")
+  expect_near(armour.Armor, 50)
+  assert(death_kinds_left().CarAccident)
+
   local interactions = get("PlayerInteractionsManager")
   interactions:TeleportPlayerToPosition(vector(-8, 0.3, 12))
   wait(1.5)
   local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-6.4, 0.3, 12.6), { 0, 0, 0, 1 })
+  local status = car:find("Status"):find("VehicleStatus")
+  status:OnHit("Bullet", status.HealthNow * 0.78) -- a car that has seen better days
   local hero = get("Hero:Player")
   local hospital = get("Hospital1").Position
-  assert(active("ArmorBar"), "he wears armour")
   tap("GetInButton", 3)
   wait_for(function() return interactions.sitInVehicle end, 10)
 
-  local status = car:find("Status"):find("VehicleStatus")
-  status:OnHit("Bullet", status.HealthNow + 1000)
-  wait_for(function() return hero.Dead end, 3)
+  local gas = hold("Gas", 2)
+  wait_for(function() return status.Burning end, 10)
+  shot("hero_car_burning.png")
+  wait_for(function() return hero.Dead end, 30)
+  release(gas)
   assert(not interactions.inVehicle, "a dead hero is out of the car")
+  expect_near(armour.Armor, 50)
+  expect_equal(owned("ArmorButton"), 1)
   wait_for(function() return active("DeathPanel") end, 2)
   shot("hero_car_death.png")
 
@@ -31,7 +60,8 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmo
   assert(hero.currentRagdoll == nil, "no ragdoll is left to wake")
   assert(active("MoveStick") and not active("Car/SteeringWheel"), "with his own controls")
   assert(not active("GetInButton"), "nothing offers the wreck")
-  expect_equal(profile("MoneyPlayerInfo"), 1500)
+  expect_equal(get("PlayerInfoManager").Money, 2000 - 250 - 500)
+  wait_for(function() return not death_kinds_left().CarAccident end, 5)
   shot("hero_car_death_back.png")
   local from = get("Hero").Position
   local stick = hold("MoveStick")
@@ -39,4 +69,16 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmo
   wait(1)
   release(stick)
   assert(distance(get("Hero").Position, from) > 1, "and walks off")
+end)
+
+run({ scene = "Game", profile = { BodyArmor = 0.0 } }, function()
+  settle_in_city()
+  assert(not active("ArmorBar"), "no armour on")
+  assert(death_kinds_left().Falling)
+  local hero = get("Hero:Player")
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-8, 45, 12))
+  wait_for(function() return hero.Dead end, 8)
+  expect_equal(hero.LastDamageType, "Collision")
+  wait_for(function() return not death_kinds_left().Falling end, 30)
+  assert(not death_kinds_left().CarAccident, "the car accident is still counted")
 end)
