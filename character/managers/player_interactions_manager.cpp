@@ -75,6 +75,8 @@ void PlayerInteractionsManager::Describe(TypeInfo<PlayerInteractionsManager>& ty
         .Property("Candidates",
                   [](PlayerInteractionsManager& manager) { return static_cast<int>(manager.nearestVehicles.size()); })
         .Property("sitInVehicle", &PlayerInteractionsManager::sitInVehicle)
+        .Property("IsPossibleGetOut", &PlayerInteractionsManager::IsPossibleGetOut)
+        .Property("MovePlayerToVehicle", &PlayerInteractionsManager::MovePlayerToVehicle)
         .Method("GetIntoVehicle", &PlayerInteractionsManager::GetIntoVehicle)
         .Method("GetOutFromVehicle", &PlayerInteractionsManager::GetOutFromVehicle)
         .Method("TeleportPlayerToPosition", [](PlayerInteractionsManager& manager, Vector3 position) {
@@ -620,6 +622,10 @@ void PlayerInteractionsManager::OnLateFrame()
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol)
 {
     const Ref<Game::Player> player = Player();
+    // A rider who asks to get off while still settling into the seat gets off: the blend ends first, as at a death,
+    // rather than the button doing nothing for the seconds it may last.
+    if (inVehicle && !MovePlayerToVehicle && LastDrivableVehicle)
+        StopTweakingSkeleton();
     if (!IsPossibleGetOut() || !player)
         return;
     const Ref<DrivableVehicle> vehicle = LastDrivableVehicle;

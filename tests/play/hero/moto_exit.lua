@@ -1,5 +1,6 @@
 -- Getting off a motorbike by touch at three speeds: below 7 a second it brakes and the hero steps off; from 7 to
--- under 20 he jumps off and lands on his feet; at 20 or more he is thrown off as a ragdoll.
+-- under 20 he jumps off and lands on his feet; at 20 or more he is thrown off as a ragdoll. The button answers at once,
+-- even while the hero still settles into the saddle.
 
 --- Rides a motorbike up to `speed` units a second, then taps the get-out button.
 --- Returns the hero, the bike's body and the speed at the tap.
@@ -15,7 +16,6 @@ local function ride_and_leave(speed)
   tap("GetInButton", 3)
   wait_for(function() return interactions.inVehicle end, 8)
   wait_for(function() return reachable("GetOutButton") end, 8) -- the panel's buttons follow a few seconds late
-  wait(5) -- the hero settles in the saddle before the get-out button answers
   local body = bike.Object:find("RigidBody")
   local gas = hold("Gas", 2)
   wait(0.5)
