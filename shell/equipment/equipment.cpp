@@ -2,6 +2,7 @@
 
 #include "character/managers/body_armor_manager.h"
 #include "character/managers/player_interactions_manager.h"
+#include "character/player/player.h"
 #include "items/catalogue/game_item.h"
 #include "items/shop/shop_dialog_panel.h"
 #include "items/shop/shop_manager.h"
@@ -90,9 +91,12 @@ void ChooseWeaponPanel::Describe(TypeInfo<ChooseWeaponPanel>& type)
 
 void ChooseWeaponPanel::OpenPanel()
 {
-    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
-        if (interactions->IsDrivingAVehicle() || interactions->IsReplaceOnRagdollAfterAnimation())
+    // Not in a vehicle, nor lying as a ragdoll; a motorbike left behind nearby is no reason to refuse.
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance()) {
+        const Ref<Player> hero = interactions->Player();
+        if (interactions->inVehicle || interactions->IsDrivingAVehicle() || (hero && hero->GetCurrentRagdoll()))
             return;
+    }
     GetObject().SetActive(true);
     if (const Ref<UIGame> hud = UIGame::Instance())
         hud->Pause();
