@@ -123,6 +123,11 @@ void DialogSlotHelper::Describe(TypeInfo<DialogSlotHelper>& type)
 
 void DialogSlotHelper::OnStart()
 {
+    FindButton();
+}
+
+void DialogSlotHelper::FindButton()
+{
     if (!Button)
         Button = GetComponent<Platform::Button>();
 }
@@ -139,6 +144,8 @@ void DialogSlotHelper::OnClick()
 
 void DialogSlotHelper::UpdateSlot(bool IsAvailable, Ref<Sprite> sprite, bool highlighted)
 {
+    // A dialog fills its slots as it opens, before their first frame.
+    FindButton();
     if (Button)
         Button->SetInteractable(IsAvailable);
     Background.SetActivate(IsAvailable || highlighted);

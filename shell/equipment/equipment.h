@@ -69,6 +69,7 @@ public:
 
 private:
     void OnStart() override;
+    void FindButton();
 };
 
 } // namespace Game

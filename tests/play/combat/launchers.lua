@@ -6,11 +6,11 @@ local function flying(name, kind)
   return find(name .. "(Clone)") ~= nil and get(name .. "(Clone):" .. (kind or "BallisticProjectile")).InFlight
 end
 
-run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 60000, LvLPlayerInfo = 10 } }, function()
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 60000, GemsPlayerInfo = 30, LvLPlayerInfo = 10 } }, function()
   wait(0.5)
   open_shop()
   buy_weapon("GrenadeLauncher", "Heavy")
-  buy_weapon("IncendiaryLauncher", "Extra1")
+  buy_weapon("IncendiaryLauncher", "Extra1") -- buying the universal slot for 30 gems first
   close_shop()
 
   -- Fire on the pavement a few steps ahead, then walk into it.

@@ -40,8 +40,8 @@ function choose_weapon(slot)
   wait_for(function() return not active("WeaponChoice") end, 2)
 end
 
---- Buys a weapon in the open shop, scrolling the list down to it, and puts it in the named slot.
-function buy_weapon(item, slot)
+--- Shows a weapon in the open shop, scrolling the list down to it.
+function select_weapon(item)
   tap("WEAPONS")
   for _ = 1, 4 do
     if reachable(item) then break end
@@ -51,10 +51,25 @@ function buy_weapon(item, slot)
     wait(0.4)
   end
   tap(item)
+end
+
+--- The yes button of the scene's yes-or-no question, such as the one that sells a locked weapon slot.
+PROMPT_YES = "YesNoDialog/Content/Frame/Content/Buttons/Yes"
+
+--- Buys a weapon in the open shop and puts it in the named slot, buying the slot first when it is locked.
+function buy_weapon(item, slot)
+  select_weapon(item)
   tap("Buy")
   wait_for(function() return active("WeaponSlots") end, 2)
   wait(0.4)
   tap(slot)
+  if wait_for(function() return active("YesNoDialog/Content") or not active("WeaponSlots") end, 2) and
+     active("YesNoDialog/Content") then
+    wait(0.3)
+    tap(PROMPT_YES)
+    wait_for(function() return not active("YesNoDialog/Content") end, 2)
+    tap(slot)
+  end
   wait_for(function() return not active("WeaponSlots") end, 2)
 end
 
