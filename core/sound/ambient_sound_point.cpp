@@ -88,8 +88,12 @@ void AmbientSoundPoint::OnTriggerEnter(Collider& other)
 
 void AmbientSoundPoint::OnTriggerExit(Collider& other)
 {
-    if (!IsPlaing || !IsPlayer(other))
-        return;
+    if (IsPlaing && IsPlayer(other))
+        Leave();
+}
+
+void AmbientSoundPoint::Leave()
+{
     IsPlaing = false;
     fadeOut = StartRoutine(SoftStop());
 }
@@ -150,8 +154,14 @@ void AmbientSoundPoint::FollowPlayer()
 {
     const float distance = Distance(Position(), player->Position());
     if (CurrZoneType == ZoneType::Box) {
-        if (BoxTrigger)
-            BoxTrigger->SetEnabled(distance < SwitchingDistance + SwithOfset);
+        if (!BoxTrigger)
+            return;
+        const bool near = distance < SwitchingDistance + SwithOfset;
+        // A switched-off trigger hears no exit, so a player taken far away at once (a teleport, a ride, a
+        // resurrection) would leave the zone sounding everywhere: being that far off is leaving it.
+        if (!near && BoxTrigger->IsEnabled() && IsPlaing)
+            Leave();
+        BoxTrigger->SetEnabled(near);
     } else if (IsPlaing ? distance > SwitchingDistance : distance < SwitchingDistance) {
         IsPlaing = !IsPlaing;
         PlayStopSounds(IsPlaing);

@@ -49,6 +49,8 @@ private:
     void AddBoxTrigger();
     Routine Detect();
     void FollowPlayer();
+    /// The player has left a box: its sounds fade out.
+    void Leave();
     /// Whether the zone should fade down.
     bool CheckChildsPoints() const;
     void PlayStopSounds(bool play);

@@ -1,0 +1,118 @@
+-- The city's background sound follows the hero: downtown's traffic and talk fade in as he walks off the old town's
+-- streets into it, the park's birds give way to falling water at the fountain and come back when he walks away, the
+-- harbour's sea starts the moment he is within reach of it, and a pause silences the zone he stands in without
+-- touching the stored volumes.
+
+--- The source of a zone's `index`th sound (from 0), as the zone names it under the zones' shared holder.
+local function source(zone, index)
+  return get("Ambience/AudioSorses/" .. zone .. "_" .. (index or 0) .. ":AudioSource")
+end
+
+local function loudness(zone, index)
+  local sound = source(zone, index)
+  return sound.IsPlaying and sound.volume or 0
+end
+
+local function walk_to(where, seconds)
+  walk_until(where, function() return distance(get("Hero:Player"), where) < 2 end, seconds or 60)
+end
+
+--- Teleports the hero and waits until the controls are back under his feet.
+local function place(where)
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(where)
+  wait_for(function() return reachable("MoveStick") end)
+  wait(0.2)
+end
+
+local function set_volume(row, cell)
+  local cells = get("SettingsPanel"):find(row .. "/Cells")
+  local list = { cells:find("Cell") }
+  for _, copy in ipairs(cells:find_all("Cell(Clone)")) do list[#list + 1] = copy end
+  tap(point_of(list[cell]))
+end
+
+run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true } },
+  function()
+    clear_menu_prompts()
+    tap("MainPanel/Buttons/Settings", 3)
+    set_volume("SoundRow", 5)
+    set_volume("MusicRow", 5)
+    expect_equal(saved("v1_3_SoundVolume"), '{"$content":0.5,"$type":"System.Double"}')
+    expect_equal(saved("v1_3_MusicVolume"), '{"$content":0.5,"$type":"System.Single"}')
+  end)
+
+run(function()
+  enter_city()
+  wait(1)
+  for _, zone in ipairs({ "Downtown Streets", "City Park", "Park Fountain", "Harbour", "Beach" }) do
+    expect_equal(loudness(zone), 0)
+  end
+
+  -- From the old town east into downtown: the box starts as he crosses its side and swells as he goes deeper.
+  place(vector(-110, 0.3, 96))
+  wait(1)
+  expect_equal(loudness("Downtown Streets"), 0)
+  walk_until(vector(-92, 0.3, 96), function() return source("Downtown Streets").IsPlaying end, 60)
+  assert(get("Hero:Player").Position.x > -100.5, "it starts as he crosses into the box")
+  assert(source("Downtown Streets", 1).IsPlaying, "its crowd too")
+  local entering = source("Downtown Streets").volume
+  assert(entering < 0.05, "it starts quiet, at " .. entering)
+  walk_to(vector(-92, 0.3, 96))
+  wait(3)
+  expect_near(loudness("Downtown Streets", 0), 0.5 * 0.55, 0.02) -- at the game-sound volume of a half
+  expect_near(loudness("Downtown Streets", 1), 0.5 * 0.3, 0.02)
+  shot("ambience_downtown.png")
+
+  -- Pausing silences both of the zone's sounds; the stored volumes stay, and resuming brings the loudness back.
+  local traffic, crowd = loudness("Downtown Streets", 0), loudness("Downtown Streets", 1)
+  tap("PauseButton")
+  wait(0.5)
+  expect_equal(time_scale(), 0)
+  expect_near(source("Downtown Streets", 0).volume, 0)
+  expect_near(source("Downtown Streets", 1).volume, 0)
+  assert(source("Downtown Streets", 0).IsPlaying, "paused, it keeps its place in the loop")
+  expect_equal(saved("v1_3_SoundVolume"), '{"$content":0.5,"$type":"System.Double"}')
+  tap("Resume", 2)
+  wait(0.3)
+  assert(loudness("Downtown Streets", 0) >= traffic - 0.01, "the traffic comes back as loud as it was")
+  assert(loudness("Downtown Streets", 1) >= crowd - 0.01, "and the crowd")
+
+  -- Back out west: the box fades away and then stops.
+  walk_until(vector(-110, 0.3, 96), function() return not get("Downtown Streets").IsPlaing end, 60)
+  assert(get("Hero:Player").Position.x < -99.5, "it lets go as he crosses out of the box")
+  local leaving = source("Downtown Streets").volume
+  wait(1)
+  assert(source("Downtown Streets").IsPlaying, "it does not cut off")
+  assert(source("Downtown Streets").volume < leaving - 0.02, "but fades")
+  assert(wait_for(function() return not source("Downtown Streets").IsPlaying end, 20), "and falls silent")
+
+  -- The park's birds, then the fountain nested in the park, which quietens them while its water plays.
+  place(vector(50, 0.3, -96))
+  walk_to(vector(50, 0.3, -108))
+  assert(wait_for(function() return source("City Park").IsPlaying end, 2), "the park sounds")
+  wait(8)
+  local birds = loudness("City Park")
+  expect_near(birds, 0.5 * 0.6, 0.02)
+  expect_equal(loudness("Park Fountain"), 0)
+  shot("ambience_park.png")
+  place(vector(50, 0.3, -172))
+  walk_to(vector(50, 0.3, -192))
+  assert(wait_for(function() return source("Park Fountain").IsPlaying end, 2), "the fountain sounds close to it")
+  wait(8)
+  assert(loudness("City Park") < birds - 0.15, "the birds give way to the water")
+  assert(loudness("Park Fountain") > 0.2, "the water is heard")
+  shot("ambience_fountain.png")
+  walk_to(vector(50, 0.3, -174))
+  assert(wait_for(function() return not source("Park Fountain").IsPlaying end, 2), "a sphere stops as he leaves it")
+  wait(6)
+  assert(loudness("City Park") > birds - 0.15, "the birds come back")
+  expect_equal(loudness("Downtown Streets"), 0)
+
+  -- The harbour is a sphere: it starts within half a second of his coming within reach.
+  place(vector(370, 0.3, -30))
+  assert(wait_for(function() return source("Harbour").IsPlaying and source("Harbour", 1).IsPlaying end, 1.5),
+    "sea and quay sound at the harbour")
+  wait(4)
+  assert(loudness("Harbour") > 0, "the sea is heard")
+  assert(wait_for(function() return not source("City Park").IsPlaying end, 20), "the park is left behind")
+end)
