@@ -65,6 +65,7 @@ run({ fresh = true, saves = NO_SALES }, function()
   gas = hold("Car/Pedals/Gas")
   wait(1)
   release(gas)
+  read_dialogs() -- a van that rolls quicker reaches the yard before the brake
   local brake = hold("Car/Pedals/Brake")
   wait(1.5)
   release(brake)
