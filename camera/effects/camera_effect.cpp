@@ -392,6 +392,12 @@ void FireKick::OnUpdate()
     diff = -kick;
 }
 
+void Stomp::Init()
+{
+    CameraEffect::Init();
+    spring = {};
+}
+
 void Stomp::OnPlay()
 {
     spring.Setup(Mass, Distance, Strength, Damping);

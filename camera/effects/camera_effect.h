@@ -138,7 +138,7 @@ private:
 class Stomp : public CameraEffect {
 public:
     static void Describe(TypeInfo<Stomp>& type);
-    void Init() override {}
+    void Init() override;
 
     float Mass = 0;
     float Distance = 0;

@@ -1,6 +1,6 @@
 -- The get-in button offers the car beside the hero, and only while he may take it: a massacre task withdraws the
 -- offer at the next look around, and so does walking 6 away from the car. Once he has left a car, the buttons
--- change only 5 s later.
+-- change only 5 s later. While the offer stands, the action button takes it too.
 
 run({ scene = "Game" }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -38,4 +38,8 @@ run({ scene = "Game" }, function()
   wait_for(function() return active("GetInButton") end, 7)
   local late = game_time() - left
   assert(late > 4.5, "the offer comes back 5 s after leaving, not after " .. late)
+
+  -- The action button takes the car on offer, as the get-in button does.
+  tap("OnGroundControls/Action")
+  assert(wait_for(function() return interactions.inVehicle end, 10), "the action button gets in")
 end)

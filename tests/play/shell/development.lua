@@ -57,15 +57,8 @@ run({ scene = "Development", fresh = true, development = true }, function()
   -- The camera effects that play never uses: each shakes or moves the view, and then lets it go.
   for _, effect in ipairs({ "DevEarthquake", "DevExplosion", "DevYes", "DevNo" }) do
     open_panel()
-    local eye = get("ViewCamera")
     tap(effect)
-    local moved = 0
-    local start_position, start_forward = eye.Position, eye.Forward
-    for _ = 1, 30 do
-      frames(1)
-      moved = math.max(moved, distance(eye.Position, start_position) + length(eye.Forward - start_forward))
-    end
-    assert(moved > 0.01, effect .. " moves the camera")
+    assert(view_movement() > 0.01, effect .. " moves the camera")
     wait(1.5)
   end
 
