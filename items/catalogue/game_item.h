@@ -125,6 +125,8 @@ public:
     virtual void UpdateItem() {}
     /// After it entered the bought-items store.
     virtual void OnBuy() {}
+    /// What the player holds of it while the store has no entry for it, which its first purchase adds to.
+    virtual int UnstoredAmount() const { return 0; }
     virtual void OnEquip() {}
     virtual void OnUnequip() {}
     /// Whether it answers a lookup of its kind by these keys.

@@ -104,6 +104,13 @@ void GameItemAmmo::Init()
         ammo->CreateContainer(this);
 }
 
+int GameItemAmmo::UnstoredAmount() const
+{
+    const Ref<AmmoManager> ammo = AmmoManager::Instance();
+    const Ref<JointAmmoContainer> container = ammo ? ammo->GetContainer(AmmoType) : nullptr;
+    return container && container->GameItemAmmo.Get() == this ? container->AmmoCount() : 0;
+}
+
 bool GameItemAmmo::SameParametrWithOther(const std::vector<std::any>& parametrs) const
 {
     return FirstIs(parametrs, AmmoType);

@@ -47,6 +47,8 @@ public:
     /// Creates the ammunition container of its type.
     void Init() override;
     bool SameParametrWithOther(const std::vector<std::any>& parametrs) const override;
+    /// The stack that a container of rounds never bought starts with.
+    int UnstoredAmount() const override;
 
     Game::AmmoTypes AmmoType = AmmoTypes::None;
     Ref<Object> ammoPrefab;

@@ -325,7 +325,8 @@ void ShopManager::Give(Ref<GameItem> item, bool onBuy)
             return;
         found->second += item->ShopVariables.PerStackAmount;
     } else {
-        table[item->ID] = item->ShopVariables.PerStackAmount;
+        // The first purchase adds to what the player already held, as a container's starting stack.
+        table[item->ID] = item->UnstoredAmount() + item->ShopVariables.PerStackAmount;
     }
     const Ref<StuffManager> stuff = StuffManager::Instance();
     if (item->ShopVariables.InstantEquip || (stuff && stuff->CanEquipInstantly(*item, onBuy)))

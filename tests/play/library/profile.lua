@@ -33,3 +33,10 @@ function preparations.profile(values)
     set_profile(key, table.unpack(type(value) == "table" and value or { value }))
   end
 end
+
+--- The amount of the item `id` in the bought-items store, or nil when it has no entry.
+function bought_amount(id)
+  for i = 0, (profile("BoughtItemsKeysLength") or 0) - 1 do
+    if profile("BoughtItemsKeys" .. i) == id then return profile("BoughtItemsValues" .. i) end
+  end
+end
