@@ -95,7 +95,12 @@ void LaserTracer::OnDisable()
     Release(currentLaser);
 }
 
-void FireEyesTracer::Describe(TypeInfo<FireEyesTracer>& /*type*/) {}
+void FireEyesTracer::Describe(TypeInfo<FireEyesTracer>& type)
+{
+    type.Property("SecondPointCount", [](FireEyesTracer& tracer) {
+        return tracer.secondLaser ? static_cast<int>(tracer.secondLaser->points.size()) : 0;
+    });
+}
 
 void FireEyesTracer::ShootLaser()
 {

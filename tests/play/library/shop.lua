@@ -79,3 +79,14 @@ NO_SALES = {
   v1_3_SalesUpdateTime = '{"$content":135521856000000000,"$type":"System.Int64"}', -- 2030-06-15, local midnight
   v1_3_CurrentSales = '{"$content":[],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"}',
 }
+
+--- Buys a weapon as `buy_weapon` does, leaves the shop and draws it from the panel's slot `index`; returns the
+--- hero's weapon controller and the weapon in his hand.
+function buy_and_draw(item, slot, index)
+  open_shop()
+  buy_weapon(item, slot)
+  close_shop()
+  choose_weapon(index)
+  local weapons = get("Hero:WeaponController")
+  return weapons, weapons.CurrentWeapon
+end

@@ -119,8 +119,8 @@ Model LaserGun()
 {
     Mesh gun = Box({0.05f, 0.07f, 0.3f}, 0.02f).Move({0, 0.07f, 0.08f}).Paint(Palette::white, gunmetal);
     gun += Cylinder(0.02f, 0.18f, 10).Turn({90, 0, 0}).Move({0, 0.075f, 0.2f}).Paint(Palette::slate, gunmetal);
-    gun += Torus(0.028f, 0.006f, 12, 4).Turn({90, 0, 0}).Move({0, 0.075f, 0.26f}).Repeat(3, {0, 0, 0.035f});
-    gun.Paint(Palette::teal, Finish::lamp);
+    Mesh rings = Torus(0.028f, 0.006f, 12, 4).Turn({90, 0, 0}).Move({0, 0.075f, 0.26f}).Repeat(3, {0, 0, 0.035f});
+    gun += rings.Paint(Palette::teal, Finish::lamp);
     gun += Grip(0.09f, Palette::slate).Move({0, -0.02f, 0});
     return Firearm("LaserGun", gun, {0, 0.075f, 0.4f});
 }
