@@ -4,17 +4,48 @@
 
 local SHOTS = "main_road_"
 
---- Drives the hero's car through the points in turn on the keys of the car's panel: the wheel on A and D, the pedals
---- on W and S, slowing for the turns and backing off whatever it runs into. Calls `watch` every few frames.
-local function drive_through(body, points, watch)
-  local car = body.Object
-  local steer, pedal, stuck = nil, nil, 0
-  local function press(old, new)
-    if old ~= new then
-      if old then key_up(old) end
-      if new then key_down(new) end
+--- A finger on the rim of the car's steering wheel, which turns it as a player's thumb does: round the hub, a little
+--- each frame, so that the wheel follows it. `to(axis)` brings the wheel to that share of full lock (1 is right).
+local function steering_wheel()
+  local wheel = get("Car/SteeringWheel:Wheel")
+  local hub = point_of("Car/SteeringWheel")
+  local rim = 110
+  local finger = hold({ hub.x, hub.y + rim })
+  local at = 90 -- where the finger is on the rim, in degrees anticlockwise from the right
+  local self = {}
+  function self.to(axis)
+    -- The wheel turns with the finger, anticlockwise to the left; 540 degrees is full lock.
+    for _ = 1, 8 do
+      local left = -axis * 540 - wheel.Angle
+      if math.abs(left) < 5 then break end
+      local from = hub + vector(math.cos(math.rad(at)) * rim, math.sin(math.rad(at)) * rim)
+      at = at + math.max(-25, math.min(25, left))
+      local to = hub + vector(math.cos(math.rad(at)) * rim, math.sin(math.rad(at)) * rim)
+      drag(finger, { to.x - from.x, to.y - from.y }, 1 / 60)
     end
-    return new
+  end
+  function self.release() release(finger) end
+  return self
+end
+
+--- Drives the hero's car through the points in turn on the car's touch controls: the steering wheel turned by a
+--- thumb, the gas and brake pedals held by the other, slowing for the turns and backing off whatever it runs into.
+local function drive_through(body, points)
+  local car = body.Object
+  local wheel = steering_wheel()
+  local pedal, stuck = nil, 0
+  local function press(new)
+    if pedal ~= new then
+      if pedal then release(pedal) end
+      pedal = new and hold(new)
+    end
+  end
+  local pressed
+  local function pedals(new)
+    if pressed ~= new then
+      press(new)
+      pressed = new
+    end
   end
   for i, point in ipairs(points) do
     local deadline = now() + 60
@@ -25,26 +56,25 @@ local function drive_through(body, points, watch)
       local left = length(vector(to.x, 0, to.z))
       if left < 5 then break end
       assert(now() < deadline, "the car is lost on the way to point " .. i)
-      steer = press(steer, off > 6 and "D" or off < -6 and "A" or nil)
+      wheel.to(math.max(-1, math.min(1, off / 25)))
       local limit = (left < 35 or math.abs(off) > 30) and 18 or 45
-      pedal = press(pedal, body.Speed < limit - 3 and "W" or body.Speed > limit + 5 and "S" or nil)
+      pedals(body.Speed < limit - 3 and "Gas" or body.Speed > limit + 5 and "Brake" or nil)
       frames(3)
-      watch()
-      stuck = pedal == "W" and body.Speed < 1 and stuck + 1 or 0
+      stuck = pressed == "Gas" and body.Speed < 1 and stuck + 1 or 0
       if stuck > 20 then -- against a post or a car: back off with the wheel the other way
-        steer, pedal = press(steer, nil), press(pedal, nil)
-        local back = off > 0 and "A" or "D"
-        key_down("S"); key_down(back)
+        wheel.to(off > 0 and -1 or 1)
+        pedals("Brake")
         wait(1.5)
-        key_up("S"); key_up(back)
+        pedals(nil)
         stuck = 0
       end
     end
   end
-  press(steer, nil)
-  press(pedal, "S")
+  wheel.to(0)
+  pedals("Brake")
   wait_for(function() return body.Speed < 2 end, 10)
-  press("S", nil)
+  pedals(nil)
+  wheel.release()
 end
 
 --- Pushes the stick towards a point for a moment, as a player steers the hero on foot.
@@ -58,10 +88,11 @@ local function step_towards(where)
   frames(10)
 end
 
---- Runs after someone who flees, the stick pushed towards him and the sprint button held for a moment.
+--- Runs towards a point, or after someone who flees, the stick pushed that way and the sprint button held for a
+--- moment.
 local function run_after(target)
   local hero, eye = get("Hero:Player"), get("ViewCamera")
-  local to = target.Position - hero.Position
+  local to = (target.Position or target) - hero.Position
   local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
   local stick = drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1)
   local sprint = hold("Sprint")
@@ -265,14 +296,15 @@ run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SAL
   local interactions = get("PlayerInteractionsManager")
   interactions:TeleportPlayerToPosition(vector(-133, 0.3, 7))
   wait(1)
-  local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-136, 0.3, 4), { 0, -0.7071, 0, 0.7071 })
-  local body = car:find("DrivableCar")
+  local body = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-136, 0.3, 4),
+    { 0, -0.7071, 0, 0.7071 }):find("DrivableCar")
+  local car = body.Object
   tap("GetInButton", 3)
   wait_for(function() return interactions.sitInVehicle end, 10)
   shot(SHOTS .. "6_in_car.png")
   local start = car.Position
   drive_through(body, { vector(-199, 0, 4), vector(-199, 0, 99), vector(-101, 0, 99), vector(-101, 0, 4),
-    vector(-140, 0, 4) }, function() end)
+    vector(-140, 0, 4) })
   assert(distance(car, start) < 10, "round the block and back")
   shot(SHOTS .. "6_round.png")
   tap("GetOutButton", 6)

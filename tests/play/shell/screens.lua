@@ -76,6 +76,10 @@ for _, language in ipairs({ "en", "ru" }) do
       wait(0.5)
       open_shop()
       check("shop", size[1], size[2], language)
+      for _, category in ipairs(find_all("ShopCategory")) do
+        local name = active(category) and category.Label.text
+        if name then assert(reachable(name), ("the shop's %s category is in reach on %dx%d"):format(name, size[1], size[2])) end
+      end
       close_shop()
     end)
   end

@@ -1,4 +1,4 @@
--- The hero takes a stopped taxi from its driver by touch: the car's panel opens, the driver is
+-- The hero takes a stopped taxi from its driver by touch: the feed names it, the car's panel opens, the driver is
 -- pulled out with the health he had, turns on the hero a few seconds later, and the police count one crime. The
 -- get-out button waits five seconds.
 
@@ -20,6 +20,8 @@ run({ scene = "Game" }, function()
 
   tap("GetInButton", 3)
   local entered = game_time()
+  -- The feed names the car as the hero reaches for its door, while he pulls the driver out.
+  assert(wait_for(function() return sees("Taxi") end, 1.5), "the feed names the car taken")
   assert(wait_for(function() return interactions.sitInVehicle end, 10), "the hero takes the wheel")
   assert(active("Car/Pedals"), "the car's panel opens")
   assert(wait_for(function() return not car.HasDummyDriver end, 4), "the driver is out of his seat")
