@@ -1,6 +1,6 @@
 -- Flight's speeds and ceiling, by touch over the rooftops: with the flight speed stat m, the full stick flies at 8 × m
 -- forward and 4 × m sideways and a straight sprint at 30 × m; above a height of 100 the danger panel shows and the hero
--- loses 25 health a second, and both stop below it.
+-- loses 25 health a second, and both stop below it. A trail streams behind him while he flies.
 
 local function flying_speed()
   return length(get("Hero:RigidBody").Velocity)
@@ -15,8 +15,11 @@ run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2 } }, funct
   controller.UseSuperFly = true -- as the flight power does
   local m = 1.3
   wait(0.5)
+  local trail = get("Hero/FlightTrail:ParticleSystem")
+  assert(not trail.IsPlaying, "no trail on foot")
   tap("Fly")
   wait_for(function() return player.State == "Fly" end, 1)
+  assert(trail.IsPlaying, "a trail streams behind the flying hero")
   hero.Position = vector(hero.Position.x, 95, hero.Position.z)
   wait(0.5)
 
@@ -54,4 +57,7 @@ run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2 } }, funct
   wait(1)
   assert(player.HealthCurrent >= health, "no harm below the ceiling")
   assert(not active("Danger/Overlay"), "below the ceiling the panel goes")
+  tap("Fly")
+  wait_for(function() return not player.IsFlying end, 1)
+  assert(not trail.IsEmitting, "the trail stops with the flight")
 end)
