@@ -2,7 +2,7 @@
 -- drives it until it burns out and blows up. He dies in it all the same (the blast's killing hit passes armour by and
 -- leaves the spare unused), comes back at the nearest hospital for the usual price, out of the car, visible, on his own
 -- controls, and the death counts as a car accident. In a later game, with no armour on, a landing from high up kills
--- him, and that death counts as a fall.
+-- him without knocking him down first, and that death counts as a fall, whatever grazes him once he is back.
 
 local function owned(button)
   return tonumber(get(button .. "/Count/Amount:Text").text)
@@ -79,6 +79,15 @@ run({ scene = "Game", profile = { BodyArmor = 0.0 } }, function()
   get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-8, 45, 12))
   wait_for(function() return hero.Dead end, 8)
   expect_equal(hero.LastDamageType, "Collision")
+  frames(2)
+  local corpse = hero.currentRagdoll
+  assert(corpse ~= nil, "he lies as a ragdoll")
+  assert(corpse:find("RagdollWakeUper") == nil, "a fatal landing knocks down no one who could get up")
+  -- Alive again while the message is typed, he is grazed by a bullet: the death still counts as the fall.
+  wait_for(function() return not hero.Dead end, 15)
+  hero:OnHit("Bullet", 1)
+  expect_equal(hero.LastDamageType, "Bullet")
   wait_for(function() return not death_kinds_left().Falling end, 30)
+  assert(death_kinds_left().Shooting, "the graze is not what killed him")
   assert(not death_kinds_left().CarAccident, "the car accident is still counted")
 end)
