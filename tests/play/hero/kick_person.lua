@@ -1,6 +1,6 @@
 -- The super kick on a passer-by, by touch: with 49 stamina there is no button, at 50 it shows; a tap spends the 50 at
 -- once, half a second later the passer-by takes 100 of melee damage and flies off as a ragdoll, and even with stamina
--- to spare the button stays away for three seconds.
+-- to spare the button stays away for three seconds. A kick always ends, whatever it strikes or if the game is left.
 
 local function clerk_ahead(hero, health)
   local at = hero.Position + vector(0, 0, 1.3)
@@ -58,4 +58,28 @@ run({ scene = "Game", fresh = true }, function()
   wait_for(function() return reachable("SuperKick") end, 0.6)
   assert(game_time() > pressed + 2.95)
   expect_near(second.Health.Current, 300)
+
+  -- One who cannot fall as a ragdoll takes the blow standing, and the kick is over all the same.
+  second.Ragdollable = false
+  local kick = get("Hero/SuperKick:SuperKick")
+  tap("SuperKick")
+  expect_equal(kick.IsInKickState, true)
+  wait(0.7)
+  expect_near(second.Health.Current, 200)
+  expect_equal(kick.IsInKickState, false)
+
+  -- Leaving for the menu in the middle of a kick leaves nothing half done for the next game.
+  wait(3)
+  player.Stamina = 100
+  clerk_ahead(hero, 300)
+  wait_for(function() return reachable("SuperKick") end, 2)
+  tap("SuperKick")
+  expect_equal(kick.IsInKickState, true)
+  load_scene("Menu")
+  wait_for(function() return scene() == "Menu" end, 10)
+  wait(1)
+  load_scene("Game")
+  wait_for(function() return scene() == "Game" end, 10)
+  settle_in_city()
+  expect_equal(get("Hero/SuperKick:SuperKick").IsInKickState, false)
 end)
