@@ -166,5 +166,39 @@ TEST_F(PlayerHealthTest, AFallHurtsBySquaredSpeedAboveTenAndAJumpPaysOnce)
     EXPECT_FLOAT_EQ(hero->stats.stamina.Current, 95);
 }
 
+TEST_F(PlayerHealthTest, ADeathInFlightLetsGoOfWhatFlightHolds)
+{
+    Ref<AnimationController> controller = hero->GetComponent<AnimationController>();
+    Ref<CapsuleCollider> capsule = hero->GetComponent<CapsuleCollider>();
+    controller->RDCollInvulOnFly = controller->RDExpInvulOnFly = true;
+    int stops = 0;
+    controller->StopSuperFlyEvent.Add(controller.Get(), [&] { ++stops; });
+    controller->StartSuperFlying();
+    controller->SetCapsuleToHorizontal();
+    ASSERT_TRUE(hero->RDFullInvul());
+
+    controller->Reset();
+    EXPECT_FALSE(controller->IsSuperFlying);
+    EXPECT_FALSE(hero->RDCollInvul()) << "a death in the air must not leave the hero immune for good";
+    EXPECT_FALSE(hero->RDExpInvul());
+    EXPECT_EQ(capsule->Direction(), CapsuleAxis::Y);
+    EXPECT_EQ(stops, 1) << "the flight effect stops";
+}
+
+TEST_F(PlayerHealthTest, AFormComingBackRecordsItsStandingHeightAndDragOnlyOnce)
+{
+    Ref<AnimationController> controller = hero->GetComponent<AnimationController>();
+    Ref<CapsuleCollider> capsule = hero->GetComponent<CapsuleCollider>();
+    Ref<RigidBody> body = hero->GetComponent<RigidBody>();
+    const float standing = capsule->Height();
+    const float drag = body->drag;
+    capsule->SetHeight(standing / 2); // crouched
+    body->drag = drag + 5;            // flying
+    controller->InicializeWithoutDestroyChildAnimator();
+    EXPECT_FLOAT_EQ(capsule->Center().y, standing / 2) << "the capsule stands on the feet of the standing height";
+    controller->ResetDrag();
+    EXPECT_FLOAT_EQ(body->drag, drag);
+}
+
 } // namespace
 } // namespace Game
