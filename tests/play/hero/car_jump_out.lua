@@ -32,3 +32,30 @@ run({ scene = "Game" }, function()
   assert(distance(get("Hero").Position, from) > 1, "and walks off")
   shot("hero_car_jumped_up.png")
 end)
+
+-- Killed at the wheel at speed, the hero only falls out dead: no living jump-out gives the corpse a way to get up.
+run({ scene = "Game", fresh = true }, function()
+  settle_in_city()
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(vector(-8, 0.3, 12))
+  wait(1.5)
+  local car = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-6.4, 0.3, 12.6), { 0, 0, 0, 1 })
+  local body = car:find("DrivableCar")
+  local hero = get("Hero:Player")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.sitInVehicle end, 10)
+  local gas = hold("Gas", 6)
+  wait_for(function() return body.Speed > 15 * 3.6 + 5 end, 10)
+  local status = car:find("Status"):find("VehicleStatus")
+  status:OnHit("Explosion", status.HealthNow + 1000) -- a rocket from nowhere
+  release(gas)
+  wait_for(function() return hero.Dead end, 2)
+  for _ = 1, 150 do -- past the end of the living jump-out's clip
+    local corpse = hero.currentRagdoll
+    assert(corpse == nil or corpse:find("RagdollWakeUper") == nil, "the corpse cannot get up")
+    frames(1)
+  end
+  wait_for(function() return not hero.Dead and not active("DeathPanel") end, 30)
+  wait(1)
+  assert(hero.currentRagdoll == nil and active("Hero/Model"), "back, standing and visible")
+end)
