@@ -38,16 +38,32 @@ Motion Rocket()
         0.7f);
 }
 
+/// A stomp: one knee drawn up high with the arms spread, then the foot and both fists driven down together.
 Motion Slam()
 {
-    const Pose landed = Stance::SmashLanded();
+    const Pose raised = Looming()
+                            .Hips(-0.1f, 1.0f, -0.02f)
+                            .Tilt(-4, 0, -6)
+                            .Bend(-12)
+                            .Face(-4)
+                            .Leg(Right, 88, 100, 14, 10)
+                            .Hand(Both, {0.42f, 0.3f, 0.08f}, 40)
+                            .Curl(Both, 1);
+    const Pose stamped = Looming()
+                             .Hips(0, 0.76f, 0.02f)
+                             .Tilt(22)
+                             .Bend(18)
+                             .Face(16)
+                             .Plant(Left, -0.28f, -0.04f, 0, 20)
+                             .Plant(Right, 0.3f, 0.12f, 0, 20)
+                             .Hand(Both, {0.42f, -0.38f, 0.34f}, 35)
+                             .Curl(Both, 1);
     return AsAction(Motion::Once("BossSlam", {{0, Looming()},
-                                              {0.3f, Stance::Squat().Arm(Both, 70, 70, 20).Curl(Both, 1)},
-                                              {0.65f, Stance::SmashRaised()},
-                                              {0.85f, Stance::SmashRaised().Bend(-26)},
-                                              {1, landed},
-                                              {1.1f, landed.Hips(0, 0.47f, -0.12f)},
-                                              {1.4f, landed},
+                                              {0.45f, raised},
+                                              {0.85f, raised.Hips(-0.1f, 1.04f, -0.04f).Leg(Right, 96, 104, 14, 10)},
+                                              {1, stamped},
+                                              {1.12f, stamped.Hips(0, 0.7f, 0.03f)},
+                                              {1.45f, stamped},
                                               {2, Looming()}}),
                     1);
 }

@@ -59,12 +59,27 @@ struct Hold {
 
 std::vector<Motion> EyeBeamClips()
 {
-    const Pose braced = Stance::Heroic().Tilt(0).Bend(6).Face(2).Arm(Both, -18, 60, 24);
-    const Pose straining = braced.Bend(13).Face().Arm(Both, -34, 62, 32);
+    // The gaze does the work, so the body shows it: the head juts and drops its brow, the shoulders hunch behind it,
+    // one fist clenches low and two fingers of the other hand steady the temple.
+    const Pose braced = Stance::Heroic()
+                            .Tilt(0)
+                            .Bend(16, 0, 0)
+                            .Face(5)
+                            .Arm(Left, -26, 84, 28)
+                            .Curl(Left, 1)
+                            .Hand(Right, {-0.05f, 0.2f, 0.16f}, 75)
+                            .Wrist(Right, 0, 0, 30)
+                            .Curl(Right, 0.55f);
+    // Firing, the beam pushes back: the head rocks with each pulse and the other fist clenches before the chest.
+    const Pose straining = braced.Bend(24).Face(6).Arm(Left, 24, 118, 34).Curl(Left, 1);
     const Pose dazzled = braced.Bend(10).Look(22).Hand(Right, {-0.17f, 0.1f, 0.22f}).Curl(Right, 0.3f);
     return {
         Motion::Hold("AimEyes", braced),
-        Motion::Cycle("ShootEyes", 1, [&](float phase) { return straining.Bend(13 + 0.7f * Wave(phase)).Face(); }),
+        Motion::Cycle("ShootEyes", 1,
+                      [&](float phase) {
+                          const float pulse = Wave(phase * 3);
+                          return straining.Bend(24 - 5 * pulse).Face(6 - 9 * pulse);
+                      }),
         Motion::Once("ReloadEyes",
                      {{0, braced}, {0.35f, dazzled}, {0.7f, dazzled.Look(22, -10)}, {1, dazzled}, {1.4f, braced}}),
     };

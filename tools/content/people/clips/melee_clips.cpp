@@ -249,6 +249,44 @@ Motion Smash(std::string name)
                          {1.2f, Stance::Heroic()}});
 }
 
+/// A hop and a right fist driven into the ground, landing on one knee with the other arm flung back.
+Motion GroundPound()
+{
+    const Pose gathered =
+        Stance::Squat().Hips(0, 0.78f, -0.08f).Arm(Left, -45, 70, 18).Arm(Right, 30, 110, 30).Curl(Both, 1);
+    const Pose aloft = Stance::Heroic()
+                           .Hips(0, 1.3f, 0)
+                           .Tilt(-2)
+                           .Bend(-14)
+                           .Face(4)
+                           .Lift(Left, 0.36f)
+                           .Lift(Right, 0.2f)
+                           .Hand(Right, {0.02f, 0.46f, 0.02f}, 20)
+                           .Arm(Left, 40, 40, 30)
+                           .Curl(Both, 1);
+    // The fist comes over in front on the way down, rather than straight down past the shoulder.
+    const Pose falling = aloft.Hips(0, 1.05f, 0).Tilt(14).Bend(10).Face(14).Hand(Right, {0.04f, 0.1f, 0.5f}, 25);
+    const Pose struck = Stance::Heroic()
+                            .Hips(0.04f, 0.5f, -0.06f)
+                            .Tilt(40)
+                            .Bend(18, -12)
+                            .Face(20)
+                            .Plant(Left, -0.2f, 0.3f, 0, 14)
+                            .Plant(Right, 0.2f, -0.34f, 70, 10)
+                            .Reach(Right, {0.14f, 0.08f, 0.42f}, 25)
+                            .Curl(Right, 1)
+                            .Arm(Left, -60, 15, 50)
+                            .Curl(Left, 0.3f);
+    return Motion::Once("GroundPound", {{0, Stance::Heroic()},
+                                        {0.16f, gathered},
+                                        {0.32f, aloft},
+                                        {0.4f, falling},
+                                        {0.48f, struck},
+                                        {0.56f, struck.Hips(0.04f, 0.46f, -0.08f)},
+                                        {0.8f, struck},
+                                        {1.2f, Stance::Heroic()}});
+}
+
 /// The foot lands half a second in, when the kick's force is dealt.
 Motion SuperKick()
 {
@@ -292,7 +330,7 @@ std::vector<Motion> MeleeClips()
         highKick.Mirrored("HighKickLeft"),
         FrontKick(),
         SpinKick(),
-        Smash("GroundPound"),
+        GroundPound(),
         Smash("Smash").Calling("Smash", 0.48f),
         SuperKick(),
     };
