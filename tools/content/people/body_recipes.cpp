@@ -1,4 +1,5 @@
 // The model, texture, material and template of everybody in the cast, and what the shop sells to wear.
+#include "tools/content/modelling/snapshot.h"
 #include "tools/content/people/cast/cast.h"
 #include "tools/content/people/rig.h"
 
@@ -17,6 +18,58 @@ constexpr std::string_view cloakCloth = R"("Cloth": {"airDrag": 4, "spheres": [
     {"bone": "../metarig/hips/spine/chest", "center": [0, 0.1, 0.06], "radius": 0.22},
     {"bone": "../metarig/hips/thigh.L", "center": [0.02, -0.24, 0.04], "radius": 0.2},
     {"bone": "../metarig/hips/thigh.R", "center": [-0.02, -0.24, 0.04], "radius": 0.2}]})";
+
+/// What the shop sells to wear, each pictured from the suit it is cut from.
+struct SoldGarment {
+    std::string_view role, part;
+    std::vector<Slot> slots;
+};
+
+const std::vector<SoldGarment> soldGarments{
+    {"hero_street", "Head", {Slot::Head}},
+    {"hero_street", "Body", {Slot::Body, Slot::Arms}},
+    {"hero_street", "Foots", {Slot::Foots}},
+    {"hero_street", "Trousers", {Slot::Thighs, Slot::Shins}},
+    {"hero_midnight", "Top", {Slot::Body, Slot::Arms}},
+    {"hero_bulwark", "Gloves", {Slot::Forearms, Slot::Hands}},
+    {"hero_bulwark", "FlightTop", {Slot::Body, Slot::Arms, Slot::ExternalBody}},
+    {"hero_sunrise",
+     "Suit",
+     {Slot::Body, Slot::Arms, Slot::Forearms, Slot::Hands, Slot::Thighs, Slot::Shins, Slot::Foots}}};
+
+/// A garment seen from the front in its resting pose, lit from above on the left, for the shop and the outfit dialog.
+Image GarmentPicture(const Mesh& mesh, const Image& texture)
+{
+    const Vector3 light = Platform::Normalized(Vector3(-0.4f, 0.7f, 0.8f));
+    const auto texel = [&](Vector2 uv) {
+        return texture.At(std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1),
+                          std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1));
+    };
+    std::vector<FlatTriangle> triangles;
+    for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
+        const std::array corners{&mesh.vertices[mesh.indices[index]], &mesh.vertices[mesh.indices[index + 1]],
+                                 &mesh.vertices[mesh.indices[index + 2]]};
+        const Vector3 normal = Platform::Normalized(
+            Platform::Cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position));
+        if (normal.z <= 0)
+            continue; // faces away from the viewer in front
+        FlatTriangle triangle{};
+        Vector2 uv{0};
+        Vector3 tint{0};
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = *corners[corner];
+            triangle.corners[corner] = {vertex.position.x, vertex.position.y};
+            triangle.depth -= vertex.position.z / 3;
+            uv += vertex.uv / 3.0f;
+            tint += Vector3(vertex.color.r, vertex.color.g, vertex.color.b) / 3.0f;
+        }
+        const Color painted = texel(uv);
+        const float lit = 0.6f + 0.4f * std::max(0.0f, Platform::Dot(normal, light));
+        triangle.color = Color(painted.r * tint.x * lit, painted.g * tint.y * lit, painted.b * tint.z * lit, 1);
+        triangles.push_back(triangle);
+    }
+    return Snapshot(std::move(triangles), 256, 256, 16);
+}
 
 /// Writes the files of one role that do not depend on how its body is divided.
 class BodyFiles {
@@ -62,6 +115,13 @@ public:
         output.Write(fmt::format("models/people/{}{}.glb", name, suffix), model.ToGlb());
     }
 
+    /// The picture of the slots' parts together, as "pictures/clothes/<role>_<part>.png".
+    void WritePicture(std::string_view part, const std::vector<Slot>& slots) const
+    {
+        output.Write(fmt::format("pictures/clothes/{}_{}.png", name, part),
+                     GarmentPicture(baked.Joined(slots), baked.texture).ToPng());
+    }
+
 private:
     Output& output;
     std::string name;
@@ -90,6 +150,10 @@ void WriteSuit(Output& output, const Role& role)
     files.AddSkin(garments, "Suit",
                   {Slot::Body, Slot::Arms, Slot::Forearms, Slot::Hands, Slot::Thighs, Slot::Shins, Slot::Foots});
     files.Write(garments, "_garments");
+
+    for (const SoldGarment& garment : soldGarments)
+        if (garment.role == role.name)
+            files.WritePicture(garment.part, garment.slots);
 }
 
 void WriteBodies(Output& output, const std::vector<Role>& roles, int textureWidth)

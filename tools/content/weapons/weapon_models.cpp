@@ -3,6 +3,7 @@
 #include "tools/content/modelling/image.h"
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 #include <algorithm>
 
@@ -297,20 +298,14 @@ const Entry weapons[] = {
     {"plasma_blade", PlasmaBlade},
 };
 
-struct Triangle {
-    std::array<Vector2, 3> corners;
-    float depth;
-    Color color;
-};
-
-void Gather(const Node& node, const Matrix4& parent, std::vector<Triangle>& triangles)
+void Gather(const Node& node, const Matrix4& parent, std::vector<FlatTriangle>& triangles)
 {
     const Matrix4 pose = parent * glm::translate(Matrix4(1), node.position) * glm::mat4_cast(node.rotation);
     const Vector3 light = Normalized(Vector3(0.6f, 0.8f, -0.3f));
     for (const Surface& surface : node.surfaces) {
         const Mesh& mesh = surface.mesh;
         for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
-            Triangle triangle;
+            FlatTriangle triangle;
             Vector3 points[3];
             Vector3 color{0};
             for (int corner = 0; corner < 3; ++corner) {
@@ -337,43 +332,17 @@ void Gather(const Node& node, const Matrix4& parent, std::vector<Triangle>& tria
 Image SidePicture(const Model& model)
 {
     constexpr int width = 256, height = 128, margin = 10;
-    std::vector<Triangle> triangles;
+    std::vector<FlatTriangle> triangles;
     Gather(model, Matrix4(1), triangles);
-    const auto bounds = [&] {
-        Vector2 low{1e9f}, high{-1e9f};
-        for (const Triangle& triangle : triangles)
-            for (const Vector2& corner : triangle.corners) {
-                low = glm::min(low, corner);
-                high = glm::max(high, corner);
-            }
-        return std::pair(low, high);
-    };
     // A blade or a club, which stands upright, is laid across the picture.
-    if (const auto [low, high] = bounds(); high.y - low.y > high.x - low.x) {
+    if (const auto [low, high] = BoundsOf(triangles); high.y - low.y > high.x - low.x) {
         const float turn = Platform::Radians(-55);
-        for (Triangle& triangle : triangles)
+        for (FlatTriangle& triangle : triangles)
             for (Vector2& corner : triangle.corners)
                 corner = {corner.x * std::cos(turn) - corner.y * std::sin(turn),
                           corner.x * std::sin(turn) + corner.y * std::cos(turn)};
     }
-    Vector2 low{1e9f}, high{-1e9f};
-    for (const Triangle& triangle : triangles)
-        for (const Vector2& corner : triangle.corners) {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
-    const Vector2 extent = glm::max(high - low, Vector2(1e-3f));
-    const float scale = std::min((width - 2 * margin) / extent.x, (height - 2 * margin) / extent.y);
-    const Vector2 offset = Vector2(width, height) / 2.0f - (low + extent / 2.0f) * scale;
-    std::ranges::sort(triangles, std::greater{}, &Triangle::depth);
-    Image picture(width, height, Color{0, 0, 0, 0});
-    for (const Triangle& triangle : triangles) {
-        Outline corners;
-        for (const Vector2& corner : triangle.corners)
-            corners.push_back(corner * scale + offset);
-        picture.Polygon(corners, triangle.color);
-    }
-    return picture;
+    return Snapshot(std::move(triangles), width, height, margin);
 }
 
 /// A clenched fist seen from the front, for the bare hands.
