@@ -25,3 +25,20 @@ function climb_in()
   wait_for(function() return interactions.sitInVehicle end, 8)
   return interactions
 end
+
+--- Set-up: a vehicle of `template` stands empty at the kerb ahead of the hero; then he walks to it and gets in by
+--- touch, once the get-in button offers that one (by its object's `name`, when given). Returns the vehicle.
+function get_into_parked(template, name)
+  local interactions = get("PlayerInteractionsManager")
+  local hero = get("Hero")
+  local vehicle = spawn("templates/vehicles/" .. template, hero.Position + hero.Forward * 7 + vector(0, 0.4, 0),
+    vector(0, hero.EulerAngles.y + 90, 0))
+  wait(1)
+  walk_to(vehicle.Position, function()
+    local offered = interactions.LastDrivableVehicle
+    return reachable("GetInButton") and (name == nil or (offered ~= nil and offered.Object.Name == name))
+  end, 20)
+  tap("GetInButton")
+  wait_for(function() return interactions.inVehicle end, 8)
+  return vehicle
+end

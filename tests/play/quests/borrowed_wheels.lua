@@ -24,13 +24,7 @@ run({ fresh = true, saves = NO_SALES }, function()
   wait_for(function() return not interactions.inVehicle end, 6)
 
   -- Set-up: a delivery van stands empty at the kerb, and the hero walks to it and takes it by touch.
-  local hero = get("Hero")
-  local van = spawn("templates/vehicles/van", hero.Position + hero.Forward * 7 + vector(0, 0.4, 0), vector(0, hero.EulerAngles.y + 90, 0))
-  wait(1)
-  walk_to(van.Position, function() return reachable("GetInButton") and interactions.LastDrivableVehicle ~= nil
-    and interactions.LastDrivableVehicle.Object.Name == "Van(Clone)" end, 20)
-  tap("GetInButton")
-  wait_for(function() return interactions.inVehicle end, 8)
+  local van = get_into_parked("van", "Van(Clone)")
   wait_for(function() return manager.MarkedTaskIndex == 1 end, 5)
   read_dialogs()
   expect_equal(manager.MarkedTaskIndex, 1)

@@ -16,15 +16,7 @@ run({ fresh = true, saves = NO_SALES }, function()
   expect_equal(manager.TimeQwestName, "NightFares")
 
   -- Set-up: a taxi stands empty at the kerb; the hero walks to it and gets in by touch.
-  local interactions = get("PlayerInteractionsManager")
-  local hero = get("Hero")
-  local taxi = spawn("templates/vehicles/taxi", hero.Position + hero.Forward * 7 + vector(0, 0.4, 0),
-    vector(0, hero.EulerAngles.y + 90, 0))
-  wait(1)
-  walk_to(taxi.Position, function() return reachable("GetInButton") and interactions.LastDrivableVehicle ~= nil
-    and interactions.LastDrivableVehicle.Object.Name == "Taxi(Clone)" end, 20)
-  tap("GetInButton")
-  wait_for(function() return interactions.inVehicle end, 8)
+  local taxi = get_into_parked("taxi", "Taxi(Clone)")
   wait_for(function() return manager.MarkedTaskIndex == 1 end, 5)
   read_dialogs()
 

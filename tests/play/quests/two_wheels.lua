@@ -30,14 +30,7 @@ run({ fresh = true, saves = NO_SALES }, function()
   read_dialogs()
 
   -- Set-up: a motorbike stands at the kerb; the hero walks to it and gets on by touch.
-  local interactions = get("PlayerInteractionsManager")
-  local hero = get("Hero")
-  local bike = spawn("templates/vehicles/motorbike", hero.Position + hero.Forward * 6 + vector(0, 0.4, 0),
-    vector(0, hero.EulerAngles.y + 90, 0))
-  wait(1)
-  walk_to(bike.Position, function() return reachable("GetInButton") end, 20)
-  tap("GetInButton")
-  wait_for(function() return interactions.inVehicle end, 8)
+  local bike = get_into_parked("motorbike")
   wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
   read_dialogs()
 
