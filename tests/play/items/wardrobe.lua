@@ -42,6 +42,7 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
 
   tap("Buy")
   expect_equal(worn("ArmsID"), 324)
+  local bare_health = get("Hero:Player").Health.Max
   tap("HeroSuit")
   wait(1)
   shot("wardrobe-suit-tried.png")
@@ -52,6 +53,7 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   expect_equal(skin.FootsID, 327)
   expect_equal(skin.HeadID, 0) -- untouched, so the hero's own head is drawn
   expect_equal(skin.MaskID, 351) -- the suit comes with its mask
+  expect_near(get("Hero:Player").Health.Max, bare_health + 25, 0.01) -- the suit's bonus, counted once
   local suit = get("HeroSuit:GameItemClothes").SkinMesh.TriangleCount
   expect_equal(mesh_of("Hero/Model/Body").TriangleCount, suit)
   assert(not get("Hero/Model/Arms:SkinnedMeshRenderer").enabled, "the suit's further slots are hidden")
