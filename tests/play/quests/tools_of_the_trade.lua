@@ -1,9 +1,9 @@
 -- From a fresh profile, as a new player meets them: the first patrol, then Tools of the Trade. The quest pays the
 -- pistol's price in advance and the shop's highlights lead to it (the shop button, the pistol, buy, then the way
 -- out); the hero has his gun within five minutes of play. In the old town the quest lends him its minigun for a
--- massacre.
+-- massacre; when six have fallen to it, it goes back, and the minigun is offered for a quarter off, which he takes.
 
-run({ fresh = true, saves = NO_SALES }, function()
+run({ fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, function()
   enter_city()
   local manager = quests()
   play_first_patrol()
@@ -63,4 +63,33 @@ run({ fresh = true, saves = NO_SALES }, function()
   wait_for(function() return weapons.CurrentWeapon ~= nil and weapons.CurrentWeapon.Object.Name:find("Minigun") end, 5)
   assert(weapons.CurrentWeapon.Object.Name:find("Minigun"), "the quest lends its minigun for the massacre")
   shot("quest_lent_minigun.png")
+
+  -- Six passers-by fall to held fire, each set down a few steps ahead under the crosshair (set-up), with the hero
+  -- turned from the wall to the street.
+  read_dialogs()
+  release(drag("LookPad", { 160, 0 }, 0.3))
+  frames(10)
+  for victim = 1, 6 do
+    read_dialogs()
+    close_advert(0.2)
+    local status = passer_by_under_crosshair(3)
+    local finger = hold("Fire")
+    wait_for(function() return status.Dead end, 8)
+    release(finger)
+    frames(20)
+    if victim < 6 then assert(manager.ActiveQwestCount == 1, "the massacre goes on after " .. victim) end
+  end
+  wait_for(function() return active("OneTimeOffer/Panel") end, 5)
+  close_advert(2)
+  tap("QuestComplete/View/Card/Buttons/Ok", 3) -- the quest's pop-up stands over the offer
+  assert(not weapons.CurrentWeapon or not weapons.CurrentWeapon.Object.Name:find("Minigun"), "the lent minigun is taken back")
+  assert(sees("90") and sees("-25% OFF!"), "the minigun is offered for 90 gems, a quarter off")
+  shot("quest_minigun_offer.png")
+  tap("TakeOffer")
+  expect_equal(get("PlayerInfoManager").Gems, 10)
+  assert(not active("OneTimeOffer/Panel"), "taking it closes the offer")
+  assert(weapons.WeaponSet.Slots[5].WeaponPrefab, "the minigun is the hero's own, in the heavy slot")
+  expect_equal(profile("Loadout").Weapons.WeaponSlot4, 110)
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
 end)
