@@ -66,6 +66,18 @@ void HelpfullAdsManager::OfferAssistance(HelpfullAdsType helpType, Answer callba
             callback(false);
         return;
     }
+    if (asking) {
+        // One question at a time: the open one keeps its caller, who would otherwise never hear an answer.
+        if (dialog->IsShown()) {
+            if (callback)
+                callback(false);
+            return;
+        }
+        // The question was put away unanswered.
+        if (const Answer dropped = std::exchange(lastCallback, {}))
+            dropped(false);
+    }
+    asking = true;
     lastHelpfulAds = help;
     lastCallback = std::move(callback);
     const Ref<HelpfullAdsManager> self = this;
@@ -82,6 +94,7 @@ void HelpfullAdsManager::SelectionChoosed(bool accepted)
 {
     // The cooldown runs from the answer, not from the offer.
     lastHelpTime = Time::Now();
+    asking = false;
     if (accepted) {
         const Ref<HelpfullAdsManager> self = this;
         AdsManager::ShowRewardAd([self](AdsResult result) {

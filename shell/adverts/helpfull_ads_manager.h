@@ -35,7 +35,7 @@ public:
 
     /// The cooldown since the last answer is over and a rewarded advert is ready.
     bool IsReady() const;
-    /// Answers false at once when not ready. Fails when no help of that kind is configured. `callback` hears true once
+    /// Answers false at once when not ready, or while another offer waits for its answer. Fails when no help of that kind is configured. `callback` hears true once
     /// the help was given and false when it was refused or the advert did not finish; it never hears when the advert
     /// could not be shown after a yes.
     void OfferAssistance(HelpfullAdsType helpType, Answer callback = {});
@@ -55,6 +55,7 @@ private:
     std::vector<Ref<HelpfulAds>> helps;
     float lastHelpTime = 0; ///< game time of the last answer
     Answer lastCallback;
+    bool asking = false; ///< the dialog shows an offer that has no answer yet
     Ref<HelpfulAds> lastHelpfulAds;
 };
 

@@ -72,6 +72,31 @@ TEST_F(HelpOffersTest, AWatchedAdvertGrantsTheHelpAndTellsTheCaller)
     EXPECT_EQ(PlayerInfoManager::Money(), 0) << "gems need no money message";
 }
 
+TEST_F(HelpOffersTest, ASecondOfferWhileTheFirstIsOpenIsRefusedAndTheFirstKeepsItsAnswer)
+{
+    std::optional<bool> first, second;
+    manager->OfferAssistance(HelpfullAdsType::Money, [&](bool given) { first = given; });
+    manager->OfferAssistance(HelpfullAdsType::FreeGems, [&](bool given) { second = given; });
+    RunFrames();
+    EXPECT_EQ(second, false) << "refused at once, while the first question shows";
+    EXPECT_EQ(first, std::nullopt);
+    dialog->NoClick();
+    RunFrames();
+    EXPECT_EQ(first, false) << "the first caller hears its own answer";
+
+    // A question put away without an answer lets the next offer through, and its caller hears a refusal.
+    RunSeconds(61);
+    first.reset();
+    second.reset();
+    manager->OfferAssistance(HelpfullAdsType::Money, [&](bool given) { first = given; });
+    dialog->HidePanel();
+    manager->OfferAssistance(HelpfullAdsType::FreeGems, [&](bool given) { second = given; });
+    RunFrames();
+    EXPECT_EQ(first, false);
+    EXPECT_EQ(second, std::nullopt);
+    EXPECT_TRUE(dialog->IsShown());
+}
+
 TEST_F(HelpOffersTest, OfferingAKindWithoutItsComponentIsAnError)
 {
     EXPECT_THROW(manager->OfferAssistance(HelpfullAdsType::Heal), std::exception);
