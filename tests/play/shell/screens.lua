@@ -26,9 +26,22 @@ local function english_left(text)
   return rest:find("%a%a%a") ~= nil
 end
 
+-- A window stands whole above the advert strip.
+local function clear_of_the_strip(picture)
+  local strip = find("Strip:Widget")
+  if not (strip and active(strip)) then return end
+  local top = strip.ScreenArea[2] + strip.ScreenArea[4]
+  for _, frame in ipairs(find_all("Frame:Widget")) do
+    if active(frame) and not frame.Path:find("/Viewport/") then -- a list's rows scroll under it
+      assert(frame.ScreenArea[2] >= top - 0.5, ("%s reaches under the advert strip on %s"):format(frame.Path, picture))
+    end
+  end
+end
+
 local function check(screen, width, height, language)
   local picture = ("screens_%s_%dx%d_%s.png"):format(screen, width, height, language)
   shot(picture)
+  clear_of_the_strip(picture)
   local list = texts_shown()
   assert(#list > 0, screen .. " shows texts")
   for i, a in ipairs(list) do
