@@ -44,6 +44,14 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
 
+# Lets Debian install another processor's libraries beside this one's.
+add_architecture() {
+    is_debian || return 0
+    dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+    echo "Adding the $1 architecture to the package manager"
+    as_root dpkg --add-architecture "$1"
+}
+
 # A compiler takes up to a gigabyte, so a machine with many cores and little memory runs fewer of them.
 job_count() {
     awk -v cores="$(nproc)" '/^MemTotal/ { fit = int($2 / 1048576) + 1; print (fit < cores ? fit : cores) }' /proc/meminfo

@@ -3,6 +3,8 @@
 -- the next start.
 
 local SHOTS = "main_road_"
+-- What every stopwatch reads, in milliseconds: a slower device, such as an emulated one, picks a lower quality.
+local WORK_MS = tonumber((...)) or 1
 
 --- A finger on the rim of the car's steering wheel, which turns it as a player's thumb does: round the hub, a little
 --- each frame, so that the wheel follows it. `to(axis)` brings the wheel to that share of full lock (1 is right).
@@ -124,7 +126,7 @@ local function aim_at(target, tries)
 end
 
 -- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
-run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES,
+run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES, work_ms = WORK_MS,
       profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
   enter_city()
   shot(SHOTS .. "1_city.png")
