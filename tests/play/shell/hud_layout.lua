@@ -1,6 +1,6 @@
 -- The city's HUD at the three shapes of screen a device comes in, in English and Russian, on foot and at the wheel:
 -- every button and switch a player can touch stands clear of the others, inside the screen, and large enough for a
--- thumb.
+-- thumb, and each has a key of its own.
 
 local SIZES = { { 1280, 720 }, { 1024, 768 }, { 1680, 720 } }
 local SMALLEST = 56 -- pixels at 720 lines: about 9 mm on a phone
@@ -61,6 +61,11 @@ local function check_layout(width, height, language, main)
           language))
       end
     end
+  end
+  -- On a desktop a key works each of them; the pause button is the back key's.
+  for _, a in ipairs(list) do
+    local has, key = pcall(function() return a.key end)
+    assert((has and key and key ~= "None") or a.Name == "PauseButton", name_of(a) .. " has a key")
   end
   for _, name in ipairs(main) do
     assert(reachable(name), name .. " can be touched at " .. width .. "x" .. height)
