@@ -35,9 +35,9 @@ public:
 
     /// The cooldown since the last answer is over and a rewarded advert is ready.
     bool IsReady() const;
-    /// Answers false at once when not ready, or while another offer waits for its answer. Fails when no help of that kind is configured. `callback` hears true once
-    /// the help was given and false when it was refused or the advert did not finish; it never hears when the advert
-    /// could not be shown after a yes.
+    /// Answers false at once when not ready, or while another offer waits for its answer. Fails when no help of that
+    /// kind is configured. `callback` hears true once the help was given and false when it was refused or the advert
+    /// did not finish; it never hears when the advert could not be shown after a yes.
     void OfferAssistance(HelpfullAdsType helpType, Answer callback = {});
     /// The first help component of that kind, or none.
     Ref<HelpfulAds> GetAdsByType(HelpfullAdsType helpType) const;
