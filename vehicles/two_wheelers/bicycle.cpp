@@ -9,6 +9,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/two_wheelers/bike_trigger.h"
 #include "vehicles/two_wheelers/two_wheeler.h"
+#include "vehicles/vehicle_specific.h"
 #include "vehicles/wheels.h"
 
 namespace Game {
@@ -297,9 +298,12 @@ void BikeAnimatorController::OnFrame()
 
 void BikeAnimatorController::TurnHandlebar()
 {
-    const Ref<BikeHandsOnBars> hands = animator->GetObject().GetComponent<BikeHandsOnBars>();
-    if (const Ref<Object> bar = hands ? hands->Handlebar() : nullptr)
-        bar->SetLocalEulerAngles({0, bikeController->steerInput * bikeController->SteerAngle, 0});
+    // The model's own graph blends the handlebar and the fork between full left and full right, as the rider's does
+    // his pose.
+    const Ref<Game::VehicleSpecific> model = bikeController->VehicleSpecific;
+    if (const Ref<Platform::Animator> steering =
+            model ? model->GetObject().GetComponent<Platform::Animator>() : nullptr)
+        steering->SetFloat("Steer", (bikeController->steerInput + 1) / 2);
 }
 
 void BikeAnimatorController::TurnCranks()

@@ -114,7 +114,8 @@ public:
     void SetSpeedAnimationState(float value);
     void SetReversAnimationState(bool value);
     void TurnCranks();
-    /// Turns the handlebar as far as the front wheel, so that the rider's hands follow the grips.
+    /// Hands "Steer" to the ridden model's own animator too, which turns the handlebar and the fork as far as the front
+    /// wheel, so that the rider's hands follow the grips.
     void TurnHandlebar();
     void SetSitAnimationState(bool value);
     void SetEnterAnimationState(bool value);
@@ -139,9 +140,9 @@ class BikeHandsOnBars : public Component, public Platform::IkHandler {
 public:
     static void Describe(TypeInfo<BikeHandsOnBars>& type);
 
-    /// The grips in the handlebar's frame, the left one first.
-    Vector3 LeftGrip{-0.285f, 0.14f, -0.04f};
-    Vector3 RightGrip{0.285f, 0.14f, -0.04f};
+    /// The grips in the handlebar's frame, which leans back along the steering axis, the left one first.
+    Vector3 LeftGrip{-0.285f, 0.146f, 0.003f};
+    Vector3 RightGrip{0.285f, 0.146f, 0.003f};
 
     /// The handlebar the hands hold now, if the bicycle is ridden.
     Ref<Object> Handlebar() const;

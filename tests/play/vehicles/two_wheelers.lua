@@ -102,7 +102,7 @@ run({ scene = "Game", fresh = true }, function()
   release()
   wait(0.5)
 
-  -- Steering turns the handlebar, and the rider's hands go with its grips.
+  -- Steering turns the handlebar and the fork, and the rider's hands go with its grips.
   local hands = bicycle.Object:find("Seat"):find("BikeHandsOnBars")
   local function left_hand() return bicycle.Object:find("Seat"):find_all("hand.L")[1].Position end
   local function ahead(point) -- how far before the saddle, along the bicycle
@@ -117,6 +117,15 @@ run({ scene = "Game", fresh = true }, function()
   print(string.format("full left turns the bar %.0f degrees; the left hand comes back %.2f m", 360 - bar,
     straight - ahead(left_hand())))
   assert(bar > 300 and bar < 340, "full left turns the handlebar to the left")
+  -- The fork turns with it about the raked head tube, whose axis runs down through the front hub at any lock.
+  local axis, hub = hands.Handlebar.Up, bicycle.Object:find("Wheels/Front/Model").Position
+  local foot = hands.Handlebar.Position - axis * 0.544
+  expect_near(math.deg(math.acos(axis.x * bicycle.Object.Up.x + axis.y * bicycle.Object.Up.y + axis.z * bicycle.Object.Up.z)), 17, 1.5)
+  assert(distance(foot, hub) < 0.05, "the fork's feet stay on the front hub, " .. distance(foot, hub) .. " m off")
+  -- And the rider leans into the turn.
+  local chest, right = bicycle.Object:find("Seat"):find_all("chest")[1].Up, bicycle.Object.Right
+  local lean = math.deg(math.asin(chest.x * right.x + chest.y * right.y + chest.z * right.z))
+  assert(lean < -8 and lean > -20, "the rider leans left into a left turn, " .. lean .. " degrees")
   assert(distance(left_hand(), hands.LeftGripInWorld) < 0.03, "the left hand holds its grip")
   assert(straight - ahead(left_hand()) > 0.1, "and comes back with it")
   camera.Position = bicycle.Object.Position + bicycle.Object.Forward * 1.6 + vector(0, 2.0, 0)

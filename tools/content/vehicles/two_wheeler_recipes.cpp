@@ -150,9 +150,7 @@ Mesh BicycleFrame()
     stays += Rod(seatTop - Vector3{-0.03f, 0.06f, 0}, bicycleRearAxle + Vector3{0.06f, 0, 0}, 0.012f);
     tubes += stays.Mirror();
     Mesh frame = tubes.Paint(paint, Finish::bodywork);
-    // The fork and the head tube; the handlebar turns on its own node.
-    Mesh fork = Rod(bicycleHead + Vector3{0.05f, -0.12f, 0.02f}, bicycleFrontAxle + Vector3{0.05f, 0, 0}, 0.014f);
-    frame += fork.Mirror().Paint(Palette::steel, Finish::metal);
+    // The head tube; the fork and the handlebar turn in it on their own node.
     frame += Rod(bicycleHead - Vector3{0, 0.14f, 0}, bicycleHead + Vector3{0, 0.12f, -0.02f}, 0.02f)
                  .Paint(Palette::charcoal, Finish::metal);
     // The saddle on its post and the chainring; the cranks turn on their own node.
@@ -187,6 +185,17 @@ Mesh BicycleHandlebar()
     return bar.Move(-bicycleHead);
 }
 
+// The fork from the head tube down to the front axle, about the top of the head tube.
+Mesh BicycleFork()
+{
+    Mesh fork = Rod(bicycleHead + Vector3{0.05f, -0.12f, 0.02f}, bicycleFrontAxle + Vector3{0.05f, 0, 0}, 0.014f);
+    return fork.Mirror().Paint(Palette::steel, Finish::metal).Move(-bicycleHead);
+}
+
+/// The steering axis runs from the top of the head tube through the front axle, raked back by this many degrees.
+const float bicycleRake =
+    Platform::Degrees(std::atan2(bicycleFrontAxle.z - bicycleHead.z, bicycleHead.y - bicycleFrontAxle.y));
+
 // The cranks and pedals about the bottom bracket, the right pedal down: the rider's pedalling turns them.
 Mesh BicycleCranks()
 {
@@ -203,7 +212,13 @@ Model BicycleModel()
     Model model;
     model.Add("Body", BicycleFrame());
     model.Add("Cranks", BicycleCranks(), bottomBracket);
-    model.Add("Handlebar", BicycleHandlebar(), bicycleHead);
+    // The handlebar and the fork turn together about the raked steering axis, so that the fork's feet stay on the
+    // front axle at any lock; the node above them leans along that axis.
+    Node& head = model.Add("Steering", {}, bicycleHead);
+    head.rotation = Platform::Euler(-bicycleRake, 0, 0);
+    Mesh steered = BicycleHandlebar();
+    steered += BicycleFork();
+    head.Add("Handlebar", steered.Turn({bicycleRake, 0, 0}));
     return model;
 }
 
