@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A first start in a real window, by keys and clicks: consent, the benchmark, the menu, the level list and the city,
-# then the window is closed.  Usage: first_run_window.sh VIGIL
+# where the hero walks and sprints off, then the window is closed.  Usage: first_run_window.sh VIGIL
 set -euo pipefail
 game=$1
 cd "$(mktemp -d)"
@@ -9,7 +9,8 @@ export XDG_DATA_HOME=$PWD ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 mkfifo display
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+# The screen is kept in a file, so that what it shows can be compared from here.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$PWD" -nolisten tcp -noreset 3>display 2>/dev/null &
 DISPLAY=:$(head -n 1 display)
 export DISPLAY
 
@@ -53,7 +54,28 @@ xdotool mousemove --window "$window" 350 394 click 1
 sleep 2
 # An interstitial may hold the load; the back key closes it. The city's quality manager then writes its flag.
 press_until Escape "Scene Game loaded" 30
-sleep 2
+sleep 4
+# The first day's bonus waits on arrival: Enter claims it, and its reveal ends on its own.
+xdotool key Return
+sleep 4
+
+# The hero walks off on W and sprints on with Shift held: the street that the camera shows changes far more than in
+# the same time standing, while traffic drives and people walk.
+snap() { cp Xvfb_screen0 "$1"; }
+changed() { { cmp -l "$1" "$2" || true; } | wc -l; }
+snap standing1
+sleep 2.5
+snap standing2
+xdotool keydown w
+sleep 1
+xdotool keydown shift
+sleep 1.5
+xdotool keyup shift keyup w
+snap walked
+standing=$(changed standing1 standing2)
+walked=$(changed standing2 walked)
+echo "bytes of the screen changed in 2.5 s: $standing standing, $walked walking" >>log
+((walked > 3 * standing + 300000))
 
 kill -TERM $process # taken as closing the window
 wait $process
