@@ -326,6 +326,9 @@ void AnimationController::CancelRope()
     // Without the rope nothing holds the hero up any more.
     if (flying && !IsSuperFlying && animState != AnimState::WallClimb)
         SetUseGravity(true);
+    // The rope's own step gives the sprint back once the action ends; with its item gone that step no longer runs.
+    if (SprintButton && animState != AnimState::WallClimb)
+        SprintButton->SetActive(true);
 }
 
 void AnimationController::OnRopeContact(const Collision& collision)

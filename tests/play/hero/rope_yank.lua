@@ -27,3 +27,23 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, fun
   assert(moved > 1, "the bin is torn loose, " .. moved .. " units")
   assert(distance(bin.Position, hero.Position) < distance(placed, hero.Position), "and flies toward the hero")
 end)
+
+-- A bin taken away while the rope is on its way to it: the drag ends with nothing yanked, and the hero is free again.
+run({ scene = "Game", profile = { MoneyPlayerInfo = 20000 } }, function()
+  settle_in_city()
+  release(drag("LookPad", { 0, -70 }, 0.3))
+  wait(1)
+  local spot = crosshair_at_height(0.6)
+  local bin = spawn("templates/props/street_bin", vector(spot.x, 0.15, spot.z))
+  local controller = get("Hero:AnimationController")
+  wait(0.5)
+  wait_for(function() return reachable("ShootRope") end, 3)
+  tap("ShootRope")
+  wait_for(function() return controller.IsRopeFlying end, 1)
+  destroy(bin)
+  wait(1)
+  assert(not controller.IsRopeFlying, "the rope action is over")
+  expect_equal(controller.RopeState, 3) -- back to its default
+  tap("Jump")
+  wait_for(function() return controller.CurAnimState == "Jump" end, 1)
+end)
