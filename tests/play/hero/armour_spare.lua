@@ -2,10 +2,6 @@
 -- health alone; worn out, the spare goes on and the count drops to 0; worn out again, the bar hides; a lethal bullet
 -- then takes the kit instead of the hero's life. Armour picked up afterwards and hit is what the next launch finds.
 
-local function owned(button)
-  return tonumber(get(button .. "/Count/Amount:Text").text)
-end
-
 --- Waits for the gunman's next bullet to land on the hero.
 local function next_bullet(hero, armour)
   local health, worn = hero.Health.Current, armour.Armor
@@ -34,8 +30,8 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   if not armour.BarShown then tap("ArmorButton") end -- put the first one on
   wait(0.2)
   expect_near(armour.Armor, 100)
-  expect_equal(owned("ArmorButton"), 1)
-  expect_equal(owned("HealthKitButton"), 1)
+  expect_equal(owned_on_hud("ArmorButton"), 1)
+  expect_equal(owned_on_hud("HealthKitButton"), 1)
 
   get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
   wait(1.5)
@@ -56,7 +52,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   armour:Change(1 - armour.Armor) -- worn down to its last point
   next_bullet(hero, armour)
   expect_near(armour.Armor, 100) -- the spare went on
-  expect_equal(owned("ArmorButton"), 0)
+  expect_equal(owned_on_hud("ArmorButton"), 0)
   expect_near(hero.Health.Current, hero.Health.Max)
 
   armour:Change(1 - armour.Armor)
@@ -69,7 +65,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   next_bullet(hero, armour)
   expect_equal(hero.Dead, false)
   expect_near(hero.Health.Current, hero.Health.Max)
-  expect_equal(owned("HealthKitButton"), 0)
+  expect_equal(owned_on_hud("HealthKitButton"), 0)
   gunman:ChangeController("Simple")
   destroy(gunman)
 

@@ -4,10 +4,6 @@
 -- controls, and the death counts as a car accident. In a later game, with no armour on, a landing from high up kills
 -- him without knocking him down first, and that death counts as a fall, whatever grazes him once he is back.
 
-local function owned(button)
-  return tonumber(get(button .. "/Count/Amount:Text").text)
-end
-
 local function death_kinds_left()
   local left = {}
   for _, kind in ipairs(get("HardLessons:SuicideAchievment").deathYouNeed) do left[kind] = true end
@@ -22,7 +18,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmo
   tap("Buy")
   wait(0.3)
   close_shop()
-  expect_equal(owned("ArmorButton"), 1)
+  expect_equal(owned_on_hud("ArmorButton"), 1)
   local armour = get("BodyArmorManager")
   assert(active("ArmorBar"), "he wears armour")
   expect_near(armour.Armor, 50)
@@ -46,7 +42,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 2000, BodyArmo
   release(gas)
   assert(not interactions.inVehicle, "a dead hero is out of the car")
   expect_near(armour.Armor, 50)
-  expect_equal(owned("ArmorButton"), 1)
+  expect_equal(owned_on_hud("ArmorButton"), 1)
   wait_for(function() return active("DeathPanel") end, 2)
   shot("hero_car_death.png")
 

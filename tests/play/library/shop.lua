@@ -90,3 +90,8 @@ function buy_and_draw(item, slot, index)
   local weapons = get("Hero:WeaponController")
   return weapons, weapons.CurrentWeapon
 end
+
+--- How many of an item the HUD's equipment button shows as owned: "ArmorButton" or "HealthKitButton".
+function owned_on_hud(button)
+  return tonumber(get(button .. "/Count/Amount:Text").text)
+end
