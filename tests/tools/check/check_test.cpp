@@ -16,9 +16,10 @@ namespace fs = std::filesystem;
 
 class CheckTest : public SceneTest {
 protected:
-    CheckTest() : folder(fs::temp_directory_path() / fmt::format("vigil-check-{}", ::getpid()))
+    // The check reads the code beside the data folder, so the data folder stands alone in a folder of its own.
+    CheckTest() : top(fs::temp_directory_path() / fmt::format("vigil-check-{}", ::getpid())), folder(top / "data")
     {
-        fs::remove_all(folder);
+        fs::remove_all(top);
         fs::create_directories(folder);
         // The files written here are the ones checked; what they refer to is found in the game's own folders.
         std::vector<std::string> folders = ContentFiles::Folders();
@@ -30,7 +31,7 @@ protected:
     ~CheckTest() override
     {
         ContentFiles::SetFolders(original);
-        fs::remove_all(folder);
+        fs::remove_all(top);
     }
 
     void Write(const std::string& path, const std::string& text) const
@@ -44,7 +45,13 @@ protected:
     {
         const auto command = std::ranges::find(Command::All(), std::string("check"), &Command::name);
         testing::internal::CaptureStdout();
-        const int result = (*command)->run({});
+        int result = 1;
+        try {
+            result = (*command)->run({});
+        } catch (...) {
+            testing::internal::GetCapturedStdout(); // so that the failure is seen
+            throw;
+        }
         std::string printed;
         for (const std::string& line : Split(testing::internal::GetCapturedStdout(), '\n')) {
             if (!line.starts_with("No scene, template or code uses"))
@@ -53,7 +60,7 @@ protected:
         return {printed, result == 0};
     }
 
-    fs::path folder;
+    fs::path top, folder;
     std::vector<std::string> original;
 };
 
