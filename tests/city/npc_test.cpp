@@ -340,5 +340,60 @@ TEST_F(NpcTest, OnlyThePlayersOwnVehicleMayStandInAGunmansSightLine)
     EXPECT_TRUE(smart->TargetInSightLine(attacker)) << "the hero's own car is fired through";
 }
 
+TEST_F(NpcTest, AFighterThrownUpFallsHeavierThanTheWorldLandsOnceAndStandsGrippingTheGround)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    Hit(clerk, 10);
+    const Ref<SmartHumanoidAnimationController> body = Smart(clerk)->AnimationController;
+    const Ref<Collider> capsule = clerk->GetComponent<Collider>();
+    EXPECT_EQ(capsule->material, body->ZeroFrictionMaterial) << "running, it slides along what it meets";
+    std::vector<float> landings;
+    body->OnFallImpactCallback.Add(clerk.Get(), [&](float speed) { landings.push_back(speed); });
+
+    clerk->GetObject().SetPosition(clerk->Position() + Vector3(0, 6, 0));
+    clerk->NPCRigidbody->SetVelocity({});
+    const float top = clerk->Position().y;
+    RunSeconds(0.5);
+    EXPECT_FALSE(body->OnGround());
+    EXPECT_TRUE(clerk->NPCRigidbody->UsesGravity());
+    // The world alone would have pulled it down 1.23 in half a second.
+    EXPECT_GT(top - clerk->Position().y, 2.0f);
+    RunSeconds(1.5);
+    EXPECT_TRUE(body->OnGround());
+    EXPECT_FALSE(clerk->NPCRigidbody->UsesGravity()) << "on the ground the ray holds it, not gravity";
+    EXPECT_NEAR(clerk->Position().y, 0, 0.05f);
+    ASSERT_EQ(landings.size(), 1u);
+    EXPECT_GT(landings[0], 6);
+
+    // Thrown up again, it keeps its ground state until it falls.
+    clerk->NPCRigidbody->SetVelocity({0, 4, 0});
+    body->Move({.LookPos = clerk->Position()});
+    EXPECT_TRUE(body->OnGround());
+    // Standing still, it grips the ground.
+    clerk->NPCRigidbody->SetVelocity({});
+    body->Move({.LookPos = clerk->Position()});
+    EXPECT_EQ(capsule->material, body->HighFrictionMaterial);
+    clerk->ChangeController(ControllerType::Pedestrian);
+    EXPECT_EQ(capsule->material->friction, 0) << "the quiet walk gets its own material back";
+}
+
+TEST_F(NpcTest, AFighterTurnsHisHeadToWhatHeLooksAt)
+{
+    const Ref<BaseNPC> docker = Spawn("docker");
+    Hit(docker, 10);
+    const Ref<SmartHumanoidAnimationController> body = Smart(docker)->AnimationController;
+    const Ref<Object> head = docker->NPCAnimator->Bone(HumanBone::Head);
+    ASSERT_TRUE(head);
+    const auto lookingAt = [&](Vector3 point) { return Dot(head->Forward(), Normalized(point - head->Position())); };
+    const Vector3 side = head->Position() + docker->GetObject().Right() * 4.0f;
+    const float before = lookingAt(side);
+    const Ref<Object> target = Build(R"({"name": "Target"})");
+    target->SetPosition(side);
+    body->LookTarget = target;
+    RunFrames(3);
+    EXPECT_EQ(body->HeadLookPosition(), side);
+    EXPECT_GT(lookingAt(side), before + 0.4f) << "the head turned from " << before;
+}
+
 } // namespace
 } // namespace Game

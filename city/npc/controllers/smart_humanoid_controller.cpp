@@ -60,6 +60,11 @@ constexpr float ParameterDamping = 0.1f; ///< seconds
 constexpr float NeutralFleeShare = 0.3f;
 constexpr float SearchRadius = 1; ///< of the spot it searches round before it calms down
 
+Quaternion YawOnly(Quaternion rotation)
+{
+    return Euler(0, ToEuler(rotation).y, 0);
+}
+
 Vector3 Flat(Vector3 v)
 {
     v.y = 0;
@@ -75,27 +80,52 @@ void SmartHumanoidAnimationController::Describe(TypeInfo<SmartHumanoidAnimationC
         .Field("AutoTurnSpeed", &SmartHumanoidAnimationController::AutoTurnSpeed)
         .Field("StationaryTurnSpeed", &SmartHumanoidAnimationController::StationaryTurnSpeed)
         .Field("MovingTurnSpeed", &SmartHumanoidAnimationController::MovingTurnSpeed)
+        .Field("MoveSpeedMultiplier", &SmartHumanoidAnimationController::MoveSpeedMultiplier)
         .Field("GroundLayerMask", &SmartHumanoidAnimationController::GroundLayerMask)
+        .Field("GroundStickyEffect", &SmartHumanoidAnimationController::GroundStickyEffect)
+        .Field("ZeroFrictionMaterial", &SmartHumanoidAnimationController::ZeroFrictionMaterial)
+        .Field("HighFrictionMaterial", &SmartHumanoidAnimationController::HighFrictionMaterial)
+        .Field("GravityMultiplier", &SmartHumanoidAnimationController::GravityMultiplier)
+        .Field("LookAtWeights", &SmartHumanoidAnimationController::LookAtWeights)
         .Field("SmashPrefab", &SmartHumanoidAnimationController::SmashPrefab)
         .Property("LookTarget", &SmartHumanoidAnimationController::LookTarget)
         .Property("CantMove", &SmartHumanoidAnimationController::CantMove)
         .Property("HasRobotInFront", &SmartHumanoidAnimationController::HasRobotInFront)
         .Property("TurnAmount", &SmartHumanoidAnimationController::turnAmount)
-        .Property("OnGround", &SmartHumanoidAnimationController::onGround);
+        .Property("OnGround", &SmartHumanoidAnimationController::onGround)
+        .Property("HeadLookPosition", &SmartHumanoidAnimationController::HeadLookPosition);
 }
 
 void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
 {
     npc = controlled;
+    rbody = npc ? npc->NPCRigidbody : Ref<RigidBody>{};
+    mainCollider = npc && npc->RootModel ? npc->RootModel->GetComponent<Collider>() : Ref<Collider>{};
+    if (!mainCollider && npc)
+        mainCollider = npc->GetComponent<Collider>();
+    ownMaterial = mainCollider ? mainCollider->material : Ref<PhysicsMaterial>{};
     input = {};
+    velocity = {};
+    animationRotation = noRotation;
     turnAmount = forwardAmount = strafeAmount = 0;
     onGround = true;
+    moved = false;
 }
 
 void SmartHumanoidAnimationController::DeInit()
 {
+    SetUseGravity(true);
+    if (npc && npc->NPCAnimator)
+        npc->NPCAnimator->applyRootMotion = true;
+    // The collider goes back to the material the body came with, which the quiet controllers walk on.
+    if (mainCollider)
+        mainCollider->material = ownMaterial;
     npc = nullptr;
+    rbody = nullptr;
+    mainCollider = nullptr;
+    ownMaterial = nullptr;
     turnAmount = forwardAmount = strafeAmount = 0;
+    moved = false;
 }
 
 void SmartHumanoidAnimationController::Move(const Input& newInput)
@@ -103,11 +133,20 @@ void SmartHumanoidAnimationController::Move(const Input& newInput)
     if (!npc || !npc->NPCAnimator)
         return;
     input = newInput;
-    lookPos = LookTarget ? LookTarget->Position() : input.LookPos;
+    lookPos = input.LookPos;
+    moved = true;
+    velocity = rbody ? rbody->Velocity() : Vector3{};
     ConvertMoveInput();
     TurnTowardsLookPos();
     GroundCheck();
+    SetFriction();
+    if (onGround)
+        HandleGroundedVelocities();
+    else
+        HandleAirborneVelocities();
     UpdateAnimator();
+    if (rbody)
+        rbody->SetVelocity(velocity);
 }
 
 void SmartHumanoidAnimationController::ConvertMoveInput()
@@ -135,13 +174,65 @@ void SmartHumanoidAnimationController::TurnTowardsLookPos()
 
 void SmartHumanoidAnimationController::GroundCheck()
 {
-    const Ref<RigidBody> body = npc->NPCRigidbody;
-    if (body && body->Velocity().y >= MaxCheckGroundVerticalVelocity)
+    // Rising fast, as when thrown up, it keeps whatever ground state it had.
+    if (velocity.y >= MaxCheckGroundVerticalVelocity * 0.5f)
         return;
-    const Vector3 from = npc->Position() + Vector3(0, 0.1f, 0);
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast({from, {0, -1, 0}}, GroundProbeLength, {GroundLayerMask, Physics::Triggers::Ignore});
-    onGround = hit.has_value();
+    const bool wasOnGround = onGround;
+    Object& root = npc->GetObject();
+    std::vector<RaycastHit> groundHits =
+        Physics::RaycastAll({root.Position() + Vector3(0, GroundProbeHeight, 0), {0, -1, 0}}, GroundProbeLength,
+                            {GroundLayerMask, Physics::Triggers::Ignore});
+    std::ranges::sort(groundHits, {}, &RaycastHit::distance);
+    onGround = false;
+    SetUseGravity(true);
+    for (const RaycastHit& hit : groundHits) {
+        if (hit.collider && hit.collider->IsTrigger())
+            continue;
+        onGround = true;
+        const bool wallAhead =
+            Physics::Raycast({root.Position(), root.Forward()}, WallProbeLength, {GroundLayerMask}).has_value();
+        if (velocity.y <= 0 && !wallAhead && rbody) {
+            // Drawn down onto the ground, a little each frame, and stood upright on its heading.
+            rbody->MovePosition(MoveTowards(root.Position(), hit.point, Time::Delta() * GroundStickyEffect));
+            rbody->MoveRotation(YawOnly(root.Rotation()));
+        }
+        SetUseGravity(false);
+        break;
+    }
+    if (!wasOnGround && onGround)
+        OnFallImpactCallback(std::abs(velocity.y));
+}
+
+void SmartHumanoidAnimationController::SetFriction()
+{
+    if (!mainCollider)
+        return;
+    const bool standing = onGround && LengthSquared(input.CamMove) < std::numeric_limits<float>::min();
+    mainCollider->material = standing ? HighFrictionMaterial : ZeroFrictionMaterial;
+}
+
+void SmartHumanoidAnimationController::HandleGroundedVelocities()
+{
+    velocity.y = 0;
+    if (LengthSquared(input.CamMove) < std::numeric_limits<float>::min())
+        velocity.x = velocity.z = 0;
+}
+
+void SmartHumanoidAnimationController::HandleAirborneVelocities()
+{
+    // Some steering in the air towards where it wants to go, and a heavier fall than the world's.
+    const float share = Clamp01(AirControl * Time::Delta());
+    velocity.x = Lerp(velocity.x, input.CamMove.x * AirSpeed, share);
+    velocity.z = Lerp(velocity.z, input.CamMove.z * AirSpeed, share);
+    SetUseGravity(true);
+    if (rbody)
+        rbody->AddForce(Physics::gravity * (GravityMultiplier - 1), ForceMode::Acceleration);
+}
+
+void SmartHumanoidAnimationController::SetUseGravity(bool on) const
+{
+    if (rbody)
+        rbody->SetUseGravity(on);
 }
 
 void SmartHumanoidAnimationController::UpdateAnimator()
@@ -149,6 +240,7 @@ void SmartHumanoidAnimationController::UpdateAnimator()
     Animator& animator = *npc->NPCAnimator;
     const AttackState& attack = input.AttackState;
     const float frame = Time::Delta();
+    animator.applyRootMotion = onGround;
     animator.SetBool(StrafeParameter, attack.Aim);
     animator.SetFloat(StrafeDirParameter, strafeAmount);
     animator.SetFloat(ForwardParameter, forwardAmount, ParameterDamping, frame);
@@ -157,6 +249,7 @@ void SmartHumanoidAnimationController::UpdateAnimator()
     if (!attack.Aim)
         animator.SetFloat(TurnParameter, turnAmount, ParameterDamping, frame);
     animator.SetBool(OnGroundParameter, onGround);
+    animator.speed = AnimSpeedMultiplier;
     animator.SetBool(DoMeleeParameter, false);
     const bool robot = GetObject().HasTag("Robot");
     if (robot)
@@ -176,6 +269,37 @@ void SmartHumanoidAnimationController::UpdateAnimator()
     animator.SetInteger(MeleeWeaponTypeParameter, attack.MeleeWeaponType);
 }
 
+void SmartHumanoidAnimationController::OnRootMotion(const RootMotion& motion)
+{
+    if (!npc)
+        return;
+    // Kept as the clips' own turn, so that a body turned meanwhile by anything else is not turned back.
+    animationRotation = Inverse(npc->GetObject().Rotation()) * motion.rotation;
+    const float frame = Time::Delta();
+    if (!onGround || frame <= 0 || !rbody)
+        return;
+    const Vector3 travel = motion.deltaPosition * MoveSpeedMultiplier / frame;
+    rbody->SetVelocity({travel.x, 0, travel.z});
+}
+
+void SmartHumanoidAnimationController::OnIk(IkGoals& goals)
+{
+    if (!npc || !moved)
+        return;
+    LookAtGoal& look = goals.lookAt;
+    look.position = HeadLookPosition();
+    look.weight = LookAtWeights.weight;
+    look.bodyWeight = LookAtWeights.bodyWeight;
+    look.headWeight = LookAtWeights.headWeight;
+    look.eyesWeight = LookAtWeights.eyesWeight;
+    look.clampWeight = LookAtWeights.clampWeight;
+}
+
+Vector3 SmartHumanoidAnimationController::HeadLookPosition() const
+{
+    return LookTarget ? LookTarget->Position() : lookPos;
+}
+
 void SmartHumanoidAnimationController::OnStep()
 {
     if (!npc)
@@ -185,7 +309,15 @@ void SmartHumanoidAnimationController::OnStep()
                         (StationaryTurnSpeed + (MovingTurnSpeed - StationaryTurnSpeed) * Clamp01(forwardAmount)) *
                         Time::Delta();
     Object& root = npc->GetObject();
-    root.SetRotation(AngleAxis(angle, {0, 1, 0}) * root.Rotation());
+    Quaternion rotation = root.Rotation();
+    if (std::abs(Dot(animationRotation, noRotation)) <= 1 - 1e-6f)
+        rotation = rotation * animationRotation;
+    rotation = AngleAxis(angle, {0, 1, 0}) * rotation;
+    if (rbody)
+        rbody->MoveRotation(rotation);
+    else
+        root.SetRotation(rotation);
+    animationRotation = noRotation;
 }
 
 void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead)
