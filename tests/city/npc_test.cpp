@@ -9,6 +9,7 @@
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "tests/support/game_test.h"
+#include "tests/support/nav_ground.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/vehicle_status.h"
 
@@ -224,6 +225,34 @@ TEST_F(NpcTest, AFleeingNpcStepsRoundAWallInItsWayAndKeepsToThatSideAWhile)
     EXPECT_GT(nearest, 2) << "it never turned back towards the attacker";
     RunSeconds(5);
     EXPECT_GT(clerk->Position().z, 6) << "and then on past the wall";
+}
+
+TEST_F(NpcTest, AFleeingNpcHeadsAtOnceForTheWayRoundABuildingAlongTheWalkableGround)
+{
+    NavGround streets;
+    streets.AddFloor({-40, 0, -40}, {40, 0, 40});
+    streets.AddBlock({-15, 0, 3}, {15, 6, 10});
+    Mount("streets.navmesh", streets.Bake());
+    Build(R"({"NavMeshSurface": {"mesh": "@streets.navmesh"}})");
+    Build(R"({"name": "Building", "layer": "ComplexStaticObject", "position": [0, 3, 6.5], "scale": [30, 6, 7],
+              "BoxCollider": {}})");
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    clerk->GetObject().SetForward({0, 0, 1});
+    Hit(clerk, 10);
+    const Ref<SmartHumanoidController> smart = Smart(clerk);
+    ASSERT_EQ(smart->currentActionState, ActionState::RunOut);
+    EXPECT_TRUE(smart->FleesAlongAWay());
+    // Straight away from the attacker lies the wall; the way out runs along it.
+    EXPECT_GT(std::abs(clerk->Position().x), clerk->Position().z) << fmt::format("at {}", clerk->Position());
+    float nearestFace = infinity;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        RunFrames(1);
+        const Vector3 at = clerk->Position();
+        if (std::abs(at.x) < 15)
+            nearestFace = std::min(nearestFace, 3 - at.z);
+    }
+    EXPECT_GT(nearestFace, 0.5f) << "it ran into the wall";
+    EXPECT_TRUE(std::abs(clerk->Position().x) > 15 || clerk->Position().z > 10) << "not round the building";
 }
 
 TEST_F(NpcTest, ABlockedFrontStepsToTheFreeSideAndTheStepHoldsForItsTime)

@@ -18,6 +18,7 @@
 #include "navigation/pickups/pick_up_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navmesh/navmesh.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
@@ -700,6 +701,7 @@ void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
         .Field("AutoAimTrigger", &SmartHumanoidController::AutoAimTrigger)
         .Field("NavMeshAgent", &SmartHumanoidController::NavMeshAgent)
         .Property("currentActionState", &SmartHumanoidController::currentActionState)
+        .Property("FleesAlongAWay", &SmartHumanoidController::FleesAlongAWay)
         .Property("FrontBlocked", &SmartHumanoidController::frontBlocked)
         .Property("EvadeTimer", &SmartHumanoidController::evadeTimer)
         .Property("AttackEnemy", &SmartHumanoidController::attackEnemy)
@@ -763,7 +765,7 @@ void SmartHumanoidController::DeInit()
     targetInSightSensor.clear();
     secondaryTargetInSightSensor.clear();
     enemyTarget = nullptr;
-    attackEnemy = moveToDestination = false;
+    attackEnemy = moveToDestination = fleesAlongAWay = false;
     currentActionState = ActionState::None;
     if (AnimationController)
         AnimationController->DeInit();
@@ -1058,6 +1060,7 @@ void SmartHumanoidController::RunAwayFromTarget(const Ref<HitEntity>& target)
     if (currentActionState != ActionState::RunOut) {
         startRunTime = Time::Now();
         CurrentControlledNpc->TryTalk(PhraseType::RunOut);
+        fleesAlongAWay = false;
     }
     const Ref<SectorManager> sectors = SectorManager::HasInstance() ? SectorManager::Instance() : nullptr;
     if (!sectors || sectors->IsInActiveSector(CurrentControlledNpc->Position())) {
@@ -1065,11 +1068,58 @@ void SmartHumanoidController::RunAwayFromTarget(const Ref<HitEntity>& target)
         moveToDestination = true;
         moveSpeed = RunSpeed * (Time::Now() - startRunTime < SprintDurationTime ? RunOutSpeedCounter : 1);
         currentActionState = ActionState::RunOut;
+        PlanRunOut(target->Position());
         return;
     }
     RemoveTarget(target, false);
     IsFCKingManiac = false;
     moveSpeed = WalkSpeed;
+}
+
+void SmartHumanoidController::PlanRunOut(Vector3 threat)
+{
+    const Vector3 pos = CurrentControlledNpc->Position();
+    const Vector3 away = Flat(pos - threat);
+    const auto across = [threat](Vector3 point) { return Length(Vector2(point.x - threat.x, point.z - threat.z)); };
+    const float distance = across(pos);
+    // The way it is on still leads off: it keeps to it until most of it is run.
+    if (fleesAlongAWay && NavMeshAgent && NavMeshAgent->HasPath()) {
+        const float left = NavMeshAgent->RemainingDistance();
+        const bool leadsOff = Dot(Flat(NavMeshAgent->SteeringTarget() - pos), away) > -0.2f;
+        if (leadsOff && left > FleeReach * FleeReplanShare)
+            return;
+    }
+    fleesAlongAWay = false;
+    if (!NavMeshAgent || !NavMeshAgent->IsActiveAndEnabled() || !NavMeshAgent->IsOnNavMesh() || away == Vector3{})
+        return;
+    // Straight away first, then ever wider to either side: the way whose first stretch leads most nearly away, and
+    // that ends well further from the threat, is the one taken.
+    constexpr std::array<float, 7> turns{0, 35, -35, 70, -70, 110, -110};
+    float bestScore = -infinity;
+    NavPath best;
+    for (const float turn : turns) {
+        const Vector3 direction = AngleAxis(turn, {0, 1, 0}) * away;
+        const std::optional<NavHit> goal = NavMesh::SamplePosition(pos + direction * FleeReach, FleeReach * 0.3f);
+        if (!goal)
+            continue;
+        NavPath way = NavMeshAgent->CalculatePath(goal->position);
+        if (way.status != NavPathStatus::Complete || way.corners.size() < 2)
+            continue;
+        const Vector3 end = way.corners.back();
+        const float gained = across(end) - distance;
+        if (gained < FleeReach * 0.25f)
+            continue;
+        const Vector3 first = Flat(way.corners[1] - pos);
+        const float score = Dot(first, away) + gained / way.Length();
+        if (score > bestScore) {
+            bestScore = score;
+            best = std::move(way);
+        }
+    }
+    if (!best.IsValid())
+        return;
+    NavMeshAgent->SetPath(best);
+    fleesAlongAWay = true;
 }
 
 void SmartHumanoidController::SearchForTarget()
@@ -1312,7 +1362,9 @@ void SmartHumanoidController::ProceedMove()
             lookPosition = pos + v + lift;
         }
         if (currentActionState == ActionState::RunOut && enemyTarget) {
-            Vector3 v = SmoothVelocityVector(Flat(pos - enemyTarget->Position()));
+            const Vector3 away =
+                fleesAlongAWay && onPath ? NavMeshAgent->SteeringTarget() - pos : pos - enemyTarget->Position();
+            Vector3 v = SmoothVelocityVector(Flat(away));
             v = CalculateMoveVectorWithObstaclesAvoid(v, true, RunOutEvadeTime);
             moveVector = v;
             targetSpeed = moveSpeed;

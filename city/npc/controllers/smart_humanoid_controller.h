@@ -253,6 +253,8 @@ public:
     static constexpr float AirAttackDistanceCounter = 2;
     static constexpr float SlowUpdatePeriod = 0.5f;
     static constexpr float FlyingCheckHigh = 1;
+    static constexpr float FleeReach = 20;         ///< how far off a fleeing NPC looks for a way out along the streets
+    static constexpr float FleeReplanShare = 0.3f; ///< of its way left at which it looks further
 
     static void Describe(TypeInfo<SmartHumanoidController>& type);
 
@@ -275,6 +277,8 @@ public:
     void UpdateSensorInfo(HumanoidSensorType sensorType);
     void DropSensorStatus();
     float EvadeTimerLeft() const { return evadeTimer; }
+    /// Whether it flees along a way over the walkable ground rather than straight away from the threat.
+    bool FleesAlongAWay() const { return fleesAlongAWay; }
     /// Steps aside from what blocks the way ahead, and keeps to that side for `evadeTime` seconds.
     Vector3 CalculateMoveVectorWithObstaclesAvoid(Vector3 currentMoveVector, bool resetEvade, float evadeTime);
     float FollowDistance() const { return attackDistance - 2; }
@@ -307,6 +311,8 @@ protected:
     void UpdateEnemyState(float minRangeToTarget);
     void UpdateEnemyLostState();
     void RunAwayFromTarget(const Ref<HitEntity>& target);
+    /// A way over the navigation mesh that leads away from the threat, round the buildings rather than into them.
+    void PlanRunOut(Vector3 threat);
     void SearchForTarget();
     void ProceedMove();
     void UpdateAttack(AttackState& state);
@@ -341,6 +347,7 @@ protected:
     float moveSpeed = 1;
     float smoothedSpeed = 0;
     float startRunTime = 0; ///< when it last began to flee
+    bool fleesAlongAWay = false;
     Vector3 stashedMoveVector;
     float evadeTimer = 0;
     bool frontBlocked = false;
