@@ -707,7 +707,15 @@ void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
         .Property("AttackEnemy", &SmartHumanoidController::attackEnemy)
         .Property("SightTargets",
                   [](SmartHumanoidController& self) { return static_cast<int>(self.targetInSightSensor.size()); })
-        .Property("Target", &SmartHumanoidController::enemyTarget);
+        .Property("Target", &SmartHumanoidController::enemyTarget)
+        .Method("HasTarget", &SmartHumanoidController::HasTarget);
+}
+
+bool SmartHumanoidController::HasTarget(const Ref<HitEntity>& target) const
+{
+    return std::ranges::find(personalTargets, target) != personalTargets.end() ||
+           std::ranges::find(targetInSightSensor, target) != targetInSightSensor.end() ||
+           std::ranges::find(secondaryTargetInSightSensor, target) != secondaryTargetInSightSensor.end();
 }
 
 void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)

@@ -265,6 +265,8 @@ public:
     void AddPersonalTarget(Ref<HitEntity> newTarget);
     void AddTarget(Ref<HitEntity> newTarget, bool toSecondary);
     void RemoveTarget(Ref<HitEntity> oldTarget, bool fromSighnLine);
+    /// Whether it has this one among its targets, of any list.
+    bool HasTarget(const Ref<HitEntity>& target) const;
     /// Lets the NPC calm down and go back to its quiet controller once it has lost all targets.
     void InitBackToDummyLogic();
     /// The nearest target it may fight: attackers first, then what it sees, then drivers and vehicles.

@@ -29,7 +29,9 @@ run({ scene = "Game", fresh = true }, function()
   assert(docker.CurrentController.Target ~= hero, "a friend never goes for the hero")
   shot("combat_dockers.png")
 
-  -- The hero's own fists pass through a friend, and bring no star.
+  -- The hero's own fists pass through a friend, and bring no star. The thug is taken off the street first, so that
+  -- no blow of his lands on the friend stood before the hero.
+  thug.Position = thug.Position + vector(0, 0, 400)
   choose_weapon(0)
   local friend = passer_by_under_crosshair(1, "templates/city/npc/docker")
   local before = friend.Health.Current
