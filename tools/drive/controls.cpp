@@ -50,6 +50,7 @@ void DefineControls(Interpreter& lua)
         const auto offset = FromValue<Vector2>(arguments[0]);
         DeviceFeed::MoveMouse(Devices::MousePosition() + offset, offset);
     });
+    lua.Define("mouse_position", [](const Arguments&) { return ToValue(Devices::MousePosition()); });
     lua.Define("turn_wheel", [](const Arguments& arguments) { DeviceFeed::TurnWheel(arguments[0].AsFloat()); });
 }
 

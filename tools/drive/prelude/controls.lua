@@ -102,6 +102,8 @@ function move_mouse(offset)
   frames(1)
 end
 
+mouse_position = native.mouse_position
+
 function turn_wheel(notches)
   native.turn_wheel(notches)
   frames(1)
