@@ -1,7 +1,7 @@
 -- The city's background sound follows the hero: downtown's traffic and talk fade in as he walks off the old town's
 -- streets into it, the park's birds give way to falling water at the fountain and come back when he walks away, the
--- harbour's sea starts the moment he is within reach of it, and a pause silences the zone he stands in without
--- touching the stored volumes.
+-- harbour's sea starts the moment he is within reach of it, and a pause silences the zone he drives in, though not
+-- the car's radio, without touching the stored volumes.
 
 --- The source of a zone's `index`th sound (from 0), as the zone names it under the zones' shared holder.
 local function source(zone, index)
@@ -63,19 +63,38 @@ run(function()
   expect_near(loudness("Downtown Streets", 1), 0.5 * 0.3, 0.02)
   shot("ambience_downtown.png")
 
-  -- Pausing silences both of the zone's sounds; the stored volumes stay, and resuming brings the loudness back.
+  -- At the wheel of a car with the radio on, pausing silences both of the zone's sounds while the radio plays on; the
+  -- stored volumes stay, and resuming brings the loudness back.
+  local interactions = get("PlayerInteractionsManager")
+  local hero = get("Hero")
+  get("PoolManager"):GetFromPool("@templates/vehicles/saloon", hero.Position + vector(1.6, 0, 0.6), { 0, 0, 0, 1 })
+  wait_for(function() return active("GetInButton") end, 3)
+  tap("GetInButton")
+  assert(wait_for(function() return interactions.sitInVehicle end, 10), "in the car")
+  local radio = get("RadioManager")
+  assert(wait_for(function() return radio.isPlay end, 3), "the radio comes on with the engine")
+  local music = get("BackgroundMusic:AudioSource")
+  wait(3)
   local traffic, crowd = loudness("Downtown Streets", 0), loudness("Downtown Streets", 1)
+  assert(traffic > 0.2 and crowd > 0.1, "the street is still heard from the car")
+  local tune = music.volume
   tap("PauseButton")
   wait(0.5)
   expect_equal(time_scale(), 0)
   expect_near(source("Downtown Streets", 0).volume, 0)
   expect_near(source("Downtown Streets", 1).volume, 0)
   assert(source("Downtown Streets", 0).IsPlaying, "paused, it keeps its place in the loop")
+  assert(radio.isPlay and music.IsPlaying, "the radio plays on")
+  expect_near(music.volume, tune, 0.01)
   expect_equal(saved("v1_3_SoundVolume"), '{"$content":0.5,"$type":"System.Double"}')
+  expect_equal(saved("v1_3_MusicVolume"), '{"$content":0.5,"$type":"System.Single"}')
   tap("Resume", 2)
   wait(0.3)
   assert(loudness("Downtown Streets", 0) >= traffic - 0.01, "the traffic comes back as loud as it was")
   assert(loudness("Downtown Streets", 1) >= crowd - 0.01, "and the crowd")
+  tap("Car/GetOutButton", 6)
+  assert(wait_for(function() return not interactions.inVehicle end, 6), "out of the car")
+  wait(0.5)
 
   -- Back out west: the box fades away and then stops.
   walk_until(vector(-110, 0.3, 96), function() return not get("Downtown Streets").IsPlaing end, 60)

@@ -43,6 +43,29 @@ run({ scene = "Development", fresh = true, development = true }, function()
   frames(3)
   expect_equal(config.CurrentMode, "Default")
 
+  -- Another eases the aiming view's width to 35 over a second with a smooth start, names the aiming view the mode's
+  -- default, sends its message (the beacon lights), and after 3 s gives everything back though the hero stays.
+  local lens = get("LensZone:CameraEvent")
+  local mode = get("ThirdPersonBig:ThirdPersonCameraModeBIG")
+  local width = config:GetFloat("Aim", "FOV")
+  get("Beacon"):Deactivate()
+  get("Hero").Position = get("LensZone").Position + vector(0, -0.5, 0)
+  assert(wait_for(function() return lens.IsChanging end, 1), "the hero is inside")
+  expect_equal(config.CurrentMode, "Aim")
+  expect_equal(mode.DefaultConfiguration, "Aim")
+  assert(active("Beacon"), "the message went out")
+  wait(0.25)
+  local early = config:GetFloat("Aim", "FOV")
+  assert(early < width and early > 35 + 0.6 * (width - 35), "a smooth start: " .. early)
+  wait(1)
+  expect_near(config:GetFloat("Aim", "FOV"), 35, 0.01)
+  assert(wait_for(function() return not lens.IsChanging end, 2.5), "the time runs out")
+  expect_near(config:GetFloat("Aim", "FOV"), width, 0.01)
+  expect_equal(config.CurrentMode, "Default")
+  expect_equal(mode.DefaultConfiguration, "Default")
+  get("Hero").Position = ground
+  frames(3)
+
   -- A player who gets into the closed volume is put back on walkable ground nearby.
   local hero = get("Hero")
   local keep_out = get("KeepOut")
