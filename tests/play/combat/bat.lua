@@ -1,6 +1,7 @@
 -- A swing of the baseball bat at two passers-by close in front: nothing lands in the first fifth of the swing, then
 -- each loses the bat's damage once, however many of his limbs it met; afterwards the hero walks into them with the bat
--- in hand and hurts nobody.
+-- in hand and hurts nobody. Knocked flat in the middle of a swing, he gets up with a bat that still hurts nobody it
+-- brushes.
 
 local function clerk_at(hero, forward, sideways)
   local ahead, side = hero.Object.Forward, hero.Object.Right
@@ -40,4 +41,35 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
   release(stick)
   expect_equal(full - left.Health.Current, damage)
   expect_equal(full - right.Health.Current, damage)
+
+  -- Another swing, at nobody, and a knock-down while the bat's volume is live.
+  wait(1)
+  finger = hold("Fire")
+  wait_for(function() return bat.lastAttackTime > swung + 1 end, 2)
+  release(finger)
+  wait(0.8 * 0.4)
+  hero:ReplaceOnRagdoll(true)
+  frames(2)
+  assert(not active(hero), "knocked flat in mid-swing")
+  wait_for(function() return active(hero) end, 15)
+  wait(1)
+  expect_equal(bat.Object.Name, "Bat(Clone)")
+
+  -- Up again with the bat in hand, he walks into a man who stands in his way, where the stick leads.
+  local view = get("Camera").Object.Forward
+  local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
+  local man = spawn("templates/city/npc/clerk", hero.Position + ahead * 1.6, vector(0, 0, 0)):find("HumanoidStatusNPC")
+  local whole = man.Health.Current
+  frames(3)
+  local nearest = distance(hero, man)
+  stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  for _ = 1, 90 do
+    frames(1)
+    nearest = math.min(nearest, distance(hero, man))
+  end
+  release(stick)
+  print(string.format("walked to within %.2f m of him", nearest))
+  assert(nearest < 0.9, "the hero walked into him")
+  expect_equal(man.Health.Current, whole)
 end)
