@@ -45,4 +45,7 @@ run(function()
   assert(get(music .. "/On").IsActiveSelf, "and on again")
   expect_near(profile("MusicVolume"), 0.2)
   expect_equal(lit(), 2)
+  -- The switch was moved by the volume, so it must not send its own 0.5 after the music has heard 0.2.
+  local player = get("BackgroundMusic:BackgroundMusic")
+  expect_near(get("BackgroundMusic:AudioSource").volume, 0.2 * player.MusicVolumeFactor)
 end)
