@@ -1,0 +1,55 @@
+-- The hospital's fee after a death that was not the police's: 500, or free for an advert watched to its end. Without
+-- half the fee in the purse no advert is offered and what there is goes.
+
+local function die_and_wait_for_the_offer(hero)
+  hero:OnHit("Bullet", 1000000)
+  assert(hero.Dead)
+  wait_for(function() return reachable("No") end, 20)
+  assert(sees("Watch a short advert and the hospital treats you for free?"), "the offer says what it is for")
+end
+
+local function back_on_his_feet(hero)
+  wait_for(function() return not hero.Dead and not active("DeathPanel") and time_scale() > 0 end, 20)
+end
+
+run({ fresh = true, profile = { MoneyPlayerInfo = 2000 } }, function()
+  enter_city()
+  local hero = get("Hero:Player")
+  local counters = get("PlayerInfoManager:PlayerInfoManager")
+  local offers = get("HelpOffers:HelpfullAdsManager")
+  wait_for(function() return offers.IsReady end, 15)
+
+  die_and_wait_for_the_offer(hero)
+  wait(0.5)
+  shot("resurrection_fee_offer.png")
+  tap("No")
+  back_on_his_feet(hero)
+  expect_equal(counters.Money, 1500)
+
+  -- A minute later the offer is ready again; this time the advert is watched and the hospital charges nothing.
+  local refused = game_time()
+  wait_for(function() return game_time() > refused + 61 and offers.IsReady end, 90)
+  die_and_wait_for_the_offer(hero)
+  tap("Yes")
+  wait_for(function() return reachable("CloseAdvert") end, 3)
+  wait(5.5)
+  tap("CloseAdvert")
+  back_on_his_feet(hero)
+  wait(1)
+  expect_equal(counters.Money, 1500)
+end)
+
+run({ fresh = true, profile = { MoneyPlayerInfo = 249 } }, function()
+  enter_city()
+  local hero = get("Hero:Player")
+  local offers = get("HelpOffers:HelpfullAdsManager")
+  wait_for(function() return offers.IsReady end, 15)
+  hero:OnHit("Bullet", 1000000)
+  local offered = false
+  wait_for(function()
+    offered = offered or reachable("No")
+    return not hero.Dead and not active("DeathPanel")
+  end, 20)
+  assert(not offered, "no advert is offered to a hero who cannot pay half the fee")
+  expect_equal(get("PlayerInfoManager:PlayerInfoManager").Money, 0)
+end)
