@@ -41,6 +41,12 @@ run({ fresh = true }, function()
   assert(not get("LevelButton(Clone)"):find("Lock").IsActive, "level 1 is open")
   local buttons = find_all("LevelButtonController")
   expect_equal(#buttons, 3)
+  for i = 2, 3 do
+    assert(not buttons[i].Button.interactable, "level " .. i .. " is locked")
+    tap(buttons[i])
+  end
+  wait(1)
+  assert(not active("LoadingPanel") and not reachable("CloseAdvert"), "a locked level loads nothing")
   tap(buttons[1])
 
   -- The interstitial holds the game, and with it the load of the city.
