@@ -40,6 +40,13 @@ run({ fresh = true, development = true }, function()
   expect_near(hero.Stamina, 100)
   cheat("CheatCameras")
   cheat("CheatOneCamera")
+  -- For clean pictures of the city the controls can be put away, and they take no touches meanwhile.
+  cheat("CheatHideControls")
+  expect_equal(get("Controls:WidgetGroup").alpha, 0)
+  assert(not reachable("Jump"), "hidden controls take no touches")
+  cheat("CheatShowControls")
+  expect_equal(get("Controls:WidgetGroup").alpha, 1)
+  assert(reachable("Jump"), "and take them again once shown")
 
   -- Winning the level: two stars, the next level opens, and its button leads back to the level list.
   cheat("CheatWin")
