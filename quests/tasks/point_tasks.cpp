@@ -329,9 +329,12 @@ void CheckAVehicleTast::TaskStart()
     if (StartSpontaiousQuest::HasInstance()) {
         const Ref<StartSpontaiousQuest> source = StartSpontaiousQuest::Instance();
         source->SummonCar(carSpawnPoint);
-        if (const Ref<Object> car = source->questCar)
+        if (const Ref<Object> car = source->questCar) {
             if (const Ref<DrivableVehicle> vehicle = car->GetComponent<DrivableVehicle>())
                 questVehicleFromTaskname = EnumName(ModelOf(*vehicle));
+            // The arrow, the map and the route lead to the car.
+            Target = car;
+        }
     }
     Object& searches = SearchProcessing::MakeSearchObject(searchGo, "CheckAVehicleTast");
     SearchProcessing::Add<DrivableVehicle>(

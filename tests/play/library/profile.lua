@@ -34,9 +34,11 @@ function preparations.profile(values)
   end
 end
 
---- The amount of the item `id` in the bought-items store, or nil when it has no entry.
-function bought_amount(id)
-  for i = 0, (profile("BoughtItemsKeysLength") or 0) - 1 do
-    if profile("BoughtItemsKeys" .. i) == id then return profile("BoughtItemsValues" .. i) end
+--- The amount of the item `id` in the bought-items store (of gem-priced items with `in_gems`), or nil when it has no
+--- entry.
+function bought_amount(id, in_gems)
+  local table = in_gems and "GemsBoughtItems" or "BoughtItems"
+  for i = 0, (profile(table .. "KeysLength") or 0) - 1 do
+    if profile(table .. "Keys" .. i) == id then return profile(table .. "Values" .. i) end
   end
 end

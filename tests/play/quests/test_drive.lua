@@ -1,0 +1,93 @@
+-- Test Drive, the phone call that lends a car: a second's wait before the city gives this branch, and the launch's
+-- date draws the sports car. Answered by touch, the call sends the hero to Milo's garage; there the sports car stands
+-- on the open apron, pointed out on the map and the screen, and the hero walks to it and gets in. He takes it round
+-- to the slipway and back, walks into the garage's yard, and the car goes back to Milo, who offers it cheap.
+
+run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profile = { MoneyPlayerInfo = 20000 } },
+  function()
+  wait(1)
+  enter_city()
+  local manager = quests()
+  local counters = get("PlayerInfoManager")
+  local interactions = get("PlayerInteractionsManager")
+  local source = get("Spontaneous:StartSpontaiousQuest")
+  expect_equal(source.BranchName, "TestDrive")
+  expect_equal(source.RewardCarID, 602) -- the sports car
+
+  -- The wait is long: the hero waits on the square, off the roads and away from the docks' crews.
+  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  local phone = get("PhonePanel:PhonePanel")
+  wait_for(function()
+    if reachable("CloseAdvert") then tap("CloseAdvert") end
+    return phone.Ringing
+  end, 700)
+  tap("PhonePanel/Call/Answer")
+  wait_for(function() return manager.ActiveQwestCount == 1 end, 3)
+  expect_equal(manager.MarkedQwestName, "TestDrive")
+  close_advert()
+  assert(dialog_showing(), "Milo calls")
+  read_dialogs()
+
+  -- Set-up: the hero is brought to the docks' western street, and walks the yard to Milo by touch.
+  interactions:TeleportPlayerToPosition(vector(214, 0.3, -257))
+  wait(0.5)
+  follow_quest(function() return manager.MarkedTaskIndex == 1 end, 60)
+  read_dialogs()
+  close_advert()
+
+  -- The car stands where it can be reached, near the hero, and everything points at it.
+  local car = manager.MarkedTarget
+  assert(car ~= nil, "the task marks Milo's car")
+  expect_equal(car.Name, "Arancione(Clone)") -- the sports car's model
+  local hero = get("Hero")
+  local apart = distance(car, hero)
+  assert(apart < 50, "the car stands " .. apart .. " m off, where the traffic would take it away")
+  wait(0.5)
+  assert(get("DirectionArrow").Object.IsActive, "the arrow over the hero points at the car")
+  assert(active("ScreenMarks/QuestArrow"), "and so does the screen's mark")
+  shot("quest_test_drive_car.png")
+  walk_until(function() return car.Position end, function() return reachable("GetInButton") end, 60)
+  tap("GetInButton")
+  wait_for(function() return interactions.inVehicle end, 8)
+  wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
+  read_dialogs()
+
+  --- Set-up: the car, with the hero at the wheel, is put on the road a little short of `point`, facing `heading`.
+  local function bring_car(point, heading)
+    car.Position = point - heading * 14 + vector(0, 0.5, 0)
+    car.EulerAngles = vector(0, math.deg(math.atan(heading.x, heading.z)), 0)
+    wait(0.5)
+  end
+  -- Round to the slipway, driven through its point.
+  bring_car(quest_target(), vector(1, 0, 0))
+  local gas = hold("Car/Pedals/Gas")
+  wait_for(function() return manager.MarkedTaskIndex == 3 end, 8)
+  release(gas)
+  read_dialogs()
+
+  -- Back at the garage: out of the car, and on foot into the yard.
+  bring_car(quest_target() + vector(30, 0, 0), vector(1, 0, 0))
+  local brake = hold("Car/Pedals/Brake")
+  wait(1.5)
+  release(brake)
+  tap("GetOutButton", 6)
+  wait_for(function() return not interactions.inVehicle end, 6)
+  expect_equal(manager.MarkedTaskIndex, 3) -- leaving the car here is no fault
+  follow_quest(function() return manager.ActiveQwestCount == 0 end, 40)
+  read_dialogs()
+  close_advert()
+  assert(not car.IsActive, "Milo has his car back")
+
+  -- Milo's offer: the car for less than the shop asks, paid in money.
+  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Buy") end, 5)
+  shot("quest_test_drive_offer.png")
+  local money = counters.Money
+  tap("QuestComplete/View/Card/Buttons/Buy")
+  wait_for(function() return bought_amount(602, true) == 1 end, 3)
+  expect_equal(counters.Money, money - 18000) -- 120 gems at a tenth of their price, a gem at 500
+  assert(not reachable("QuestComplete/View/Card/Buttons/Buy"), "the offer is taken once")
+  tap("QuestComplete/View/Card/Buttons/Ok")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  assert(saved("v1_3_QwestStatus"):find("TestDrive"), "the call's quest is saved as done")
+end)
