@@ -1,5 +1,6 @@
 #include "city/traffic/traffic_manager.h"
 
+#include "camera/rig/camera_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/sensors/water_sensor.h"
 #include "city/factions/factions_manager.h"
@@ -167,21 +168,17 @@ void TrafficManager::SlowUpdate()
     currentPedestrianCount = std::max(currentPedestrianCount, 0);
     if (!trafficSpawnEnabled)
         return;
-    // Full streets take nothing more, not even a patrol: cars that drive off give back their slots, and a patrol that
-    // is due takes the first, as the police come before civilians.
+    // The streets never hold more cars than the limit, not even a patrol. The police come before civilians, though:
+    // in full streets a civilian car out of sight makes way for a patrol that is due, which starts near the viewer.
+    const bool patrolDue = CheckCopsSpawn();
+    if (patrolDue && MaxCountVehicles - currentVehicleCount < 1)
+        MakeWayForPatrol();
     if (MaxCountVehicles - currentVehicleCount >= 1) {
-        // A patrol starts near enough to reach the hero while he is wanted, where the streets allow.
-        int spawned = 0;
-        if (CheckCopsSpawn()) {
-            const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
-            spawned = SpawnTraffic(1, sectorToRoadPoints, [this, viewer](const RoadMapPoint& point) {
-                return Distance(point.Point, viewer) <= PatrolSpawnReach && SpawnVehicleAtPoint(point);
+        const int spawned = patrolDue ? SpawnPatrolNearViewer() : 0;
+        currentVehicleCount +=
+            spawned > 0 ? spawned : SpawnTraffic(1, sectorToRoadPoints, [this](const RoadMapPoint& point) {
+                return SpawnVehicleAtPoint(point);
             });
-        }
-        if (spawned == 0)
-            spawned = SpawnTraffic(1, sectorToRoadPoints,
-                                   [this](const RoadMapPoint& point) { return SpawnVehicleAtPoint(point); });
-        currentVehicleCount += spawned;
     }
     if (MaxCountPedestrians - currentPedestrianCount >= 1)
         currentPedestrianCount += SpawnTraffic(
@@ -216,6 +213,64 @@ int TrafficManager::SpawnTraffic(int countToSpawn, const SectorPoints& sectorToP
         }
     }
     return spawned;
+}
+
+namespace {
+
+bool InView(Vector3 point)
+{
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    return camera && camera->IsInCameraFrustrum(point);
+}
+
+} // namespace
+
+int TrafficManager::SpawnPatrolNearViewer()
+{
+    // The nearest road points beyond the viewer's surroundings first, out of sight before in view, so that the patrol
+    // reaches the hero while he is still wanted and seldom appears before his eyes.
+    const SectorManager& sectors = *SectorManager::Instance();
+    sectors.GetAllActiveSectorsNonAlloc(currentActiveSectors);
+    const Vector3 viewer = sectors.DynamicWorldCenter();
+    const float nearest = sectors.DynamicSectorSize();
+    std::vector<std::pair<float, const RoadMapPoint*>> candidates;
+    for (const int sector : currentActiveSectors) {
+        const auto found = sectorToRoadPoints.find(sector);
+        if (found == sectorToRoadPoints.end())
+            continue;
+        for (const RoadMapPoint* point : found->second) {
+            const float distance = Distance(point->Point, viewer);
+            if (distance > nearest && distance <= PatrolSpawnReach)
+                candidates.emplace_back(distance + (InView(point->Point) ? PatrolSpawnReach : 0), point);
+        }
+    }
+    std::ranges::sort(candidates);
+    // The viewer's own sector is listed twice among the active ones.
+    const auto repeats = std::ranges::unique(candidates);
+    candidates.erase(repeats.begin(), repeats.end());
+    for (const auto& [order, point] : candidates) {
+        if (SpawnVehicleAtPoint(*point))
+            return 1;
+    }
+    return 0;
+}
+
+void TrafficManager::MakeWayForPatrol()
+{
+    const Vector3 viewer = SectorManager::Instance()->DynamicWorldCenter();
+    Ref<DrivableVehicle> farthest;
+    float farthestDistance = -1;
+    for (const Ref<DrivableVehicle>& vehicle : spawnedVehicle) {
+        const Ref<TrafficDriver> driver = vehicle ? vehicle->GetComponentInChildren<TrafficDriver>() : nullptr;
+        if (!driver || !driver->IsControlled || vehicle->controller || InView(vehicle->Position()))
+            continue;
+        if (const float distance = Distance(vehicle->Position(), viewer); distance > farthestDistance) {
+            farthest = vehicle;
+            farthestDistance = distance;
+        }
+    }
+    if (farthest)
+        TrafficVehicleOutOfRange(farthest, nullptr);
 }
 
 bool TrafficManager::CheckCopsSpawn()
@@ -278,12 +333,15 @@ bool TrafficManager::SpawnVehicleAtPoint(const RoadMapPoint& point)
         destination = &TowardsViewer(map, point);
 
     const float clearance = prefab->VehicleSpecificPrefab ? prefab->VehicleSpecificPrefab->MaxLength : 3;
-    const int firstLine = Random::Range(0, point.LineCount);
+    // A junction takes the lanes of its widest road: a car bound into a narrower one starts in one of that road's own
+    // lanes, as a driver turning there keeps to them, and not on its pavement.
+    const int lines = std::max(1, std::min(point.LineCount, destination->LineCount));
+    const int firstLine = Random::Range(0, lines);
     int line = 0;
     Vector3 start;
     Vector3 end;
-    for (int step = 0; step < point.LineCount && line == 0; ++step) {
-        const int candidate = (firstLine + step) % point.LineCount + 1;
+    for (int step = 0; step < lines && line == 0; ++step) {
+        const int candidate = (firstLine + step) % lines + 1;
         CalcTargetPoint(map, point, *destination, candidate, start, end);
         if (Physics::OverlapSphere(start, clearance, CollisionDetectionLayes).empty())
             line = candidate;

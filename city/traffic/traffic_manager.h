@@ -32,7 +32,7 @@ public:
 
     static inline float NodesMaxDistance = 50;
     static constexpr float AwakeDelay = 10; ///< seconds
-    /// Patrols start on a road point within this distance of the viewer where there is one.
+    /// Patrols start on the nearest road point within this distance of the viewer where there is one.
     static constexpr float PatrolSpawnReach = 110;
 
     static void Describe(TypeInfo<TrafficManager>& type);
@@ -103,6 +103,10 @@ private:
     /// A robot's car takes the health of the robot it carries.
     void TakeRobotsHealth(DrivableVehicle& vehicle) const;
     void SeatVisibleDriver(DrivableVehicle& vehicle, const Ref<DrivableVehicle>& prefab);
+    /// A patrol on the nearest free road point within `PatrolSpawnReach` of the viewer; how many were placed.
+    int SpawnPatrolNearViewer();
+    /// Sends the farthest civilian car out of the camera's sight back to its pool, which frees its place.
+    void MakeWayForPatrol();
     /// Of the points linked to `point`, the one nearest the viewer.
     static const RoadMapPoint& TowardsViewer(const RoadMap& map, const RoadMapPoint& point);
 

@@ -4,7 +4,9 @@
 
 local SHOTS = "main_road_"
 -- What every stopwatch reads, in milliseconds: a slower device, such as an emulated one, picks a lower quality.
-local WORK_MS = tonumber((...)) or 1
+-- The world's random draws follow the seed; another plays the same road through a different day in the city.
+local work_ms, seed = ...
+local WORK_MS, SEED = tonumber(work_ms) or 1, tonumber(seed) or 4
 
 --- A finger on the rim of the car's steering wheel, which turns it as a player's thumb does: round the hub, a little
 --- each frame, so that the wheel follows it. `to(axis)` brings the wheel to that share of full lock (1 is right).
@@ -79,14 +81,16 @@ local function drive_through(body, points)
   wheel.release()
 end
 
---- Pushes the stick towards a point for a moment, as a player steers the hero on foot.
--- A short push of the stick near the goal, a longer stride while it is far.
+--- Pushes the stick towards a point for a moment, as a player steers the hero on foot: held over a few strides
+--- while the goal is far, a short push near it.
 local function step_towards(where)
   local hero, eye = get("Hero:Player"), get("ViewCamera")
   local to = where - hero.Position
   local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
-  local stride = distance(hero.Position, where) > 4 and 0.4 or 0.1
-  release(drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, stride))
+  local far = distance(hero.Position, where) > 4
+  local stick = drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, far and 0.2 or 0.1)
+  if far then wait(0.6) end
+  release(stick)
   frames(10)
 end
 
@@ -126,7 +130,7 @@ local function aim_at(target, tries)
 end
 
 -- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
-run({ fresh = true, seed = 4, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES, work_ms = WORK_MS,
+run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES, work_ms = WORK_MS,
       profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
   enter_city()
   shot(SHOTS .. "1_city.png")

@@ -20,6 +20,8 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
     end
   end
   local north_order, east_order = colour_order(north), colour_order(east)
+  -- The hero waits on the junction's corner, so that the city's traffic spawns all round it and drives through.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(centre + vector(-10, 0.3, 10))
   local function watch_turns()
     assert(not (north.CurrentColor == "Green" and east.CurrentColor == "Green"), "both ways green")
     north_order()

@@ -1,5 +1,5 @@
--- Wanted and standing in the street, the hero draws one patrol car from the city's traffic. In full streets it waits
--- for a car to drive away, as the city never keeps more cars than its limit. It comes with its roof lamps taking
+-- Wanted and standing in the street, the hero draws one patrol car from the city's traffic. In full streets a car out
+-- of sight makes way for it, as the city never keeps more cars than its limit. It comes with its roof lamps taking
 -- turns, stops beside him, and the officer gets out by the left door and goes for him; the siren, the lamps and the
 -- map marks go off, and the police count nothing more.
 
@@ -41,7 +41,7 @@ run(function()
   local police = siren.Object
   local autopilot = police:find("Autopilot")
   local car = police:find("DrivableCar")
-  print(string.format("the patrol car starts %.0f m from the hero %.1f s after the crime, when a car has left",
+  print(string.format("the patrol car starts %.0f m from the hero %.1f s after the crime",
     distance(police, hero), game_time() - crimeTime))
 
   -- It stops within 20 m and the officer gets out, while the star still shines.
