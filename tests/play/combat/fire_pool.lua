@@ -1,6 +1,6 @@
 -- An incendiary round among the passers-by: the burning ground takes the same few points from each one inside on every
--- tick, however many limbs stand in it, stops while the game is paused, spares whoever steps out, and pays the hero
--- experience for those it kills.
+-- tick, however many limbs stand in it, stops while the game is paused, spares whoever steps out, pays the hero
+-- experience for those it kills, and once it has burnt out hurts nobody.
 
 run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 60000, LvLPlayerInfo = 10 } }, function()
   wait(0.5)
@@ -45,4 +45,17 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
   wait_for(function() return frail.Dead end, 3)
   shot("fire_pool_people.png")
   assert(get("PlayerInfoManager").Experience > experience, "a death in the fire pays the hero")
+
+  -- The sturdy one gets out of the fire (set-up: he is taken clear of it) and loses nothing more.
+  sturdy.Object.Position = centre + vector(12, 0, 0)
+  frames(3)
+  local clear = sturdy.Health.Current
+  wait(3 * pool.TicPeriod)
+  expect_equal(sturdy.Health.Current, clear)
+
+  -- Once the fire has burnt for its span, someone who walks onto the spot is not hurt.
+  wait_for(function() return not pool.IsActive end, pool.EffectDuration)
+  local late = clerk(0, 100)
+  wait(3 * pool.TicPeriod)
+  expect_equal(late.Health.Current, 100)
 end)
