@@ -164,10 +164,12 @@ Model Knife()
 
 Model Bat()
 {
-    Mesh bat = Cone(0.018f, 0.036f, 0.72f, 12).Move({0, -0.06f, 0}).Paint(Palette::wood);
-    bat += Sphere(0.036f, 12, 6).Scale({1, 0.5f, 1}).Move({0, 0.66f, 0}).Paint(Palette::wood);
-    Mesh grip = Cylinder(0.02f, 0.16f, 10).Move({0, -0.09f, 0}).Paint(Palette::ink);
-    grip += Cylinder(0.026f, 0.015f, 10).Move({0, -0.1f, 0}).Paint(Palette::ink);
+    // Pale ash with red tape, and a little fuller than life, so that it reads against the suit and the pavement
+    // from behind the hero.
+    Mesh bat = Cone(0.02f, 0.044f, 0.78f, 12).Move({0, -0.06f, 0}).Paint(Palette::sand);
+    bat += Sphere(0.044f, 12, 6).Scale({1, 0.5f, 1}).Move({0, 0.72f, 0}).Paint(Palette::sand);
+    Mesh grip = Cylinder(0.022f, 0.16f, 10).Move({0, -0.09f, 0}).Paint(Palette::red);
+    grip += Cylinder(0.03f, 0.015f, 10).Move({0, -0.1f, 0}).Paint(Palette::ink);
     return Blade("Bat", bat, grip);
 }
 
