@@ -93,7 +93,9 @@ void MeleeWeapon::UpdateStats(Ref<Player> wielder)
 void MeleeWeapon::Init()
 {
     Weapon::Init();
-    // A bought weapon is made before it is put in the hand: only now do its volumes know whose blows they deal.
+    // A bought weapon is made before it is put in the hand: only now do it and its volumes know whose blows they deal.
+    if (!player)
+        player = GetObject().GetComponentInParent<Player>();
     for (const MeleeAnim& attack : MeleeAnimations)
         if (attack.DamageTrigger)
             attack.DamageTrigger->Init(this);

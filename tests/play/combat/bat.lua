@@ -1,7 +1,7 @@
 -- A swing of the baseball bat at two passers-by close in front: nothing lands in the first fifth of the swing, then
 -- each loses the bat's damage once, however many of his limbs it met; afterwards the hero walks into them with the bat
 -- in hand and hurts nobody. Knocked flat in the middle of a swing, he gets up with a bat that still hurts nobody it
--- brushes.
+-- brushes. A swing at nobody is heard: a passer-by a few steps off runs from it.
 
 local function clerk_at(hero, forward, sideways)
   local ahead, side = hero.Object.Forward, hero.Object.Right
@@ -72,4 +72,15 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
   print(string.format("walked to within %.2f m of him", nearest))
   assert(nearest < 0.9, "the hero walked into him")
   expect_equal(man.Health.Current, whole)
+
+  -- A passer-by three steps to the side hears the bat's whoosh.
+  wait(2)
+  local at = hero.Position + hero.Object.Right * 3 + vector(0, 0.1, 0)
+  local npc = get("PoolManager"):GetFromPool("@templates/city/npc/clerk", at, { 0, 0, 0, 1 })
+  frames(5)
+  assert(npc.CurrentControllerType ~= "Smart", "he strolls: " .. npc.CurrentControllerType)
+  finger = hold("Fire")
+  wait(0.7)
+  release(finger)
+  expect_equal(npc.CurrentControllerType, "Smart")
 end)

@@ -20,6 +20,12 @@ Motion Blow(std::string name, float length, const Pose& ready, const Pose& windU
                                           {length, ready}});
 }
 
+/// A blow of a bat or an axe, whose whoosh at the strike alarms the people round the hero.
+Motion Heard(const Motion& blow)
+{
+    return blow.Calling("HitAlarm", impactShare * blow.length);
+}
+
 /// The weight on the back foot, the right shoulder drawn back.
 Pose Coiled()
 {
@@ -320,10 +326,10 @@ std::vector<Motion> MeleeClips()
         Stab(),
         Slash(),
         Backslash(),
-        Swing(),
-        Backswing(),
-        Chop(),
-        Cleave(),
+        Heard(Swing()),
+        Heard(Backswing()),
+        Heard(Chop()),
+        Heard(Cleave()),
         lowKick,
         lowKick.Mirrored("LowKickLeft"),
         highKick,
