@@ -69,7 +69,9 @@ void Human::Describe(TypeInfo<Human>& type)
         .Method("ClearCurrentRagdoll", &Human::ClearCurrentRagdoll)
         .Method("Init", &Human::Init)
         .Method("DeInit", &Human::DeInit)
-        .Method("DropPickup", &Human::DropPickup);
+        .Method("DropPickup", &Human::DropPickup)
+        .Method("Drowning",
+                [](Human& human, float drowningDamageMult) { human.Drowning(human.Position().y, drowningDamageMult); });
 }
 
 void Human::SetRDCollInvul(bool on)
