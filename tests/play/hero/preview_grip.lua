@@ -1,0 +1,20 @@
+-- The shop's figure holds a two-handed weapon that it shows with both hands: its left hand goes to the weapon's
+-- grip, and lets go when the shop shows a pistol. The hero's own grip is not touched.
+
+run({ scene = "Game", fresh = true }, function()
+  wait(0.5)
+  local figure = get("Dummy:PreviewIKHandler")
+  local hero = get("Hero:ShootinIKHandler")
+  open_shop()
+  select_weapon("Shotgun")
+  wait(0.8)
+  local grip = get("shotgun(Clone)/Grip")
+  local hand = get("Dummy"):find("hand.L")
+  assert(figure.DoIKAnimation, "the figure's left hand holds on")
+  assert(not hero.DoIKAnimation, "the hero's is left alone")
+  assert(distance(hand, grip) < 0.06, "the hand is on the grip, " .. distance(hand, grip))
+  shot("preview_grip_shotgun.png")
+  select_weapon("Pistol")
+  wait(0.8)
+  assert(not figure.DoIKAnimation, "a pistol is held in one hand")
+end)
