@@ -1,10 +1,14 @@
 #include "character/animation/animation_controller.h"
 #include "character/health/hit_entity.h"
 #include "character/managers/body_armor_manager.h"
+#include "character/managers/player_interactions_manager.h"
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "quests/bus/game_event_manager.h"
 #include "tests/support/game_test.h"
+#include "vehicles/mech/drivable_mech.h"
+#include "vehicles/tank/drivable_tank.h"
 
 namespace Game {
 namespace {
@@ -198,6 +202,26 @@ TEST_F(PlayerHealthTest, AFormComingBackRecordsItsStandingHeightAndDragOnlyOnce)
     EXPECT_FLOAT_EQ(capsule->Center().y, standing / 2) << "the capsule stands on the feet of the standing height";
     controller->ResetDrag();
     EXPECT_FLOAT_EQ(body->drag, drag);
+}
+
+TEST_F(PlayerHealthTest, ARefusedTankOrMechEntryLeavesTheHeroVisible)
+{
+    // The get-in button hides while an entry would be refused; its key may still come in the same frame.
+    const Ref<Object> model = Build(R"({"name": "Model"})");
+    model->SetParent(hero->GetObject());
+    hero->rootModel = model;
+    const Ref<GameEventManager> quests =
+        Build(R"({"name": "Quests", "GameEventManager": {}})")->GetComponent<GameEventManager>();
+    EXPECT_TRUE(TakeError("The quest list cannot be read"));
+    quests->MassacreTaskActive = true;
+    const Ref<PlayerInteractionsManager> interactions = world->GetComponentInChildren<PlayerInteractionsManager>();
+    for (const char* vehicle : {R"({"name": "Tank", "RigidBody": {}, "DrivableTank": {}})",
+                                R"({"name": "Mech", "RigidBody": {}, "DrivableMech": {}})"}) {
+        interactions->LastDrivableVehicle = Build(vehicle)->GetComponent<DrivableVehicle>();
+        interactions->GetIntoVehicle();
+        EXPECT_FALSE(interactions->MovePlayerToVehicle) << vehicle;
+        EXPECT_TRUE(model->IsActiveSelf()) << "still to be seen beside the refused " << vehicle;
+    }
 }
 
 } // namespace
