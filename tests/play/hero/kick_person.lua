@@ -1,4 +1,4 @@
--- The super kick on a passer-by, by touch: with 49 stamina there is no button, at 50 it shows; a tap spends the 50 at
+-- The super kick, bought in the shop, on a passer-by, by touch: under 50 stamina there is no button, at 50 it shows; a tap spends the 50 at
 -- once, half a second later the passer-by takes 100 of melee damage and flies off as a ragdoll, and even with stamina
 -- to spare the button stays away for three seconds. A kick always ends, whatever it strikes or if the game is left.
 
@@ -10,21 +10,32 @@ local function clerk_ahead(hero, health)
   return status
 end
 
-run({ scene = "Game", fresh = true }, function()
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 } }, function()
   settle_in_city()
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("SuperKick")
+  close_shop()
   local hero = get("Hero")
   local player = get("Hero:Player")
-  get("Hero/SuperKick:SuperKick").enabled = true -- as the bought kick does
-  hero.Position = vector(-148.5, 0.15, 20)
+  hero.Position = vector(-148.5, 0.15, 20) -- set-up: a quiet stretch of pavement
   hero.EulerAngles = vector(0, 0, 0)
   wait(1)
   local clerk = clerk_ahead(hero, 300)
   wait(0.3)
-  player.Stamina = 49
-  frames(2) -- the refill adds under 0.2 meanwhile
-  assert(player.Stamina < 50)
-  assert(not reachable("SuperKick"), "no kick with 49 stamina")
-  player.Stamina = 50
+  assert(reachable("SuperKick"), "the bought kick offers itself with full stamina")
+
+  -- Jumps at 5 stamina each bring it under 50, and the button goes; as the stamina fills again it comes back at 50.
+  while player.Stamina >= 50 do
+    tap("Jump")
+    wait(1.2) -- up and down again, before the refill starts
+  end
+  frames(2)
+  assert(not reachable("SuperKick"), "no kick under 50 stamina, at " .. player.Stamina)
+  while player.Stamina < 50 do
+    assert(not reachable("SuperKick"), "no kick at " .. player.Stamina)
+    frames(1)
+  end
   frames(2)
   assert(reachable("SuperKick"), "the kick shows at 50 stamina")
   local where = clerk.Position
