@@ -1,6 +1,7 @@
--- The super kick, bought in the shop, on a passer-by, by touch: under 50 stamina there is no button, at 50 it shows; a tap spends the 50 at
--- once, half a second later the passer-by takes 100 of melee damage and flies off as a ragdoll, and even with stamina
--- to spare the button stays away for three seconds. A kick always ends, whatever it strikes or if the game is left.
+-- The super kick, bought in the shop, on a passer-by, by touch: under 50 stamina there is no button, at 50 it shows;
+-- a tap spends the 50 at once, half a second later the passer-by takes 100 of melee damage and flies off as a ragdoll,
+-- and even with stamina to spare the button stays away for three seconds. A kick always ends, whatever it strikes or
+-- if the game is left.
 
 local function clerk_ahead(hero, health)
   local at = hero.Position + vector(0, 0, 1.3)
