@@ -6,14 +6,16 @@ local function flying_speed()
   return length(get("Hero:RigidBody").Velocity)
 end
 
--- The second flight-speed upgrade: m = 1.3.
-run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2 } }, function()
+-- The second flight-speed upgrade, 1.3, and the flight suit that comes with the power, 0.1 more: m = 1.4.
+run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2, GemsPlayerInfo = 200, LvLPlayerInfo = 2 } }, function()
   settle_in_city()
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("Flight")
+  close_shop()
   local hero = get("Hero")
   local player = get("Hero:Player")
-  local controller = get("Hero:AnimationController")
-  controller.UseSuperFly = true -- as the flight power does
-  local m = 1.3
+  local m = 1.4
   wait(0.5)
   local trail = get("Hero/FlightTrail:ParticleSystem")
   assert(not trail.IsPlaying, "no trail on foot")
