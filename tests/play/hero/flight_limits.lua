@@ -1,9 +1,19 @@
--- Flight's speeds and ceiling, by touch over the rooftops: with the flight speed stat m, the full stick flies at 8 × m
--- forward and 4 × m sideways and a straight sprint at 30 × m; above a height of 100 the danger panel shows and the hero
--- loses 25 health a second, and both stop below it. A trail streams behind him while he flies.
+-- Flight's speeds and ceiling, by touch, up over the rooftops on a sprint: with the flight speed stat m, the full
+-- stick flies at 8 × m forward and 4 × m sideways and a straight sprint at 30 × m; above a height of 100 the danger
+-- panel shows and the hero loses 25 health a second, and both stop below it. A trail streams behind him while he flies.
 
 local function flying_speed()
   return length(get("Hero:RigidBody").Velocity)
+end
+
+--- Flies a sprint, the stick full forward, the way the view looks until `done`, then lets both go.
+local function sprint_until(done)
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 200 })
+  local sprint = hold("Sprint")
+  wait_for(done, 10)
+  release(sprint)
+  release(stick)
 end
 
 -- The second flight-speed upgrade, 1.3, and the flight suit that comes with the power, 0.1 more: m = 1.4.
@@ -22,7 +32,13 @@ run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2, GemsPlaye
   tap("Fly")
   wait_for(function() return player.State == "Fly" end, 1)
   assert(trail.IsPlaying, "a trail streams behind the flying hero")
-  hero.Position = vector(hero.Position.x, 95, hero.Position.z)
+  -- Up over the rooftops: the view turned up, a sprint climbs the way it looks.
+  local look = hold("OnFlyControls/LookPad")
+  for _ = 1, 4 do drag(look, { 0, 150 }) end
+  assert(get("ViewCamera").Forward.y > 0.8, "looking up")
+  sprint_until(function() return hero.Position.y > 85 end)
+  for _ = 1, 2 do drag(look, { 0, -150 }) end
+  release(look)
   wait(0.5)
 
   local stick = hold("MoveStick")
@@ -44,19 +60,28 @@ run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2, GemsPlaye
   release(stick)
   wait(0.5)
 
+  -- Up again, past the ceiling, and a hover there.
   assert(not active("Danger/Overlay"), "no danger under the ceiling")
-  hero.Position = vector(hero.Position.x, 101, hero.Position.z)
-  frames(2)
+  look = hold("OnFlyControls/LookPad")
+  for _ = 1, 4 do drag(look, { 0, 150 }) end
+  sprint_until(function() return hero.Position.y > 100.3 end)
   local health, at = player.HealthCurrent, game_time()
   wait(1)
+  assert(hero.Position.y > 100, "hovering above the ceiling, at " .. hero.Position.y)
   assert(active("Danger/Overlay"), "the danger panel shows above 100")
   local lost = (health - player.HealthCurrent) / (game_time() - at)
   expect_near(lost, 25, 1)
   shot("hero_flight_danger.png")
-  hero.Position = vector(hero.Position.x, 98, hero.Position.z)
+
+  -- Down a little, under it.
+  for _ = 1, 8 do drag(look, { 0, -150 }) end
+  assert(get("ViewCamera").Forward.y < -0.5, "looking down")
+  sprint_until(function() return hero.Position.y < 97 end)
+  release(look)
   wait(0.2)
   health = player.HealthCurrent
   wait(1)
+  assert(hero.Position.y < 100, "hovering under the ceiling")
   assert(player.HealthCurrent >= health, "no harm below the ceiling")
   assert(not active("Danger/Overlay"), "below the ceiling the panel goes")
   tap("Fly")
