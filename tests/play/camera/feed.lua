@@ -9,6 +9,19 @@ local function lines()
   return shown
 end
 
+-- Whether every line on the screen, as long as its box, stands clear of the small map, the bars and the counters.
+local function clear_of_the_hud()
+  local function apart(r, s)
+    return r[1] + r[3] <= s[1] or s[1] + s[3] <= r[1] or r[2] + r[4] <= s[2] or s[2] + s[4] <= r[2]
+  end
+  for _, line in ipairs(lines()) do
+    for _, name in ipairs({ "SmallMap", "CharacterBars", "Wallet" }) do
+      if not apart(line.ScreenArea, get(name).ScreenArea) then return false, name end
+    end
+  end
+  return true
+end
+
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("PauseButton") end, 10)
   wait(1)
@@ -23,6 +36,8 @@ run({ scene = "Game", fresh = true }, function()
     wait(0.4)
     counts[#counts + 1] = #lines()
     most = math.max(most, #lines())
+    local clear, covered = clear_of_the_hud()
+    assert(clear, "a line of the feed runs over " .. tostring(covered))
     if step == 2 then shot("feed_lines.png") end
   end
   -- Read every 0.4 s: one line, the second after 0.8 s, the third after 1.6 s.
