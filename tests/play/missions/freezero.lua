@@ -44,6 +44,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   tap("Accept")
   wait_for(function() return active("BossBar") end, 8)
   expect_equal(get("Freezero(Clone):BossManager").HpStatus, 1)
+  assert(not logged("Last Mission level not unload"), "the lost fight's arena was unloaded before the retry")
   wait(1)
   shot("mission_freezero.png")
   assert(fight_boss("Freezero(Clone)", 180), "the hero beats Freezero with the rifle")
