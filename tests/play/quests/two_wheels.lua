@@ -34,6 +34,19 @@ run({ fresh = true, saves = NO_SALES }, function()
   wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
   read_dialogs()
 
+  -- Off the bike on the way: the quest goes back to taking one, and getting on again goes on with the ride.
+  local interactions = get("PlayerInteractionsManager")
+  wait_for(function() return reachable("GetOutButton") end, 8)
+  tap("GetOutButton")
+  wait_for(function() return not interactions.inVehicle end, 6)
+  wait_for(function() return manager.MarkedTaskIndex == 1 end, 3)
+  wait(1)
+  walk_to(bike.Position, function() return reachable("GetInButton") end, 20)
+  tap("GetInButton")
+  wait_for(function() return interactions.inVehicle end, 8)
+  wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
+  read_dialogs()
+
   -- Set-up: the bike is put on the beach road short of the point, and ridden through it.
   local point = quest_target()
   bike.Position = point + vector(0, 0.5, -12)
