@@ -57,4 +57,12 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
     return manager.MarkedTaskIndex == 0
   end, 40)
   expect_equal(manager.MarkedQwestName, "WordOnTheStreet")
+  wait_for(function() return time_scale() > 0 and not active("Waiting/Panel") end, 10)
+
+  -- Back at the docks the phones are counted from none again.
+  hero.Position = quest_target() + vector(-6, 0.2, 0) -- set-up: the hero is brought back from the hospital
+  wait(0.5)
+  walk_until(quest_target, function() return manager.MarkedTaskIndex == 1 end, 30)
+  read_dialogs()
+  expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 0/3")
 end)
