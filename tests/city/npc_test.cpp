@@ -123,6 +123,31 @@ TEST_F(NpcTest, AGunmanShootsBackFromADistance)
     EXPECT_LT(Distance(officer->Position(), target->Position()), 10.5f); // it stood and fired
 }
 
+TEST_F(NpcTest, AGunmanShotFromBehindTurnsRoundWhereHeStandsWithoutSpinning)
+{
+    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
+    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
+        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
+    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
+    shooter->Faction = Faction::Player;
+    shooter->Health.Setup(1000, 1000);
+    shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<BaseNPC> officer = Spawn("police_officer");
+    officer->GetObject().SetForward({0, 0, 1});
+    officer->StatusNpc->OnHit(DamageType::Bullet, shooter, 5, officer->Position(), {0, 0, 1}, 0);
+    // He comes round over many frames: a spin of hundreds of degrees a step shows as a snap.
+    float fastest = 0;
+    Vector3 facing = officer->GetObject().Forward();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        RunFrames(1);
+        const Vector3 now = officer->GetObject().Forward();
+        fastest = std::max(fastest, Degrees(std::acos(std::clamp(Dot(facing, now), -1.0f, 1.0f))));
+        facing = now;
+    }
+    EXPECT_GT(Dot(officer->GetObject().Forward(), Vector3(0, 0, -1)), 0.9f) << "he faces the shooter";
+    EXPECT_LT(fastest, 30) << "degrees in one frame";
+}
+
 TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)
 {
     const Ref<BaseNPC> clerk = Spawn("clerk", {0, 0, 90});
