@@ -1,5 +1,6 @@
 -- The city wakes: nobody appears for ten seconds, then cars drive their lanes and people walk the pavements, each
--- kind at most one per half second, far from the camera, and never more than the density of the settings.
+-- kind at most one per half second, cars and people alike more than a sector from the camera, and never more than
+-- the density of the settings.
 run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCountPedestrians = 10 } }, function()
   local traffic = get("TrafficManager")
   wait(9.5)
@@ -26,6 +27,14 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
         assert(distance(driver, eye) > 50, string.format("a car appeared %.0f m from the camera", distance(driver, eye)))
       elseif not active(driver) then
         seen[driver] = nil
+      end
+    end
+    for _, person in ipairs(find_all("BaseNPC")) do
+      if active(person) and not seen[person] then
+        seen[person] = true
+        assert(distance(person, eye) > 50, string.format("a person appeared %.0f m from the camera", distance(person, eye)))
+      elseif not active(person) then
+        seen[person] = nil
       end
     end
   end
