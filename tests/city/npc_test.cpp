@@ -348,6 +348,20 @@ TEST_F(NpcTest, EachKindFightsWithItsOwnWeaponSetAndAGunmanOutOfRoundsTakesHisFi
     EXPECT_TRUE(gun->GetObject().IsWithin(*officer->SpecificNpcLinks->RightHand));
 }
 
+TEST_F(NpcTest, AManiacsFlagStaysWithHimAndNotWithThePooledController)
+{
+    const Ref<BaseNPC> guard = Spawn("docker");
+    guard->ChangeController(ControllerType::Smart);
+    const Ref<SmartHumanoidController> controller = Smart(guard);
+    controller->IsFCKingManiac = true; // as a maniac's respawn point leaves him
+    pools->ReturnToPool(guard);
+    RunSteps();
+    const Ref<BaseNPC> passerBy = Spawn("docker", {20, 0, 0});
+    passerBy->ChangeController(ControllerType::Smart);
+    ASSERT_EQ(Smart(passerBy), controller) << "the pool hands the same controller on";
+    EXPECT_FALSE(Smart(passerBy)->IsFCKingManiac);
+}
+
 TEST_F(NpcTest, TheDriverOfAnArmouredVehicleIsFoughtThroughTheVehicle)
 {
     for (const bool armoured : {true, false}) {
