@@ -22,6 +22,7 @@ run({ fresh = true }, function()
   local hero = get("Hero:Player")
   -- The patrols would end the quiet spell by killing him, and a death clears the stars on its own.
   hero.Immortal = true
+  assert(find("Canvas/Game/Main/WantedStars"), "the stars sit among the HUD's main pieces, which make way for the shop")
   expect_equal(lit(), 0)
   crimes(1)
   expect_equal(lit(), 0)
