@@ -5,6 +5,9 @@
 run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = NO_SALES,
       profile = { MoneyPlayerInfo = 5000, GemsPlayerInfo = 60, ExperiencePlayerInfo = 1000 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
+  local strip = get("Wallet/Level/Experience:DiscreteSlider") -- the HUD's experience towards the next level
+  expect_equal(strip.m_MaxValue, 1100)
+  expect_equal(strip.VisibleValue, 9)
   open_shop()
   tap("Rifle")
   assert(active("Requirement/Panel/Level"), "the rifle needs a higher level")
@@ -38,6 +41,8 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   tap("VipPanel/Frame/Close")
   wait(1.2)
   assert(not get("Requirement:ShopInfoRequirementPanel").Shown, "nothing is missing any more")
+  close_shop()
+  expect_equal(strip.m_MaxValue, 1210) -- back in the city, the strip counts towards level 3
 end)
 
 -- Upgrade points: the HUD's button opens the upgrade screen, where a point raises a stat by one cell.
