@@ -145,6 +145,8 @@ void AnimationController::Describe(TypeInfo<AnimationController>& type)
         .Method("StartTweak", &AnimationController::StartTweak)
         .Method("Smash", &AnimationController::Smash)
         .Method("Reset", &AnimationController::Reset)
+        .Method("LookAt", [](AnimationController& controller, Ref<Object> target) { controller.lookTarget = target; })
+        .Method("LookWhereHeGoes", [](AnimationController& controller) { controller.lookTarget = {}; })
         .Method("ExitAnimEnd", &AnimationController::ExitAnimEnd);
 }
 

@@ -70,6 +70,7 @@ void Human::Describe(TypeInfo<Human>& type)
         .Method("Init", &Human::Init)
         .Method("DeInit", &Human::DeInit)
         .Method("DropPickup", &Human::DropPickup)
+        .Method("SetRemote", [](Human& human, bool remote) { human.Remote = remote; })
         .Method("Drowning",
                 [](Human& human, float drowningDamageMult) { human.Drowning(human.Position().y, drowningDamageMult); });
 }

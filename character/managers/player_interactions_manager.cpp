@@ -79,6 +79,10 @@ void PlayerInteractionsManager::Describe(TypeInfo<PlayerInteractionsManager>& ty
         .Property("MovePlayerToVehicle", &PlayerInteractionsManager::MovePlayerToVehicle)
         .Method("GetIntoVehicle", &PlayerInteractionsManager::GetIntoVehicle)
         .Method("GetOutFromVehicle", &PlayerInteractionsManager::GetOutFromVehicle)
+        // The development city seats the hero in the vehicle on offer without the walk to its door.
+        .Method(
+            "InstantEnterVehicle",
+            [](PlayerInteractionsManager& manager) { manager.InstantEnterVehicle(manager.LastDrivableVehicle, false); })
         .Method("TeleportPlayerToPosition", [](PlayerInteractionsManager& manager, Vector3 position) {
             return manager.TeleportPlayerToPosition(position);
         });
