@@ -28,6 +28,8 @@ public:
     static int GenerateID(GameItem& item);
 
     const std::map<int, Ref<GameItem>>& Items() const { return items; }
+    /// Empties the catalogue; the items themselves stay.
+    void Clear() { items.clear(); }
     bool IsInited() const { return inited; }
 
     bool ShowDebug = false;

@@ -66,6 +66,18 @@ void WireBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, flo
                 Line(corner(i), corner(i | axis), color, seconds);
 }
 
+void WireMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds)
+{
+    if (!visible)
+        return;
+    const auto corner = [&](std::size_t index) {
+        return center + rotation * (mesh.vertices[mesh.indices[index]].position * scale);
+    };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3)
+        for (std::size_t edge = 0; edge < 3; ++edge)
+            Line(corner(first + edge), corner(first + (edge + 1) % 3), color, seconds);
+}
+
 const Mesh& MeshFor(const Viewpoint& viewpoint)
 {
     Mesh& mesh = Immortal<Mesh>();

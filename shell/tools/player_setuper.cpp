@@ -9,7 +9,9 @@
 #include "character/player/player.h"
 #include "combat/weapons/weapon_controller.h"
 #include "navigation/minimap/mini_map.h"
+#include "platform/render/mesh_renderer.h"
 #include "shell/hud/ui_game.h"
+#include "vehicles/transformer/transformer.h"
 
 namespace Game {
 
@@ -136,6 +138,71 @@ void PlayerSetuper::SetUpUI(PlayerSetuperHelper& playerSetupHelperInstance, Play
         Show(panel->Find("Transformation"), std::ranges::find(listed, type) != listed.end());
         Show(panel->Find("GetOutButton"), !transforms);
     }
+}
+
+} // namespace Game
+
+namespace Game {
+
+namespace {
+
+/// Moves the children of these names from a bone of one model onto the same bone of the other.
+void MoveAttachments(const Object& from, const Object& to, std::string_view bonePath,
+                     std::initializer_list<std::string_view> names)
+{
+    const Ref<Object> oldBone = from.Find(bonePath);
+    const Ref<Object> newBone = to.Find(bonePath);
+    if (!oldBone || !newBone)
+        return;
+    for (const std::string_view name : names)
+        if (const Ref<Object> attachment = oldBone->Find(name))
+            attachment->SetParent(newBone, Keep::LocalPose);
+}
+
+Ref<Transformer> TransformerOf(PlayerSetuperHelper& form)
+{
+    return form.GetObject().GetComponentInChildren<Transformer>(Inactive::Include);
+}
+
+} // namespace
+
+void PlayerSetuper::SetUpMeshes(Object& model)
+{
+    for (const Ref<SkinnedMeshRenderer>& mesh : model.GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include))
+        mesh->castsShadows = true;
+}
+
+Ref<Object> PlayerSetuper::SwitchModel(PlayerSetuperHelper& playerSetupHelperInstance, Ref<Object> newModel,
+                                       Ref<Object> oldModel)
+{
+    const Ref<Object> copy = Instantiate(
+        newModel, {.parent = oldModel->Parent(), .position = oldModel->Position(), .rotation = oldModel->Rotation()});
+    MoveAttachments(*oldModel, *copy, RightHandBone, {"WeaponsPlaceholder", "HookPlaceholder"});
+    MoveAttachments(*oldModel, *copy, LeftHandBone, {"LeftWeaponsPlaceholder"});
+    SetUpMeshes(*copy);
+    if (const Ref<AnimationController> animation = playerSetupHelperInstance.AnimationController) {
+        animation->CharacterModel = copy;
+        if (animation->MainAnimator)
+            animation->MainAnimator->SetAvatar(copy);
+    }
+    if (const Ref<Transformer> transformer = TransformerOf(playerSetupHelperInstance))
+        transformer->robotModel = copy;
+    return copy;
+}
+
+Ref<Object> PlayerSetuper::SwitchTransformationModel(PlayerSetuperHelper& playerSetupHelperInstance,
+                                                     Ref<Object> newTransformationModel,
+                                                     Ref<Object> oldTransformationModel)
+{
+    const Ref<Object> copy = Instantiate(newTransformationModel, {.parent = oldTransformationModel->Parent(),
+                                                                  .position = oldTransformationModel->Position(),
+                                                                  .rotation = oldTransformationModel->Rotation()});
+    SetUpMeshes(*copy);
+    copy->SetActive(false);
+    Destroy(oldTransformationModel);
+    if (const Ref<Transformer> transformer = TransformerOf(playerSetupHelperInstance))
+        transformer->transformationModel = copy;
+    return copy;
 }
 
 } // namespace Game

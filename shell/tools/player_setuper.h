@@ -21,6 +21,18 @@ public:
     static void SetUpUI(PlayerSetuperHelper& playerSetupHelperInstance, PlayerSetuperHelper& defaultHelper,
                         Ref<Object> UIGO = {});
 
+    /// Puts a copy of `newModel` where `oldModel` is and makes it the form's body: the hand attachments move onto it,
+    /// the animator poses it and a transforming form turns it into its robot. The old model stays for the caller.
+    static Ref<Object> SwitchModel(PlayerSetuperHelper& playerSetupHelperInstance, Ref<Object> newModel,
+                                   Ref<Object> oldModel);
+    /// A copy of `newTransformationModel`, inactive, replaces the form's transformation model, which is destroyed.
+    static Ref<Object> SwitchTransformationModel(PlayerSetuperHelper& playerSetupHelperInstance,
+                                                 Ref<Object> newTransformationModel,
+                                                 Ref<Object> oldTransformationModel);
+
+    static constexpr const char* RightHandBone = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R";
+    static constexpr const char* LeftHandBone = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
+
     /// The control panels whose "Transformation" and "GetOutButton" it sets.
     static const std::vector<ControlsType>& ControlTypes();
 
@@ -36,6 +48,8 @@ private:
     static Ref<Object> FindUI(Ref<Object> UIGO);
     /// Hides the rope buttons and fly inputs of a form without those powers.
     static void ShowPowers(const PlayerSetuperHelper& form);
+    /// Shadows cast but not received, as the bodies of forms are drawn.
+    static void SetUpMeshes(Object& model);
 };
 
 } // namespace Game

@@ -131,6 +131,28 @@ TEST_F(CameraTest, DebugLinesLastOneFrame)
     EXPECT_EQ(greenest(), 0);
 }
 
+TEST_F(CameraTest, AWireMeshIsDrawnScaledWhereItIsPlaced)
+{
+    DebugDraw::SetVisible(true);
+    Mesh square;
+    const auto at = [](float x, float y) { return Vertex{.position = {x, y, 0}}; };
+    square.AddQuad(at(-0.5f, -0.5f), at(-0.5f, 0.5f), at(0.5f, 0.5f), at(0.5f, -0.5f));
+    const auto greenRightOf = [&](float worldX) {
+        Draw();
+        const int from = FloorToInt(camera->WorldToScreenPoint({worldX, 0, 0}).x);
+        int greenest = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = std::max(from, 0); x < picture.Width(); ++x)
+                greenest = std::max<int>(greenest, picture.At(x, y).g);
+        return greenest;
+    };
+    DebugDraw::WireMesh(square, {1, 0, 0}, {}, {1, 1, 1}, Color::green);
+    EXPECT_EQ(greenRightOf(2), 0) << "unscaled, the square ends at 1.5";
+    RunFrames();
+    DebugDraw::WireMesh(square, {1, 0, 0}, {}, {4, 4, 1}, Color::green);
+    EXPECT_GT(greenRightOf(2), 40) << "four times as large, its edge is at 3";
+}
+
 TEST_F(CameraTest, APhotographFitsItsSubjectAloneOnAClearGround)
 {
     AddCard(Color::green, {50, 0, -3}, 100);

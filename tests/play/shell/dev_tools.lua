@@ -1,0 +1,52 @@
+-- The developers' tools window in the development city, by touch: three taps on the dummy's button are measured as 30
+-- damage, 3 a second, once its 10 s are up; the pose is copied onto its twin; crates are placed and cleared; and
+-- the hero's body and the robot's change of form are switched.
+
+local function logged(text)
+  for _, line in ipairs(log()) do
+    if line:find(text, 1, true) then return true end
+  end
+  return false
+end
+
+run({ scene = "Development", fresh = true, development = true, draw = false }, function()
+  wait_for(function() return reachable("PauseButton") end, 15)
+  settle_in_city()
+  tap("ToolsButton")
+  wait_for(function() return reachable("DevHitDummy") end, 2)
+  for _ = 1, 3 do tap("DevHitDummy") end
+  wait(10.5)
+  assert(logged("Total damage: 30 DPS: 3"), "the dummy reports what it took")
+
+  tap("DevCopyPose")
+  wait(0.1)
+  local copied = get("PoseTweaker/PoseCopy/Arm").LocalPosition
+  assert(math.abs(copied.y - 1.5) < 1e-3, "the copy's arm is raised like the source's: " .. copied.y)
+
+  tap("DevPlaceCrates")
+  wait(0.1)
+  assert(get("CrateYard:PrefabsSetuper").CreatedCount == 3, "a crate on each spot")
+  assert(#get("SpotA").Children == 1)
+  tap("DevClearAllCrates")
+  wait(0.1)
+  assert(#get("SpotA").Children == 0, "the spots are empty again")
+
+  -- The authoring tools' model switches, run on the hero: a plain body for the suit, then as the robot a red change
+  -- of form in place of the teal one.
+  tap("DevPlainClothes")
+  wait(0.5)
+  assert(get("Hero:AnimationController").CharacterModel.Name == "civilian_student(Clone)", "the hero wears plain clothes")
+  assert(not get("Hero/Model").IsActiveSelf, "the suit is put away")
+  tap("ToolsButton")
+  tap("DevRobotForm")
+  wait_for(function() return get("PlayerManager").Player.Object.Name ~= "Hero" end, 3)
+  local robot = get("PlayerManager").Player.Object
+  tap("ToolsButton")
+  tap("DevRedTransformation")
+  wait(0.1)
+  local transformation = robot:find("Transformer").transformationModel
+  assert(transformation.Name == "red_robot_transformation(Clone)" and not transformation.IsActiveSelf,
+         "the red change of form waits, hidden, for the next transformation")
+  tap("ToolsButton")
+  tap("DevDefaultForm")
+end)
