@@ -51,29 +51,58 @@ run({ scene = "Development", fresh = true, development = true }, function()
   expect_near(commander.Position, commander_from, 0.05)
   shot("demo_walker.png")
 
-  -- The commander: under the strategy view and its scheme a tap on the ground sends him there, marked.
+  -- The commander, under the role-play view: the stick sends him ten metres ahead along the view, and a pulsing
+  -- mark shows his goal.
   heroes("DevSwitchPlayers")
   assert(followed() == commander, "then the commander")
-  cameras("DevStrategy")
-  expect_equal(get("CameraInput:InputManager").InputPreset, "RTS")
-  wait(0.5)
-  local lens = get("ViewCamera:Camera")
-  local spot = commander.Position + vector(4, 0, 3)
-  -- TODO: a tap on the ground under the strategy view does not reach the scheme yet; the pick is sent as it would be.
-  get("Commander:AIController"):Pick(spot)
-  local mark = get("CommanderMark")
-  assert(wait_for(function() return active("CommanderMark") end, 1), "the goal is marked")
-  local goal = get("Commander:AIController").Goal
-  print(string.format("goal %.1f m from the tapped spot", distance(goal, spot)))
-  assert(distance(goal, spot) < 1.5, "the goal is where the tap met the ground")
+  cameras("DevRolePlay")
+  expect_equal(get("CameraInput:InputManager").InputPreset, "RPG")
+  assert(get("Commander:NavMeshAgent").IsOnNavMesh, "he stands on the walkable ground")
+  local controller = get("Commander:AIController")
+  local start = commander.Position
+  view = eye.Forward
+  stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  wait(0.1)
+  release(stick)
+  local goal = controller.Goal
+  print(string.format("the goal is %.1f m ahead", distance(goal, start)))
+  expect_near(distance(goal, start), 10, 0.3)
+  assert(((goal.x - start.x) * view.x + (goal.z - start.z) * view.z) / distance(goal, start) > 0.8, "along the view")
+  assert(active("CommanderMark"), "the goal is marked")
   local pulse = {}
   for i = 1, 6 do pulse[i] = get("CommanderMark:RTSProjector").Fov; wait(0.15) end
   local low, high = math.min(table.unpack(pulse)), math.max(table.unpack(pulse))
   print(string.format("the mark pulsed between %.1f and %.1f degrees", low, high))
   assert(high - low > 10 and high <= 70.01 and low >= 34.99, "the mark pulses between its fields of view")
   shot("demo_commander_goal.png")
-  -- TODO: walking to the goal and striking the zombie it is sent to are not shown: his agent does not take him
-  -- along the path here yet.
+  wait(2)
+  print(string.format("he went %.1f m towards it", 10 - distance(commander.Position, goal)))
+  assert(distance(commander.Position, goal) < 6, "he walks towards the goal")
+
+  -- A zombie rises in front of him; tapped under the strategy view, he goes for it and strikes from within reach.
+  tap("DevButton", 5)
+  tap("DevCameras", 2)
+  tap("DevZombies", 2)
+  local raiser = get("ZombieSpawner:ZombieSpawner")
+  raiser:SetRunning(false)
+  raiser.Object.Position = commander.Position + commander.Forward * 8
+  raiser.Scatter = 0
+  raiser:Spawn()
+  local zombie = find_all("Zombie(Clone):Zombie")[1] or find_all("CaveWorm(Clone):CaveWorm")[1]
+  assert(zombie, "a zombie rose")
+  wait(0.3)
+  cameras("DevStrategy")
+  wait(0.5)
+  local seen = get("ViewCamera:Camera"):WorldToScreenPoint(zombie.Object.Position + vector(0, 0.9, 0))
+  print(string.format("the zombie is at %.0f, %.0f on screen", seen.x, seen.y))
+  tap({ seen.x, seen.y })
+  wait(0.1)
+  expect_equal(tostring(controller.Enemy), tostring(zombie.Object))
+  assert(wait_for(function() return controller.Strikes > 0 end, 10), "he strikes the zombie")
+  assert(distance(commander.Position, zombie.Object.Position) <= 5.3, "from within his reach")
+  assert(wait_for(function() return zombie.Dead end, 10), "until it falls")
+  shot("demo_commander_fight.png")
 
   -- Back to the game's hero and camera.
   heroes("DevFirstHero")
