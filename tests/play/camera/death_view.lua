@@ -1,4 +1,5 @@
 -- When the hero dies the camera circles the body at a steady rate, looking down, and takes no notice of the look pad.
+-- Soon after he is brought back, the 3 x 3 sectors round the camera are awake again and the ground controls are back.
 
 local function yaw()
   local forward = get("ViewCamera").Forward
@@ -29,4 +30,30 @@ run({ scene = "Game", fresh = true }, function()
     release()
   end
   expect_near(math.deg(math.asin(-get("ViewCamera").Forward.y)), 38, 1.5)
+
+  -- Brought back: the hospital's advert offer is declined, and he stands again.
+  local back = wait_for(function()
+    if reachable("No") then tap("No") end
+    return manager.currMode.Type == "ThirdPersonBig" and not get("Player").Dead
+  end, 40)
+  assert(back, "the hero is brought back")
+  wait(2)
+  local sectors = get("SectorManager")
+  local size = sectors.SectorSize
+  local eye = get("ViewCamera").Position
+  for dx = -1, 1 do
+    for dz = -1, 1 do
+      assert(sectors:IsInActiveSector(eye + vector(dx * size, 0, dz * size)),
+        ("the sector %d, %d from the camera's is awake"):format(dx, dz))
+    end
+  end
+  assert(wait_for(function() return active("Controls/Character") and reachable("MoveStick") end, 3), "the ground controls are back")
+  local hero = get("Player")
+  local from = hero.Position
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  wait(1)
+  release(stick)
+  assert(distance(hero.Position, from) > 1.5, "and the stick walks him again")
+  shot("death_back.png")
 end)
