@@ -1,27 +1,21 @@
--- The developers' tools window in the development city, by touch: three taps on the dummy's button are measured as 30
--- damage, 3 a second, once its 10 s are up; the pose is copied onto its twin; crates are placed and cleared; and
--- the hero's body and the robot's change of form are switched.
-
-local function logged(text)
-  for _, line in ipairs(log()) do
-    if line:find(text, 1, true) then return true end
-  end
-  return false
-end
+-- The developers' tools window in the development city, by touch: the pose is copied onto its twin and a rig onto its
+-- double; crates are placed and cleared; and the hero's body and the robot's change of form are switched.
 
 run({ scene = "Development", fresh = true, development = true, draw = false }, function()
   wait_for(function() return reachable("PauseButton") end, 15)
   settle_in_city()
   tap("ToolsButton")
-  wait_for(function() return reachable("DevHitDummy") end, 2)
-  for _ = 1, 3 do tap("DevHitDummy") end
-  wait(10.5)
-  assert(logged("Total damage: 30 DPS: 3"), "the dummy reports what it took")
-
+  wait_for(function() return reachable("DevCopyPose") end, 2)
   tap("DevCopyPose")
   wait(0.1)
   local copied = get("PoseTweaker/PoseCopy/Arm").LocalPosition
   assert(math.abs(copied.y - 1.5) < 1e-3, "the copy's arm is raised like the source's: " .. copied.y)
+
+  tap("DevCopyRig")
+  wait(0.1)
+  local model, double = get("Rigs/Model/Shoulder"), get("Rigs/Double/Shoulder")
+  expect_near(distance(model.Position, double.Position - get("Rigs/Double").Position + get("Rigs/Model").Position), 0, 0.001)
+  expect_near(get("Rigs/Double/Shoulder/Elbow").LocalScale.x, 1.2)
 
   tap("DevPlaceCrates")
   wait(0.1)

@@ -65,6 +65,13 @@ run(function()
   assert(wait_for(function() return reachable("Play") end, 2), "the menu opens on its main panel")
   wait(1)
   assert(not menu_prompt_open(), "neither the privacy panel nor what's new comes back")
+  -- The banner's strip is kept free, and the menu and its overlays stand above it.
+  local strip = get("Adverts/Strip:Widget")
+  assert(strip.Size.y > 0, "the banner's strip is kept")
+  for _, room in ipairs({ "Canvas/Menu:Widget", "Canvas/Overlays:Widget" }) do
+    expect_near(get(room).region.y * 720, strip.Size.y, 0.5)
+  end
+  shot("menu_banner.png")
 end)
 
 run({ fresh = true }, function()

@@ -1,6 +1,6 @@
 -- The development city's test aids, from their window: the hero hurt and felled at a tap, help offers without their
--- wait, a pose copied from one hierarchy onto its double, a dummy that counts the damage it takes, and units moved
--- by one central loop.
+-- wait, a dummy that counts the damage it takes, and units moved by one central loop. The tools' window opens beside
+-- it, and neither hides the other.
 
 local function aid(button)
   tap("DevToolsButton")
@@ -12,9 +12,18 @@ end
 run({ scene = "Development", fresh = true, development = true }, function()
   wait_for(function() return reachable("PauseButton") end, 15)
   settle_in_city()
+  tap("ToolsButton")
   tap("DevToolsButton")
   wait(0.5)
   shot("test_aids.png")
+  -- Every button of either window can be touched while both are open.
+  for _, button in ipairs({ "DevHurt", "DevFell", "DevOffersAtOnce", "DevHitDummy", "DevUnits", "DevCopyPose", "DevCopyRig",
+                            "DevPlaceCrates", "DevDefaultForm", "DevDebugLines", "DevToolsWindow/Frame/Close" }) do
+    assert(reachable(button), button .. " is covered")
+  end
+  local aids, tools = get("ToolsPanel/Frame"), get("DevToolsWindow/Frame")
+  assert(point_of(aids)[1] + 210 < point_of(tools)[1] - 350, "the two windows stand apart")
+  tap("DevToolsWindow/Frame/Close")
   tap("ToolsPanel/Frame/Close")
 
   local hero = get("Hero:Player")
@@ -25,15 +34,13 @@ run({ scene = "Development", fresh = true, development = true }, function()
   aid("DevOffersAtOnce")
   expect_equal(get("HelpOffers:HelpfullAdsManager").HelpTimerLength, 0)
 
-  aid("DevCopyPose")
-  local model, double = get("Rigs/Model/Shoulder"), get("Rigs/Double/Shoulder")
-  expect_near(distance(model.Position, double.Position - get("Rigs/Double").Position + get("Rigs/Model").Position), 0, 0.001)
-  expect_near(get("Rigs/Double/Shoulder/Elbow").LocalScale.x, 1.2)
-
   -- Three hits of 10 in the dummy's first ten seconds: 30 in all, 3 a second, and not a point of health lost.
-  local meter = get("DamageMeter:DPSMeter")
+  local meter = get("TrainingDummy:DPSMeter")
   local full = meter.Health.Current
-  for _ = 1, 3 do meter:OnHit("Bullet", 10) end
+  tap("DevToolsButton")
+  wait_for(function() return reachable("DevHitDummy") end, 2)
+  for _ = 1, 3 do tap("DevHitDummy") end
+  tap("ToolsPanel/Frame/Close")
   expect_near(meter.Health.Current, full)
   wait(10.2)
   assert(logged("Total damage: 30 DPS: 3"), "the dummy reports its ten seconds")
