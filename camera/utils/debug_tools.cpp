@@ -12,7 +12,7 @@
 namespace Game {
 
 REGISTER_CLASS(Utils::DebugDraw, Component);
-REGISTER_CLASS(CameraTuningPanel, Component);
+REGISTER_CLASS(CameraTuningPanel, DebugPanel);
 
 namespace {
 

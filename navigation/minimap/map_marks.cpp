@@ -4,6 +4,7 @@
 #include "navigation/minimap/mini_map.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/effects/sprite_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
@@ -221,9 +222,11 @@ void MarkForMiniMap::CheckEdgeArrowOnce()
 
 void MarkForMiniMap::OnLateFrame()
 {
+    const Vector3 at = GetObject().Position();
+    if (DebugDraw::IsVisible())
+        DebugDraw::WireSphere(at, 1, Color{0, 1, 1, 1});
     if (!drawing || !drawedIcon || !miniMap)
         return;
-    const Vector3 at = GetObject().Position();
     drawedIcon->SetPosition({at.x, iconY, at.z});
     const float scale = miniMap->IsFullScreen ? IconScale + miniMap->CurrentSize() /
                                                                 static_cast<float>(std::max(ScaleCounterReduction, 1))

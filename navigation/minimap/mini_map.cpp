@@ -10,10 +10,12 @@
 #include "platform/input/virtual_input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
+#include "platform/ui/widget.h"
 
 namespace Game {
 
@@ -223,6 +225,18 @@ void MapLegendManager::Describe(TypeInfo<MapLegendManager>&) {}
 void WorldSpaceForMiniMap::Describe(TypeInfo<WorldSpaceForMiniMap>& type)
 {
     type.Field("GizmoColor", &WorldSpaceForMiniMap::GizmoColor);
+}
+
+void WorldSpaceForMiniMap::OnFrame()
+{
+    if (!DebugDraw::IsVisible())
+        return;
+    Vector2 extent;
+    if (const Ref<Widget> area = GetComponent<Widget>())
+        extent = area->Size();
+    else if (const Ref<MiniMap> map = MiniMap::Instance())
+        extent = map->SizeSnapshot;
+    DebugDraw::WireBox(GetObject().Position(), {extent.x, 2, extent.y}, GetObject().Rotation(), GizmoColor);
 }
 
 } // namespace Game

@@ -95,12 +95,16 @@ public:
     static void Describe(TypeInfo<MapLegendManager>& type);
 };
 
-/// Marks out the world that a map picture covers, for developers' drawings.
+/// Marks out the world that a map picture covers, for developers' drawings: while debug lines are on, a box 2 units
+/// high round its object, as wide and deep as the object's widget or, lacking one, as the map's picture.
 class WorldSpaceForMiniMap : public Component {
 public:
     static void Describe(TypeInfo<WorldSpaceForMiniMap>& type);
 
     Color GizmoColor{1, 1, 1, 0.75f};
+
+private:
+    void OnFrame() override;
 };
 
 } // namespace Game

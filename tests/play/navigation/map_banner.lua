@@ -1,5 +1,5 @@
 -- With the advert banner along the bottom, the full map keeps clear of it: the map square is centred in the room above
--- the strip, its hint shows above it, and a long press marks the very place under the finger.
+-- the strip, its hint and legend show above it, and a long press marks the very place under the finger.
 
 run({ fresh = true }, function()
   enter_city() -- through the menu, so that the banner shows
@@ -11,6 +11,12 @@ run({ fresh = true }, function()
   open_full_map()
   expect_equal(map.CameraSize, 550)
   assert(get("FullMap/Hint:Widget").ScreenArea[2] >= 2 * offset, "the banner covers the map's hint")
+  -- The legend names each kind of mark, above the strip.
+  assert(active("FullMap/Legend:MapLegendManager"), "the full map has its legend")
+  for _, meaning in ipairs({ "You", "Your mark", "Task", "Mission", "Metro", "Property", "Garage", "Club" }) do
+    assert(sees(meaning), "the legend does not name " .. meaning)
+  end
+  assert(get("FullMap/Legend:Widget").ScreenArea[2] >= 2 * offset, "the banner covers the legend")
   local surface = get("MapSurface:Widget").ScreenArea
   expect_near(surface[2] + surface[4] / 2, 360 + offset, 1)
 

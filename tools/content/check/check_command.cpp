@@ -23,7 +23,7 @@ using namespace Platform;
 namespace fs = std::filesystem;
 
 /// In other folders, a JSON file that names no class is plain data for the code that reads it.
-constexpr std::array objectFolders{"scenes/", "screens/", "templates/", "ui/"};
+constexpr std::array objectFolders{"scenes/", "screens/", "services/", "templates/", "ui/"};
 
 class ContentCheck {
 public:
