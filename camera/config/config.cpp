@@ -398,8 +398,14 @@ void Config::Serialize(const std::string& path) const
         modes["Transitions"] = TagTable(std::move(transitions));
     }
     const std::string text = JsonText::Print(TagTable(std::move(modes)));
-    if (!text.empty() && !IO::WriteTextFile(path, text))
+    if (text.empty())
+        return;
+    // Written beside it first, so that a write that fails half way leaves the earlier configuration as it was.
+    const std::string draft = path + ".new";
+    if (!IO::WriteTextFile(draft, text) || !IO::RenameFile(draft, IO::GetFileName(path))) {
+        IO::DeleteFile(draft);
         Log::Error("Could not write the camera configuration {}", path);
+    }
 }
 
 bool Config::SetCameraMode(const std::string& mode)

@@ -243,10 +243,56 @@ bool WriteTextFile(const std::string& path, const std::string& content)
     return static_cast<bool>(file);
 }
 
+bool WriteBinaryFile(const std::string& path, std::span<const std::byte> content)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(content.data()), static_cast<std::streamsize>(content.size()));
+    return static_cast<bool>(file);
+}
+
 bool FileExists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+bool CopyAll(const std::string& source, const std::string& target)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(source, error))
+        return false;
+    fs::create_directories(target, error);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+bool CopyFile(const std::string& source, const std::string& target, bool overwrite)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    return fs::copy_file(source, target, options, error) && !error;
+}
+
+bool DeleteFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::remove(path, error);
+}
+
+bool DeleteDir(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error) && std::filesystem::remove_all(path, error) > 0 && !error;
+}
+
+bool RenameFile(const std::string& path, const std::string& newName)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().generic_string();
+    std::error_code error;
+    std::filesystem::rename(path, folder.empty() ? newName : folder + "/" + newName, error);
+    return !error;
 }
 
 std::string GetFileName(const std::string& path)

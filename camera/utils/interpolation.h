@@ -60,8 +60,23 @@ namespace IO {
 
 /// The whole file, or nothing when it does not exist.
 std::optional<std::string> ReadTextFile(const std::string& path);
+/// Each of these tells whether it succeeded.
 bool WriteTextFile(const std::string& path, const std::string& content);
+bool WriteBinaryFile(const std::string& path, std::span<const std::byte> content);
 bool FileExists(const std::string& path);
+/// Every file and folder of `source` into `target`, making the folders that are missing and overwriting files.
+bool CopyAll(const std::string& source, const std::string& target);
+inline bool CopyDirs(const std::string& source, const std::string& target)
+{
+    return CopyAll(source, target);
+}
+bool CopyFile(const std::string& source, const std::string& target, bool overwrite);
+/// False when there was no file to delete.
+bool DeleteFile(const std::string& path);
+/// The folder with all it holds.
+bool DeleteDir(const std::string& path);
+/// Gives the file a new name in the same folder, replacing a file of that name.
+bool RenameFile(const std::string& path, const std::string& newName);
 std::string GetFileName(const std::string& path);
 std::string GetFileNameWithoutExtension(const std::string& path);
 /// Lower-cased, with its dot.

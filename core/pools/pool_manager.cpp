@@ -16,12 +16,6 @@ void Reparent(Object& object, Ref<Object> parent)
     object.SetParent(parent, object.GetComponent<Widget>() ? Keep::LocalPose : Keep::WorldPose);
 }
 
-void TellInitables(Object& object, void (IInitable::*operation)())
-{
-    for (const Ref<IInitable>& part : object.GetComponents<IInitable>())
-        Guarded(part.As<Tracked>(), [&] { (*part.*operation)(); });
-}
-
 } // namespace
 
 REGISTER_CLASS(PoolManager, Component);
@@ -31,6 +25,7 @@ void PoolManager::Describe(TypeInfo<PoolManager>& type)
     type.Field("IsDebug", &PoolManager::IsDebug)
         .Property("TotalItemsCount", &PoolManager::TotalItemsCount)
         .Property("ItemInUseCount", &PoolManager::ItemInUseCount)
+        .Field("DebugArray", &PoolManager::DebugArray)
         .Method("GetFromPool", [](PoolManager& pools, Ref<Object> prefab, Vector3 position,
                                   Quaternion rotation) { return pools.GetFromPool(prefab, position, rotation); })
         .Method("ReturnToPool", [](PoolManager& pools, Ref<Object> item) { return pools.ReturnToPool(item); });
@@ -46,6 +41,12 @@ void PoolManager::InitPoolingPrefab(ObjectOrPart prefab, int initialCount)
 
     PoolConfig& pool = poolConfigsByName[name];
     pool.Prefab = prefab.object;
+    pool.InitialCount = initialCount;
+    for (const Ref<IInitable>& part : prefab.object->GetComponents<IInitable>()) {
+        const std::type_index type = typeid(*part);
+        if (std::ranges::find(pool.InitableComponents, type) == pool.InitableComponents.end())
+            pool.InitableComponents.push_back(type);
+    }
     pool.wrapper = Object::Create(name + "_Pool", GetObject());
     pool.wrapper->SetPosition(Axis::zero);
     for (int copy = 0; copy < initialCount; ++copy)
@@ -79,7 +80,7 @@ Ref<Object> PoolManager::GetFromPoolNotInitable(const std::string& poolName, Vec
     Reparent(*item, {});
     item->SetPose(position, rotation);
     item->SetActive(true);
-    TellInitables(*item, &IInitable::Init);
+    TellInitables(pool, *item, &IInitable::Init);
     return item;
 }
 
@@ -99,7 +100,7 @@ bool PoolManager::ReturnToPool(ObjectOrPart returned)
     eventProcessor.InvokeBeforeReturnToPoolEvents(*item);
     item->SetActive(false);
     --pool.itemsInUse;
-    TellInitables(*item, &IInitable::DeInit);
+    TellInitables(pool, *item, &IInitable::DeInit);
 
     itemsInUse.erase(item);
     std::erase(activeItems, item);
@@ -127,6 +128,18 @@ void PoolManager::OnStep()
 {
     slowUpdateProc.ProceedOnFixedUpdate();
     autoFillUpdateProc.ProceedOnFixedUpdate();
+}
+
+/// Each listed class once, so that a template with two parts of one class tells each of them once.
+void PoolManager::TellInitables(const PoolConfig& pool, Object& item, void (IInitable::*operation)())
+{
+    const std::vector<Ref<IInitable>> parts = item.GetComponents<IInitable>();
+    for (const std::type_index& type : pool.InitableComponents) {
+        for (const Ref<IInitable>& part : parts) {
+            if (part && std::type_index(typeid(*part)) == type)
+                Guarded(part.As<Tracked>(), [&] { (*part.*operation)(); });
+        }
+    }
 }
 
 bool PoolManager::AddPoolEvent(Ref<Object> item, PoolEventProcessor::PoolEvent event)
@@ -175,16 +188,20 @@ void PoolManager::AutoFillSlowUpdate()
         fillRequests.pop_front();
 }
 
-void PoolManager::DebugSlowUpdate() const
+void PoolManager::DebugSlowUpdate()
 {
-    if (!IsDebug || !GameManager::ShowDebugs)
+    if (!IsDebug)
         return;
+    DebugArray.clear();
     std::string report;
     for (const Ref<Object>& item : activeItems) {
-        if (item)
-            report += fmt::format("{} {}\n", itemsInUse.at(item).takenAt, item->Name());
+        if (!item)
+            continue;
+        DebugArray.push_back(item);
+        report += fmt::format("{} {}\n", itemsInUse.at(item).takenAt, item->Name());
     }
-    Log::Info("{}", report);
+    if (GameManager::ShowDebugs)
+        Log::Info("{}", report);
 }
 
 Routine PoolManager::ReturnLater(Ref<Object> item, float delay)

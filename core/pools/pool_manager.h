@@ -5,6 +5,8 @@
 #include "core/pools/pool_event_processor.h"
 #include "core/timing/slow_update_proc.h"
 
+#include <typeindex>
+
 namespace Game {
 
 /// An object, given as itself or as any of its components.
@@ -91,20 +93,30 @@ public:
     int TotalItemsCount() const { return totalItemsCount; }
     int ItemInUseCount() const { return static_cast<int>(activeItems.size()); }
 
+    /// Whether a report of the taken objects and the times they were taken is logged every 10 s.
     bool IsDebug = false;
+    std::vector<Ref<Object>> DebugArray; ///< the taken objects, as the last debug report found them
 
 private:
     struct PoolConfig {
         Ref<Object> Prefab;
+        int InitialCount = defaultInitialCount;
         int MaximumCount = 100; ///< of copies in use
-        Ref<Object> wrapper;    ///< holds the vacant copies
+        /// The classes of the template's own parts that hear of takes and returns, in the template's order.
+        std::vector<std::type_index> InitableComponents;
+        Ref<Object> wrapper; ///< holds the vacant copies
         std::vector<Ref<Object>> vacant;
         int itemsInUse = 0;
+
+        Ref<Object> Wrapper() const { return wrapper; }
+        int ItemsInUse() const { return itemsInUse; }
     };
 
     struct PoolFillRequest {
         PoolConfig* Config;
         int ToFillCount;
+
+        std::vector<Ref<Object>>& VacantObjects() const { return Config->vacant; }
     };
 
     struct Loan {
@@ -132,11 +144,12 @@ private:
     void OnStep() override;
 
     bool AddPoolEvent(Ref<Object> item, PoolEventProcessor::PoolEvent event);
+    static void TellInitables(const PoolConfig& pool, Object& item, void (IInitable::*operation)());
     void InitObject(PoolConfig& pool);
     bool AddCopy(PoolConfig& pool);
     void ForgetDestroyed(PoolConfig& pool);
     void AutoFillSlowUpdate();
-    void DebugSlowUpdate() const;
+    void DebugSlowUpdate();
     Routine ReturnLater(Ref<Object> item, float delay);
 
     std::unordered_map<std::string, PoolConfig> poolConfigsByName;

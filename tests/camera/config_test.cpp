@@ -2,6 +2,8 @@
 #include "camera/utils/interpolation.h"
 #include "tests/support/game_test.h"
 
+#include <filesystem>
+
 namespace Game {
 namespace {
 
@@ -113,6 +115,26 @@ TEST_F(ConfigTest, ASavedConfigurationReadsBackAndOneModeHasNoTransitions)
     ASSERT_TRUE(copy->DeserializeText(text));
     EXPECT_FLOAT_EQ(copy->GetFloat("Default", "Angle"), 33);
     EXPECT_TRUE(copy->GetBool("Default", "Collision"));
+}
+
+TEST_F(ConfigTest, ASaveThatCannotBeWrittenLeavesTheEarlierConfigurationWhole)
+{
+    const Ref<DeadConfig> dead = Make<DeadConfig>();
+    const std::string path = testing::TempDir() + "/KeptConfig.json";
+    dead->SetFloat("Default", "Angle", 33);
+    dead->Serialize(path);
+    const std::string saved = *IO::ReadTextFile(path);
+
+    std::filesystem::create_directories(path + ".new"); // stands where the new text would be written
+    dead->SetFloat("Default", "Angle", 5);
+    dead->Serialize(path);
+    EXPECT_TRUE(TakeError("Could not write the camera configuration"));
+    EXPECT_EQ(*IO::ReadTextFile(path), saved);
+    std::filesystem::remove_all(path + ".new");
+
+    dead->Serialize(path);
+    EXPECT_NE(*IO::ReadTextFile(path), saved);
+    EXPECT_FALSE(IO::FileExists(path + ".new"));
 }
 
 } // namespace

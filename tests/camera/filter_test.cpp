@@ -2,6 +2,8 @@
 #include "camera/utils/interpolation.h"
 #include "tests/support/game_test.h"
 
+#include <filesystem>
+
 namespace Game {
 namespace {
 
@@ -50,6 +52,49 @@ TEST(CameraMath, CurvesAndConversions)
         EXPECT_NEAR(Distance(back, Normalized(direction)), 0, 1e-5f);
     }
     EXPECT_FALSE(IO::ReadTextFile("/no/such/file"));
+}
+
+TEST(CameraFiles, CopyRenameAndDeleteWorkOnWholeFoldersAndSayWhenTheyFail)
+{
+    namespace fs = std::filesystem;
+    const std::string root = testing::TempDir() + "/camera_files";
+    fs::remove_all(root);
+    fs::create_directories(root + "/from/deep");
+    ASSERT_TRUE(IO::WriteTextFile(root + "/from/a.txt", "one"));
+    const std::array bytes{std::byte{0}, std::byte{255}, std::byte{10}};
+    ASSERT_TRUE(IO::WriteBinaryFile(root + "/from/deep/b.bin", bytes));
+    ASSERT_TRUE(IO::WriteTextFile(root + "/old.txt", "stale"));
+
+    fs::create_directories(root + "/to");
+    ASSERT_TRUE(IO::WriteTextFile(root + "/to/a.txt", "overwritten"));
+    EXPECT_TRUE(IO::CopyAll(root + "/from", root + "/to"));
+    EXPECT_EQ(IO::ReadTextFile(root + "/to/a.txt"), "one");
+    EXPECT_EQ(IO::ReadTextFile(root + "/to/deep/b.bin"), std::string("\0\xff\n", 3));
+    EXPECT_TRUE(IO::CopyDirs(root + "/from", root + "/fresh/copy")); // makes the folders that are missing
+    EXPECT_TRUE(IO::FileExists(root + "/fresh/copy/deep/b.bin"));
+    EXPECT_FALSE(IO::CopyAll(root + "/nowhere", root + "/to"));
+
+    EXPECT_FALSE(IO::CopyFile(root + "/from/a.txt", root + "/old.txt", false));
+    EXPECT_EQ(IO::ReadTextFile(root + "/old.txt"), "stale");
+    EXPECT_TRUE(IO::CopyFile(root + "/from/a.txt", root + "/old.txt", true));
+    EXPECT_EQ(IO::ReadTextFile(root + "/old.txt"), "one");
+
+    EXPECT_TRUE(IO::RenameFile(root + "/old.txt", "new.txt"));
+    EXPECT_FALSE(IO::FileExists(root + "/old.txt"));
+    EXPECT_EQ(IO::ReadTextFile(root + "/new.txt"), "one");
+    EXPECT_FALSE(IO::RenameFile(root + "/old.txt", "again.txt"));
+
+    EXPECT_TRUE(IO::DeleteFile(root + "/new.txt"));
+    EXPECT_FALSE(IO::DeleteFile(root + "/new.txt"));
+    EXPECT_FALSE(IO::DeleteFile(root + "/to")); // a folder is no file
+    EXPECT_TRUE(IO::DeleteDir(root + "/to"));
+    EXPECT_FALSE(fs::exists(root + "/to"));
+    EXPECT_FALSE(IO::DeleteDir(root + "/to"));
+
+    EXPECT_EQ(IO::GetExtension("C:\\Configs\\Fly.JSON"), ".json");
+    EXPECT_EQ(IO::ConvertFileSeparators("a\\b\\c.txt"), "a/b/c.txt");
+    EXPECT_EQ(IO::GetFileNameWithoutExtension("cfg/Fly.json"), "Fly");
+    fs::remove_all(root);
 }
 
 TEST(CameraMath, SmoothDampNeverPassesItsTargetAndIsStillAtNoTime)

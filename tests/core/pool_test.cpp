@@ -19,6 +19,10 @@ public:
 
 REGISTER_CLASS(Spark, Component);
 
+class Ember : public Spark {};
+
+REGISTER_CLASS(Ember, Spark);
+
 class PoolTest : public GameTest {
 protected:
     PoolTest() { Mount("spark.json", R"({"Spark": {}})"); }
@@ -69,6 +73,31 @@ TEST_F(PoolTest, AnEmptiedPoolRefillsSlowlyAndAFullOneRefuses)
     Destroy(lost->GetObject());
     RunFrames();
     EXPECT_TRUE(Take());
+}
+
+TEST_F(PoolTest, TheTemplatesOwnPartsHearOfTakesOnceEachAndOthersNever)
+{
+    const Ref<Object> prefab = Object::Create("Pair");
+    prefab->AddComponent<Spark>();
+    prefab->AddComponent<Spark>();
+    const Ref<Object> pair = pools->GetFromPool(prefab);
+    const std::vector<Ref<Spark>> sparks = pair->GetComponents<Spark>();
+    ASSERT_EQ(sparks.size(), 2u);
+    const Ref<Ember> late = pair->AddComponent<Ember>(); // of no class of the template's parts: nothing tells it
+    pools->ReturnToPool(pair);
+    EXPECT_EQ(sparks[0]->history, "init deinit ");
+    EXPECT_EQ(sparks[1]->history, "init deinit ");
+    EXPECT_EQ(late->history, "");
+}
+
+TEST_F(PoolTest, TheDebugReportListsWhatIsTakenOnlyWhileAskedFor)
+{
+    const Ref<Spark> spark = Take();
+    RunSeconds(10.1);
+    EXPECT_TRUE(pools->DebugArray.empty());
+    pools->IsDebug = true;
+    RunSeconds(10.1);
+    EXPECT_EQ(pools->DebugArray, std::vector<Ref<Object>>{spark->GetObject()});
 }
 
 } // namespace
