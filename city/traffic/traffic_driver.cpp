@@ -36,6 +36,7 @@ void TrafficDriver::Describe(TypeInfo<TrafficDriver>& type)
         .Method("DestroyVehicle", &TrafficDriver::DestroyVehicle)
         .Property("IsControlled", &TrafficDriver::IsControlled)
         .Property("RoadBlocked", &TrafficDriver::roadBlocked)
+        .Property("WaitingAtJunction", &TrafficDriver::waitingAtJunction)
         .Property("KlaxonTimeout", &TrafficDriver::klaxonTimeout)
         .Property("Line", &TrafficDriver::line)
         .Property("Target", &TrafficDriver::target)
@@ -92,6 +93,11 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<RigidBody> rb, Ref<Object> initia
         cruiseVel = std::min(drivableVehicle->MaxSpeed * static_cast<float>(Random::Range(20, 40)) / 100, SpeedLimit);
     }
     roadBlocked = false;
+    LeaveJunction();
+    nextFromPoint = nextToPoint = nullptr;
+    // Until it has its starting speed its look-ahead reaches as far as that speed would, so that a car standing or
+    // slower ahead holds it back rather than being run into.
+    SizeLookAhead(cruiseVel * KmhToMs);
     StartRoutine(CalculateSpeedForwardVehicles(CalculateStartSpeedTime));
     for (const Ref<WheelCollider>& wheel : wheels) {
         wheel->motorTorque = 0;
@@ -113,6 +119,7 @@ void TrafficDriver::DeInit()
         EngineAudioSource->SetClip(nullptr);
     }
     IsControlled = false;
+    LeaveJunction();
     RootBody = nullptr;
     InitialPoint = nullptr;
 }
@@ -120,6 +127,7 @@ void TrafficDriver::DeInit()
 void TrafficDriver::DisableControll()
 {
     IsControlled = false;
+    LeaveJunction();
     for (const Ref<WheelCollider>& wheel : wheels) {
         if (!wheel)
             continue;
@@ -156,7 +164,7 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime)
             co_return;
         }
     }
-    if (RootBody)
+    if (RootBody && !roadBlocked)
         RootBody->SetVelocity(Normalized(target - startLine) * cruiseVel * KmhToMs);
     calculateStartSpeed = false;
 }
@@ -173,12 +181,6 @@ void TrafficDriver::OnLookAheadStay(Collider& other)
 {
     if (!IsControlled)
         return;
-    // Cars that hold each other up in a junction would wait for ever: after a long wait, a car edges on past them.
-    const bool byCar = static_cast<bool>(other.GetComponentInParent<DrivableVehicle>());
-    if (byCar && Time::Now() < edgeOnUntil)
-        return;
-    if (byCar)
-        lastBlockedByCar = Time::Now();
     stayTimeout = StayTimeout;
     roadBlocked = true;
     if (calculateStartSpeed) {
@@ -195,6 +197,11 @@ float TrafficDriver::CalcCurrentCruiseVel() const
     float velocity = cruiseVel;
     if (toPoint && RootBody && Distance(RootBody->Position(), toPoint->Point) < SpeedLimitDistance)
         velocity = std::min(velocity, toPoint->SpeedLimit);
+    // Given way to at a junction, it slows to stand a little before the end of its lane, clear of the ways across.
+    if (waitingAtJunction && RootBody) {
+        const float room = std::max(0.0f, Distance(RootBody->Position(), target) - ReturnToLineSpeed);
+        velocity = std::min(velocity, std::sqrt(2 * JunctionBraking * room) / KmhToMs);
+    }
     return velocity * KmhToMs;
 }
 
@@ -209,12 +216,6 @@ void TrafficDriver::OnFrame()
     } else if (stayTimeout > 0) {
         stayTimeout -= Time::Delta();
     }
-    const bool heldByCar = roadBlocked && Time::Now() - lastBlockedByCar < StayTimeout && std::abs(speed) < 0.5f;
-    waitedForCars = heldByCar ? waitedForCars + Time::Delta() : 0;
-    if (waitedForCars > EdgeOnWait) {
-        waitedForCars = 0;
-        edgeOnUntil = Time::Now() + EdgeOnTime;
-    }
     if (RootBody)
         Drive();
     slowUpdateProc.ProceedOnFixedUpdate();
@@ -225,16 +226,16 @@ void TrafficDriver::Drive()
     const float delta = Time::Delta();
     Object& car = RootBody->GetObject();
     const Vector3 position = car.Position();
-    if (Distance(position, target) < ReturnToLineSpeed && m_Map && fromPoint && toPoint) {
-        TrafficManager::GetNextRoute(*m_Map, fromPoint, toPoint, line);
-        // A junction takes the lanes of its widest road; on the way into it from a narrower one, a lane beyond that
-        // road's own would run over the pavement.
-        line = std::clamp(line, 1, std::max(1, std::min(fromPoint->LineCount, toPoint->LineCount)));
-        TrafficManager::Instance()->CalcTargetPoint(*m_Map, *fromPoint, *toPoint, line, startLine, target);
-    }
+    if (m_Map && fromPoint && toPoint)
+        FollowRoute(position);
     const Vector3 lane = target - startLine;
     const Vector3 laneDirection = Normalized(lane);
-    Vector3 aim = Normalized(target - position);
+    if (crossingJunction && Dot(position - startLine, laneDirection) > 0)
+        LeaveJunction();
+    // Waiting to cross at the end of its lane, it holds the lane's heading rather than turn on the spot towards the
+    // point at its side.
+    const bool atLaneEnd = waitingAtJunction && Distance(position, target) < ReturnToLineSpeed;
+    Vector3 aim = atLaneEnd ? laneDirection : Normalized(target - position);
     float alignment = Dot(aim, car.Forward());
     const float laneLength = Length(lane);
     const float offLane = laneLength > 1e-5f ? Length(Cross(lane, target - position)) / laneLength : 0;
@@ -276,6 +277,62 @@ void TrafficDriver::Drive()
     drivableVehicle->ApplyStabilization(delta * StabilizationForce);
 }
 
+void TrafficDriver::FollowRoute(Vector3 position)
+{
+    const float toLaneEnd = Distance(position, target);
+    const bool junctionAhead = toPoint->links.size() >= 3;
+    if (toLaneEnd >= (junctionAhead ? JunctionLookAhead : ReturnToLineSpeed)) {
+        waitingAtJunction = false;
+        return;
+    }
+    if (!nextToPoint) {
+        nextFromPoint = fromPoint;
+        nextToPoint = toPoint;
+        nextLine = line;
+        TrafficManager::GetNextRoute(*m_Map, nextFromPoint, nextToPoint, nextLine);
+        // A junction takes the lanes of its widest road; on the way into it from a narrower one, a lane beyond that
+        // road's own would run over the pavement.
+        nextLine = std::clamp(nextLine, 1, std::max(1, std::min(nextFromPoint->LineCount, nextToPoint->LineCount)));
+    }
+    TrafficManager& traffic = *TrafficManager::Instance();
+    Vector3 nextStart, nextTarget;
+    traffic.CalcTargetPoint(*m_Map, *nextFromPoint, *nextToPoint, nextLine, nextStart, nextTarget);
+    if (junctionAhead) {
+        const Traffic::JunctionCrossings::Way way{target, nextStart};
+        // It takes its way across while there is room to stop before the junction, and gives it up again when
+        // something holds it up on the way there, such as a red light's stop box.
+        if (roadBlocked) {
+            LeaveJunction();
+            return;
+        }
+        if (!junctionClaimed) {
+            waitingAtJunction = !traffic.Junctions().IsFree(*toPoint, way, this, Time::Now());
+            if (waitingAtJunction)
+                return;
+            traffic.Junctions().Enter(*toPoint, way, this, Time::Now());
+            junctionClaimed = true;
+        }
+        if (toLaneEnd >= ReturnToLineSpeed)
+            return;
+        traffic.Junctions().Enter(*toPoint, way, this, Time::Now());
+        crossingJunction = true;
+    }
+    fromPoint = nextFromPoint;
+    toPoint = nextToPoint;
+    line = nextLine;
+    startLine = nextStart;
+    target = nextTarget;
+    nextFromPoint = nextToPoint = nullptr;
+}
+
+void TrafficDriver::LeaveJunction()
+{
+    waitingAtJunction = false;
+    if (junctionClaimed && TrafficManager::HasInstance())
+        TrafficManager::Instance()->Junctions().Leave(this);
+    junctionClaimed = crossingJunction = false;
+}
+
 void TrafficDriver::Klaxon()
 {
     if (!roadBlocked) {
@@ -298,16 +355,21 @@ void TrafficDriver::ProceedEnginePitchSound()
     pitch += Clamp01(Time::Delta()) * (std::clamp(accelerationImitation + MinPitch, MinPitch, MaxPitch) - pitch);
 }
 
+void TrafficDriver::SizeLookAhead(float forSpeed)
+{
+    if (!trigger)
+        return;
+    Vector3 size = trigger->Size();
+    Vector3 center = trigger->Center();
+    size.z = std::max(forSpeed * CollideTriggerSpeedCoef, MinTriggerSize);
+    center.z = size.z / 2;
+    trigger->SetSize(size);
+    trigger->SetCenter(center);
+}
+
 void TrafficDriver::SlowUpdate()
 {
-    if (trigger) {
-        Vector3 size = trigger->Size();
-        Vector3 center = trigger->Center();
-        size.z = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
-        center.z = size.z / 2;
-        trigger->SetSize(size);
-        trigger->SetCenter(center);
-    }
+    SizeLookAhead(calculateStartSpeed ? std::max(std::abs(speed), cruiseVel * KmhToMs) : std::abs(speed));
     if (!RootBody || !SectorManager::HasInstance())
         return;
     const SectorManager& sectors = *SectorManager::Instance();

@@ -44,8 +44,10 @@ public:
     static constexpr float MaxPitch = 1.1f;
     static constexpr std::string_view PseudoObstaclesLayerName = "TrafficPseudoObstacles";
     static constexpr float CalculateStartSpeedTime = 1;
-    static constexpr float EdgeOnWait = 6;    ///< seconds held up by other cars before it edges on past them
-    static constexpr float EdgeOnTime = 1.5f; ///< seconds in which it does
+    /// Metres before the end of its lane at which a car looks whether the way across the junction ahead is free.
+    static constexpr float JunctionLookAhead = 15;
+    /// Metres a second per second in which a car given way to slows to stand before the junction.
+    static constexpr float JunctionBraking = 2;
 
     static void Describe(TypeInfo<TrafficDriver>& type);
 
@@ -65,6 +67,8 @@ public:
     /// Whatever stays in the look-ahead box, every step.
     void OnLookAheadStay(Collider& other);
     bool RoadBlocked() const { return roadBlocked; }
+    /// Waiting at the end of its lane for a car that crosses the junction ahead across its way.
+    bool WaitingAtJunction() const { return waitingAtJunction; }
     float KlaxonTimeout() const { return klaxonTimeout; }
 
 private:
@@ -74,7 +78,12 @@ private:
     void Klaxon();
     void ProceedEnginePitchSound();
     void SlowUpdate();
+    /// The look-ahead box's length for a speed in metres a second.
+    void SizeLookAhead(float forSpeed);
     void Drive();
+    /// On to the next segment near the end of this one; before a junction, only once its way across is free.
+    void FollowRoute(Vector3 position);
+    void LeaveJunction();
 
     static inline int PseudoObstacleLayerNumber = -1;
 
@@ -107,9 +116,13 @@ private:
     Ref<Object> pseudoObsacleObject;
     bool calculateStartSpeed = false;
     float onBrakeForceMultiplier = OnBrakeForceMultiplier;
-    float lastBlockedByCar = -100;
-    float waitedForCars = 0;
-    float edgeOnUntil = -100;
+    /// The segment after the junction ahead, chosen once on arrival and kept while waiting to cross.
+    const RoadMapPoint* nextFromPoint = nullptr;
+    const RoadMapPoint* nextToPoint = nullptr;
+    int nextLine = 1;
+    bool waitingAtJunction = false;
+    bool junctionClaimed = false;  ///< its way across the junction ahead is its own
+    bool crossingJunction = false; ///< and it is on it
 };
 
 /// The look-ahead box of a traffic driver, which sits at the front of the car: it tells the driver what it touches.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/roads/road_lanes.h"
+#include "city/traffic/junction_crossings.h"
 #include "city/traffic/spawn_lists.h"
 #include "core/instance.h"
 #include "core/timing/slow_update_proc.h"
@@ -66,6 +67,9 @@ public:
     bool SpawnVehicleAtPoint(const RoadMapPoint& point);
     bool SpawnPedestrtianAtPoint(const RoadMapPoint& point);
 
+    /// Who is crossing which junction, for the right of way of the traffic drivers.
+    Traffic::JunctionCrossings& Junctions() { return junctions; }
+
     int TransformersMaxCount() const { return 3; }
     void SetTransformersMaxCount(int count) { TransformersMaxCountOnHighLevel = count / 3 * 3; }
 
@@ -128,6 +132,7 @@ private:
     std::vector<Ref<DrivableVehicle>> spawnedVehicle;
     bool awaked = false;
     bool trafficSpawnEnabled = true;
+    Traffic::JunctionCrossings junctions;
 };
 
 /// While the player stays inside, robot cars come on every spawn.

@@ -72,6 +72,23 @@ TEST_F(TrafficTest, ACarFromAWideJunctionIntoANarrowRoadStartsInThatRoadsLane)
     }
 }
 
+TEST_F(TrafficTest, ACarSpawnedBehindAStandingOneDrawsUpBehindItRatherThanRunIntoIt)
+{
+    // The street's first lane northwards starts at (22.5, -45); something stands in it, its back at z = -39.
+    Build(
+        R"({"name": "Standing", "layer": "BigDynamic", "position": [22.5, 1, -37], "BoxCollider": {"size": [2, 2, 4]}})");
+    ASSERT_TRUE(traffic->SpawnVehicleAtPoint((*traffic->m_RoadMapCars)[0]));
+    const Ref<DrivableVehicle> car = Cars().back();
+    float nearest = car->Position().z;
+    for (int step = 0; step < 24; ++step) {
+        RunSeconds(0.25f);
+        nearest = std::max(nearest, car->Position().z);
+    }
+    EXPECT_LT(nearest, -41.5f) << "its nose, over two metres ahead of its middle, never reaches the other";
+    EXPECT_LT(Length(car->MainRigidbody()->Velocity()), 0.1f);
+    EXPECT_TRUE(car->GetComponentInChildren<TrafficDriver>()->RoadBlocked());
+}
+
 TEST_F(TrafficTest, InFullStreetsACarOutOfSightMakesWayForAPatrolThatIsDue)
 {
     RunSeconds(TrafficManager::AwakeDelay + 3);
