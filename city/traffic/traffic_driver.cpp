@@ -41,6 +41,8 @@ void TrafficDriver::Describe(TypeInfo<TrafficDriver>& type)
         .Property("Line", &TrafficDriver::line)
         .Property("Target", &TrafficDriver::target)
         .Property("StartLine", &TrafficDriver::startLine)
+        .Property("FromPoint",
+                  [](const TrafficDriver& self) { return self.fromPoint ? self.fromPoint->Point : Vector3{}; })
         .Property("CruiseVel", &TrafficDriver::cruiseVel)
         .Property("Speed", &TrafficDriver::speed);
 }

@@ -24,7 +24,10 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
     for _, driver in ipairs(find_all("TrafficDriver")) do
       if active(driver) and not seen[driver] then
         seen[driver] = true
-        assert(distance(driver, eye) > 50, string.format("a car appeared %.0f m from the camera", distance(driver, eye)))
+        -- The road point it was placed on; its lane may start a little nearer, beside the point and short of a junction.
+        local point = driver.FromPoint
+        assert(distance(point, eye) > 50, string.format("a car appeared on a point %.2f m from the camera",
+          distance(point, eye)))
       elseif not active(driver) then
         seen[driver] = nil
       end

@@ -28,7 +28,10 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   assert(dialog_showing(), "Milo calls")
   read_dialogs()
 
-  -- Set-up: the hero is brought to the docks' western street, and walks the yard to Milo by touch.
+  -- Set-up: the hero is brought to the docks' western street, and walks the yard to Milo by touch. The docks' red
+  -- gang is at peace with him for the drive, so that no thug of a crew about the yard beats him down on the way.
+  local factions = get("FactionsManager")
+  factions:ChangeRelation("Gangster", -factions:RelationValue("Gangster"))
   interactions:TeleportPlayerToPosition(vector(214, 0.3, -257))
   wait(0.5)
   follow_quest(function() return manager.MarkedTaskIndex == 1 end, 60)
