@@ -6,6 +6,14 @@ function buy_rifle(rounds)
   for _ = 1, rounds do tap("+60") end
 end
 
+--- From the HUD: buys the assault rifle and `rounds` packs of its rounds, leaves the shop and draws it.
+function take_up_rifle(rounds)
+  open_shop()
+  buy_rifle(rounds)
+  close_shop()
+  choose_weapon(3)
+end
+
 --- Turns the view with the look pad until the crosshair rests on `target`, at `height` above its feet.
 function aim_at(target, height)
   local camera = get("ViewCamera:Camera")

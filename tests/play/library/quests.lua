@@ -118,6 +118,21 @@ function follow_quest(done, seconds)
   end
 end
 
+--- Brings the hero a few steps from the ring of the quest `name` (set-up), walks him into it by touch and reads its
+--- dialogs, until play runs again. Returns the ring.
+function begin_at_ring(name)
+  local manager = quests()
+  local ring = assert(quest_start(name), "the ring of " .. name .. " stands in the city")
+  get("Hero").Position = ring.Position + vector(0, 0.2, -6)
+  wait(0.5)
+  walk_to(ring.Position, function() return manager.ActiveQwestCount == 1 end, 30)
+  close_advert()
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  expect_equal(manager.MarkedQwestName, name)
+  return ring
+end
+
 --- Plays the first quest from its ring to its reward, as a new player does.
 function play_first_patrol()
   local manager = quests()
@@ -142,4 +157,45 @@ function open_achievements()
   tap("AchievementsButton")
   wait_for(function() return active("AchievementsWindow") end, 2)
   wait(0.6)
+end
+
+--- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
+--- returns where he fell. Stops early once no quest runs.
+function shoot_down(template)
+  local hero = get("Hero:Player")
+  local function patch_up() -- set-up: the crews hit back in numbers; the hero is patched up as he fights
+    local health = hero.Health
+    health.Current = health.Max
+    hero.Health = health
+  end
+  local status = passer_by_under_crosshair(5, template)
+  local deadline = now() + 10
+  while not status.Dead and quests().ActiveQwestCount == 1 do
+    assert(now() < deadline, "the shots missed")
+    read_dialogs()
+    close_advert(0.1)
+    patch_up()
+    aim_at(status.Object, 1.3)
+    local finger = hold("Fire")
+    for _ = 1, 30 do
+      if status.Dead then break end
+      frames(1)
+    end
+    release(finger)
+  end
+  local fell = status.Object.Position
+  frames(3)
+  return fell
+end
+
+--- Walks to the quest item that dropped where someone fell and picks it up, unless the quest is done already.
+function pick_up_near(fell)
+  if quests().ActiveQwestCount == 0 then return end
+  local item = wait_for(function()
+    for _, dropped in ipairs(find_all("QuestPickUp")) do
+      if active(dropped) and distance(dropped, fell) < 2.5 then return dropped end
+    end
+  end, 3)
+  assert(item, "an item drops where he fell")
+  walk_until(function() return item.Position end, function() return not active(item) end, 20)
 end

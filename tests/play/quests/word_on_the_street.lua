@@ -1,0 +1,59 @@
+-- Word on the Street, collecting from a faction, by touch: on the docks only the red crews drop the captain's phones;
+-- each phone taken counts, a death sends the quest back to its previous task, which counts from 0 again, and the
+-- third phone ends it with a better name among the police and a worse one among the crews, and no pop-up.
+
+--- Walks from where the hero stands to the docks, until the phones are asked for.
+local function to_the_docks(manager)
+  get("Hero").Position = quest_target() + vector(-6, 0.2, 0) -- set-up: the hero is brought near the docks
+  wait(0.5)
+  walk_until(quest_target, function() return manager.MarkedTaskIndex == 1 end, 30)
+  read_dialogs()
+end
+
+run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, function()
+  enter_city()
+  take_up_rifle(2)
+  local manager = quests()
+  local factions = get("FactionsManager")
+  local police, crews = factions:RelationValue("Police"), factions:RelationValue("Gangster")
+  begin_at_ring("WordOnTheStreet")
+  to_the_docks(manager)
+  expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 0/3")
+
+  -- A passer-by shot on the docks drops nothing; a red crew member drops a phone.
+  release(drag("LookPad", { 160, 0 }, 0.3))
+  frames(10)
+  shoot_down("templates/city/npc/clerk")
+  expect_equal(count("QuestPickUp"), 0)
+  pick_up_near(shoot_down("templates/city/npc/red_thug"))
+  expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 1/3")
+  shot("quests_collected_phone.png")
+
+  get("Hero:Player"):Die() -- set-up: the hero falls
+  wait_for(function()
+    if reachable("No") then tap("No") end -- the hospital's advert offer
+    return manager.MarkedTaskIndex == 0
+  end, 40)
+  expect_equal(manager.MarkedQwestName, "WordOnTheStreet")
+  wait_for(function() return time_scale() > 0 and not active("Waiting/Panel") and reachable("MoveStick") end, 15)
+
+  -- Back at the docks the phones are counted from none again, and three end the quest.
+  to_the_docks(manager)
+  expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 0/3")
+  -- The crews come to their friend's help, and a phone dropped by one of them counts as well.
+  for _ = 1, 6 do
+    if manager.ActiveQwestCount == 0 then break end
+    read_dialogs()
+    print(manager.MarkedTaskStatus)
+    pick_up_near(shoot_down("templates/city/npc/red_thug"))
+  end
+  wait_for(function() return manager.ActiveQwestCount == 0 end, 3)
+  read_dialogs()
+  close_advert()
+  wait(1)
+  assert(not active("QuestComplete/View"), "a reward of good names only opens no pop-up")
+  assert(saved("v1_3_QwestStatus"):find("WordOnTheStreet"), "the quest is saved as done")
+  print("police", police, "->", factions:RelationValue("Police"), "crews", crews, "->", factions:RelationValue("Gangster"))
+  assert(factions:RelationValue("Gangster") < crews, "the crews think worse of the hero")
+  shot("quest_street_done.png")
+end)
