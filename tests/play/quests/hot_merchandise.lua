@@ -1,0 +1,79 @@
+-- Hot Merchandise, the phone call that lends a gun: with the city entered at once this scene's call is Sable's.
+-- Answered by touch, it lends the hero the gun drawn as its reward for clearing her rivals off the street; eight fall
+-- to it, the police forget it, the gun goes back, and once he has got away to the car park Sable offers it cheap.
+
+run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profile = { MoneyPlayerInfo = 20000 } },
+  function()
+  enter_city()
+  local manager = quests()
+  local counters = get("PlayerInfoManager")
+  local interactions = get("PlayerInteractionsManager")
+  local source = get("Spontaneous:StartSpontaiousQuest")
+  expect_equal(source.BranchName, "HotMerchandise")
+
+  -- The wait is long: the hero waits on the square, off the roads and away from the docks' crews.
+  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  local phone = get("PhonePanel:PhonePanel")
+  wait_for(function()
+    if reachable("CloseAdvert") then tap("CloseAdvert") end
+    if reachable("No") then
+      print("the hospital's offer, at", game_time(), "with health", get("Hero:Player").Health.Current)
+      tap("No")
+    end
+    return phone.Ringing
+  end, 700)
+  tap("PhonePanel/Call/Answer")
+  wait_for(function() return manager.ActiveQwestCount == 1 end, 3)
+  expect_equal(manager.MarkedQwestName, "HotMerchandise")
+  close_advert()
+  assert(dialog_showing(), "Sable calls")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  assert(manager.MassacreTaskActive, "the massacre begins")
+  local lent = source.RewardWeaponID -- drawn again on answering
+  assert(lent ~= 0, "a gun the hero does not own is drawn")
+  local weapons = get("Hero:WeaponController")
+  local held = weapons.CurrentWeapon
+  print("Sable lends", held and held.Object.Name, "for the reward", lent)
+  assert(held ~= nil, "with the lent gun in hand")
+  shot("quest_hot_lent.png")
+
+  -- Eight passers-by fall to the lent gun, each set down a few steps ahead under the crosshair (set-up). Auto-aim is
+  -- switched off, so that the gun goes where the look pad turns it.
+  tap("AutoAim")
+  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80)) -- back to the square, should the traffic have won
+  wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
+  release(drag("LookPad", { 160, -50 }, 0.3))
+  frames(10)
+  for _ = 1, 8 do
+    shoot_down("templates/city/npc/clerk")
+    frames(10)
+  end
+  wait_for(function() return manager.MarkedTaskIndex == 1 end, 3)
+  read_dialogs()
+  assert(not manager.MassacreTaskActive, "the massacre is over")
+  expect_equal(get("FactionsManager").WantedStars, 0)
+  assert(not weapons.CurrentWeapon or weapons.CurrentWeapon ~= held, "the lent gun goes back")
+
+  -- To the car park on foot. Set-up: the walk across the city is cut short.
+  interactions:TeleportPlayerToPosition(quest_target() + vector(0, 0.3, -8))
+  wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
+  follow_quest(function() return manager.ActiveQwestCount == 0 end, 40)
+  read_dialogs()
+  close_advert()
+
+  -- Sable's offer: the gun for less than the shop asks.
+  wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Buy") end, 5)
+  wait(0.5)
+  shot("quest_hot_offer.png")
+  local money = counters.Money
+  tap("QuestComplete/View/Card/Buttons/Buy")
+  wait_for(function() return (bought_amount(lent) or bought_amount(lent, true) or 0) == 1 end, 3)
+  print("the gun cost", money - counters.Money)
+  assert(counters.Money < money, "paid in money")
+  assert(not reachable("QuestComplete/View/Card/Buttons/Buy"), "the offer is taken once")
+  tap("QuestComplete/View/Card/Buttons/Ok")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+  assert(saved("v1_3_QwestStatus"):find("HotMerchandise"), "the call's quest is saved as done")
+end)
