@@ -133,6 +133,29 @@ function begin_at_ring(name)
   return ring
 end
 
+--- Waits on the square, off the roads, for the phone call of this scene, answers it by touch and reads what the
+--- caller says: the quest `name` then runs. The wait is long; adverts and the hospital's offer are declined meanwhile.
+--- With `picture`, the ringing phone is saved under that name.
+function answer_the_call(name, picture)
+  local manager = quests()
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  local phone = get("PhonePanel:PhonePanel")
+  wait_for(function()
+    if reachable("CloseAdvert") then tap("CloseAdvert") end
+    if reachable("No") then tap("No") end
+    return phone.Ringing
+  end, 700)
+  wait(0.5)
+  if picture then shot(picture) end
+  tap("PhonePanel/Call/Answer")
+  wait_for(function() return manager.ActiveQwestCount == 1 end, 3)
+  expect_equal(manager.MarkedQwestName, name)
+  close_advert()
+  assert(dialog_showing(), "the caller speaks")
+  read_dialogs()
+  wait_for(function() return time_scale() > 0 end, 3)
+end
+
 --- Plays the first quest from its ring to its reward, as a new player does.
 function play_first_patrol()
   local manager = quests()

@@ -11,24 +11,7 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   local source = get("Spontaneous:StartSpontaiousQuest")
   expect_equal(source.BranchName, "HotMerchandise")
 
-  -- The wait is long: the hero waits on the square, off the roads and away from the docks' crews.
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  local phone = get("PhonePanel:PhonePanel")
-  wait_for(function()
-    if reachable("CloseAdvert") then tap("CloseAdvert") end
-    if reachable("No") then
-      print("the hospital's offer, at", game_time(), "with health", get("Hero:Player").Health.Current)
-      tap("No")
-    end
-    return phone.Ringing
-  end, 700)
-  tap("PhonePanel/Call/Answer")
-  wait_for(function() return manager.ActiveQwestCount == 1 end, 3)
-  expect_equal(manager.MarkedQwestName, "HotMerchandise")
-  close_advert()
-  assert(dialog_showing(), "Sable calls")
-  read_dialogs()
-  wait_for(function() return time_scale() > 0 end, 3)
+  answer_the_call("HotMerchandise")
   assert(manager.MassacreTaskActive, "the massacre begins")
   local lent = source.RewardWeaponID -- drawn again on answering
   assert(lent ~= 0, "a gun the hero does not own is drawn")

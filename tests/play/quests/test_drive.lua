@@ -14,19 +14,7 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   expect_equal(source.BranchName, "TestDrive")
   expect_equal(source.RewardCarID, 602) -- the sports car
 
-  -- The wait is long: the hero waits on the square, off the roads and away from the docks' crews.
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  local phone = get("PhonePanel:PhonePanel")
-  wait_for(function()
-    if reachable("CloseAdvert") then tap("CloseAdvert") end
-    return phone.Ringing
-  end, 700)
-  tap("PhonePanel/Call/Answer")
-  wait_for(function() return manager.ActiveQwestCount == 1 end, 3)
-  expect_equal(manager.MarkedQwestName, "TestDrive")
-  close_advert()
-  assert(dialog_showing(), "Milo calls")
-  read_dialogs()
+  answer_the_call("TestDrive")
 
   -- Set-up: the hero is brought to the docks' western street, and walks the yard to Milo by touch. The docks' red
   -- gang is at peace with him for the drive, so that no thug of a crew about the yard beats him down on the way.
