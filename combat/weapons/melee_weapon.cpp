@@ -5,6 +5,7 @@
 #include "character/player/player.h"
 #include "city/entities/entity_manager.h"
 #include "city/factions/factions_manager.h"
+#include "combat/effects/hit_effects.h"
 #include "combat/weapons/struck_entity.h"
 #include "combat/weapons/weapon_controller.h"
 #include "core/game_manager.h"
@@ -214,7 +215,20 @@ void MeleeDamageTrigger::OnTriggerEnter(Collider& other)
     parentWeapon->InflictDamageEvent(parentWeapon, owner, victim, at,
                                      Normalized(victim->Position() + victim->NPCShootVectorOffset() - at), 0);
     parentWeapon->PlayHitSound(at);
+    ShowBlow(*victim, at);
     hitedObjectsList.push_back(victim);
+}
+
+void MeleeDamageTrigger::ShowBlow(const HitEntity& victim, Vector3 at)
+{
+    // A blow lands harder than a bullet: on top of the hit's own spray, flesh splashes and metal throws sparks.
+    if (victim.HitEffect == HitEffectType::Blood) {
+        if (const Ref<BloodSFX> blood = BloodSFX::Instance())
+            blood->Emit(at);
+    } else if (victim.HitEffect == HitEffectType::Sparks) {
+        if (const Ref<SparksSFX> sparks = SparksSFX::Instance())
+            sparks->Emit(at);
+    }
 }
 
 // The attack state.

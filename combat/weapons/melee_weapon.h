@@ -85,6 +85,8 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    /// The blow's own effect at the point struck, after the one that every hit shows.
+    static void ShowBlow(const HitEntity& victim, Vector3 at);
 
     Ref<HitEntity> owner;
     Ref<MeleeWeapon> parentWeapon;

@@ -79,14 +79,16 @@ void UIWeaponHelper::UpdateImage()
 {
     const WeaponSlot* slot = RelatedSlot();
     const bool locked = SlotIsLocked();
+    // The fists' slot holds its weapon by the instance alone, and is no less full for it.
+    const Ref<Weapon> held = !slot ? Ref<Weapon>() : slot->WeaponPrefab ? slot->WeaponPrefab : slot->WeaponInstance;
     Ref<Sprite> picture;
     bool usable = true;
-    if (!slot || !slot->WeaponPrefab) {
+    if (!held) {
         usable = locked;
         const Ref<ShopManager> shop = ShopManager::Instance();
         picture = locked && shop ? shop->ShopIcons.LockedSlotSprite : EmptySlotIcon;
     } else {
-        picture = slot->WeaponPrefab->image;
+        picture = held->image;
     }
     if (Button)
         Button->SetInteractable(usable);

@@ -45,6 +45,13 @@ void PlayerSetuper::TakeOverHud(PlayerSetuperHelper& form, PlayerSetuperHelper& 
         form.WeaponController != defaultForm.WeaponController) {
         form.WeaponController->AmmoText = defaultForm.WeaponController->AmmoText;
         form.WeaponController->WeaponImage = defaultForm.WeaponController->WeaponImage;
+        // A form spawned in play cannot name the catalogue's slot items: each of its slots takes the lock of the
+        // hero's slot of that place and type, so that a slot stays shut in every form until it is bought.
+        std::vector<WeaponSlot>& slots = form.WeaponController->WeaponSet.Slots;
+        const std::vector<WeaponSlot>& own = defaultForm.WeaponController->WeaponSet.Slots;
+        for (size_t i = 0; i < std::min(slots.size(), own.size()); ++i)
+            if (!slots[i].BuyToUnlock && slots[i].WeaponSlotType == own[i].WeaponSlotType)
+                slots[i].BuyToUnlock = own[i].BuyToUnlock;
     }
     const Ref<Player> player = form.PlayerScript;
     const Ref<Player> original = defaultForm.PlayerScript;

@@ -13,12 +13,7 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   wait_for(function() return active("OnGroundControls/ShootRope") end, 3)
 
   open_shop()
-  tap("BONUSES")
-  tap("TitanForm")
-  tap("Buy")
-  tap("Equip")
-  close_shop()
-  wait_for(function() return find("HeroHeavy(Clone)") and active("HeroHeavy(Clone)") end, 3)
+  become_titan()
   wait(2)
   assert(not active("OnGroundControls/ShootRope"), "the titan has no rope to shoot")
   shot("form_powers_titan.png")

@@ -1,7 +1,8 @@
 -- The level and VIP screens, opened from the shop's header. A level bought at level 1 with 1000 experience costs the
 -- 1100 it skips, gives a point and leaves the experience bar at "1000/1210". At level 49 the screen has no card after
 -- the next, and at 50 it shows only the top. At VIP 2 the next card promises +30% money and +60% experience; buying it
--- makes VIP 3 at once, and an item that lacked only VIP 3 no longer shows a requirement.
+-- makes VIP 3 at once, and an item that lacked only VIP 3 no longer shows a requirement. A new level lights the hero
+-- up, and the light goes out by itself once play goes on.
 
 local LEVEL = "LevelPanel/Frame/Content/"
 local VIP = "VipPanel/Frame/Content/"
@@ -27,7 +28,14 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   frames(2)
   assert(sees("1000/1210"), "the experience carries over towards level 3")
   shot("levels-bought.png")
+  assert(active("Hero/LevelUpEffect"), "the hero is lit up for his new level")
   tap("LevelPanel/Frame/Close")
+  close_shop()
+  wait(1)
+  assert(active("Hero/LevelUpEffect"), "the light plays on")
+  assert(get("Hero/LevelUpEffect/Sparks:ParticleSystem").ParticleCount > 0, "with its sparks")
+  shot("levels-hero-lit.png")
+  wait_for(function() return not active("Hero/LevelUpEffect") end, 3)
 end)
 
 run({ scene = "Game", profile = { LvLPlayerInfo = 49, MoneyPlayerInfo = 900000 } }, function()

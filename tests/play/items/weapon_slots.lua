@@ -1,7 +1,8 @@
 -- The weapon slots, by touch. A rifle bought in the shop fits only the main slot and the two universal ones; a universal
 -- slot is locked until bought, and with too few gems its purchase cannot be confirmed. In the main slot the rifle is
 -- saved under that slot's key and its rounds are offered; it is still there after a restart, and taking it off stores
--- nothing in the slot.
+-- nothing in the slot. The titan form keeps the hero's slots: the one he bought is open, the other is still for sale,
+-- and its lock on the weapon panel sells it.
 
 local function usable(slot)
   return get("WeaponSlots/Slots/" .. slot .. ":Button").interactable
@@ -77,4 +78,31 @@ run({ scene = "Game", profile = { GemsPlayerInfo = 40 } }, function()
   wait_for(function() return not active("WeaponSlots") end, 2)
   expect_equal(in_slot(5), 108)
   close_shop()
+end)
+
+run({ scene = "Game", profile = { GemsPlayerInfo = 80 } }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  open_shop()
+  become_titan()
+  local titan = get("HeroHeavy(Clone):WeaponController").WeaponSet.Slots
+  expect_equal(titan[6].BuyToUnlock.Object.Name, "WeaponSlot1") -- Lua counts from 1
+  expect_equal(titan[7].BuyToUnlock.Object.Name, "WeaponSlot2")
+
+  tap("WeaponPanel")
+  wait_for(function() return active("WeaponChoice") end, 2)
+  wait(0.3)
+  local lock = get("ShopManager").ShopIcons.LockedSlotSprite
+  assert(get("WeaponChoice/Row/Slot5/Picture:Image").sprite ~= lock, "the bought slot is open in this form too")
+  expect_equal(get("WeaponChoice/Row/Slot6/Picture:Image").sprite, lock)
+  shot("weapon-slots-titan.png")
+  tap("Slot6")
+  wait_for(function() return active("YesNoDialog/Content") end, 2)
+  wait(0.3)
+  assert(sees("BUY SLOT?"), "the locked slot asks to be bought")
+  tap(PROMPT_YES)
+  wait_for(function() return not active("YesNoDialog/Content") end, 2)
+  expect_equal(get("PlayerInfoManager").Gems, 8)
+  assert(get("WeaponChoice/Row/Slot6/Picture:Image").sprite ~= lock, "bought, the slot opens at once")
+  assert(get("WeaponChoice/Row/Slot6:Button").interactable == false, "and stands empty")
+  tap("WeaponChoice/Close")
 end)

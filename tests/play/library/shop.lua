@@ -31,6 +31,16 @@ function close_shop()
   wait_for(function() return not active("ShopScreen") and reachable("ShopButton") end, 3)
 end
 
+--- From the open shop, buys the titan form, switches it on and goes back to play as the titan.
+function become_titan()
+  tap("BONUSES")
+  tap("TitanForm")
+  tap("Buy")
+  tap("Equip")
+  close_shop()
+  wait_for(function() return find("HeroHeavy(Clone)") and active("HeroHeavy(Clone)") end, 3)
+end
+
 --- Takes a weapon from the weapon panel by its slot, counted from 0 as the panel counts them.
 function choose_weapon(slot)
   tap("WeaponPanel")

@@ -1,6 +1,6 @@
 -- The development city's test aids, from their window: the hero hurt and felled at a tap, help offers without their
--- wait, a dummy that counts the damage it takes, and units moved by one central loop. The tools' window opens beside
--- it, and neither hides the other.
+-- wait, a dummy that counts the damage it takes, units moved by one central loop, and a spray of water thrown up
+-- beside the hero. The tools' window opens beside it, and neither hides the other.
 
 local function aid(button)
   tap("DevToolsButton")
@@ -17,7 +17,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   wait(0.5)
   shot("test_aids.png")
   -- Every button of either window can be touched while both are open.
-  for _, button in ipairs({ "DevHurt", "DevFell", "DevOffersAtOnce", "DevHitDummy", "DevUnits", "DevCopyPose", "DevCopyRig",
+  for _, button in ipairs({ "DevHurt", "DevFell", "DevOffersAtOnce", "DevHitDummy", "DevUnits", "DevSpray", "DevCopyPose", "DevCopyRig",
                             "DevPlaceCrates", "DevDefaultForm", "DevDebugLines", "DevToolsWindow/Frame/Close" }) do
     assert(reachable(button), button .. " is covered")
   end
@@ -51,6 +51,12 @@ run({ scene = "Development", fresh = true, development = true }, function()
   local velocity = get("UpdateBenchmark/Unit1:SimpleUnit").velocity
   wait(1)
   expect_near(distance(unit.Position, from), length(velocity), 0.5)
+
+  aid("DevSpray")
+  local spray = get("WaterSpray")
+  expect_near(spray.Position, vector(-146, 0.5, 16))
+  assert(get("WaterSpray/Droplets:ParticleSystem").ParticleCount > 0, "the water flies")
+  shot("test_aids_spray.png")
 
   aid("DevFell")
   wait_for(function() return get("Hero:Player").currentRagdoll ~= nil end, 2)
