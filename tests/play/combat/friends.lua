@@ -3,12 +3,7 @@
 
 run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 3000 } }, function()
   wait(0.5)
-  open_shop()
-  buy_pistol()
-  close_shop()
-  choose_weapon(2)
-  local weapons = get("Hero:WeaponController")
-  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
+  local weapons = draw_pistol()
 
   local factions = get("FactionsManager")
   local friend = passer_by_under_crosshair(4, "templates/city/npc/docker")

@@ -13,12 +13,7 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
 end)
 
 run({ scene = "Game" }, function()
-  wait_for(function() return not active("Waiting/Panel") end, 10)
-  wait(0.5)
-  local weapons = get("Hero:WeaponController")
-  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
-  choose_weapon(3)
-  expect_equal(weapons.CurrentWeapon.Object.Name, "AssaultRifle(Clone)")
+  local weapons = draw_after_restart(3, "AssaultRifle(Clone)")
 
   -- The climbing power's set-up; the shop front stands to the hero's left.
   local controller = get("Hero:AnimationController")

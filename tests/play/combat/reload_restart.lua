@@ -37,11 +37,6 @@ run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { MoneyPlayerInf
 end)
 
 run({ scene = "Game" }, function()
-  wait_for(function() return not active("Waiting/Panel") end, 10)
-  wait(0.5)
-  local weapons = get("Hero:WeaponController")
-  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
-  choose_weapon(2)
-  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
+  draw_after_restart(2, "Pistol(Clone)")
   wait_for(function() return sees("12 / 36") end, 2)
 end)

@@ -4,12 +4,7 @@
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, function()
   enter_city() -- from the menu, which starts the adverts that the offers need
-  open_shop()
-  buy_pistol()
-  close_shop()
-  choose_weapon(2)
-  local weapons = get("Hero:WeaponController")
-  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
+  local weapons = draw_pistol()
   local hero = get("Hero:Player")
   local armour = get("BodyArmorManager")
   local lessons = get("HardLessons:SuicideAchievment")

@@ -18,6 +18,29 @@ function buy_pistol()
   wait_for(function() return not active("WeaponSlots") end, 2)
 end
 
+--- Buys the pistol from the HUD's shop, goes back to play and draws it; returns the hero's weapon controller.
+function draw_pistol()
+  open_shop()
+  buy_pistol()
+  close_shop()
+  choose_weapon(2)
+  local weapons = get("Hero:WeaponController")
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
+  return weapons
+end
+
+--- After a restart: the hero comes back bare-handed and draws the weapon kept in the panel's slot `index`, whose
+--- object is named `name`; returns his weapon controller.
+function draw_after_restart(index, name)
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  wait(0.5)
+  local weapons = get("Hero:WeaponController")
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
+  choose_weapon(index)
+  expect_equal(weapons.CurrentWeapon.Object.Name, name)
+  return weapons
+end
+
 --- Buys a superpower in the open shop's SUPERPOWERS and puts it on.
 function buy_power(name)
   tap(name)
