@@ -67,8 +67,9 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   set_online(true)
 end)
 
--- Two hours later: one collection pays one hour's gems, and the panel offers no second one.
-run({ scene = "Game", date = "2030-06-15T14:00:05+00:00" }, function()
+-- Two hours later: one collection pays one hour's gems, with no VIP share although the hero is now VIP 3, and the panel
+-- offers no second one.
+run({ scene = "Game", date = "2030-06-15T14:00:05+00:00", profile = { VipLvLPlayerInfo = 3 } }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
   wait(0.5)
   open_property("HarbourGarageMark")
