@@ -117,8 +117,12 @@ public:
 
     void Clear()
     {
-        std::exchange(unnamed, {});
-        std::exchange(files, {});
+        std::vector<std::unique_ptr<Asset>> leaving = std::exchange(unnamed, {});
+        for (auto& [path, asset] : std::exchange(files, {}))
+            leaving.push_back(std::move(asset));
+        // Each hears of it while the others are still there to be looked at.
+        for (const std::unique_ptr<Asset>& asset : leaving)
+            asset->OnUnload();
     }
 
 private:

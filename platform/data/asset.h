@@ -33,6 +33,8 @@ private:
 
     /// Runs once, when the fields are read.
     virtual void OnLoad() {}
+    /// Runs once, when the store lets it go: as the game ends, or when a test unloads everything.
+    virtual void OnUnload() {}
 
     std::string path;
     std::string name;

@@ -150,6 +150,12 @@ void TransformTweaker::Copy(Object& from, Object& to, int& expanded) const
 
 void UpdateContainer::Describe(TypeInfo<UpdateContainer>&) {}
 
+void UpdateContainer::OnUnload()
+{
+    units.clear();
+    Log::Info("ddd");
+}
+
 void UpdateContainer::Register(SimpleUnit& unit)
 {
     if (std::ranges::find(units, Ref<SimpleUnit>(&unit)) == units.end())

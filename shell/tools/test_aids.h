@@ -75,6 +75,9 @@ public:
     const std::vector<Ref<SimpleUnit>>& Units() const { return units; }
 
 private:
+    void OnLoad() override { units.clear(); }
+    void OnUnload() override;
+
     std::vector<Ref<SimpleUnit>> units;
 };
 

@@ -25,6 +25,29 @@ TEST_F(DevToolsTest, TheDamageMeterLogsTheTotalAndThePerSecondOverItsTime)
     EXPECT_TRUE(Logged("Total damage: 30 DPS: 3"));
 }
 
+TEST_F(DevToolsTest, TheUpdateLoopMovesEachRegisteredUnitAndItsListGoesWithTheAsset)
+{
+    Mount("units.json", R"({"type": "UpdateContainer"})");
+    const Ref<UpdateContainer> units = Assets::Load<UpdateContainer>("units");
+    const Ref<Object> unit = Build(R"({"name": "Unit", "SimpleUnit": {"m_Container": "@units"}})");
+    const Ref<Object> resting = Build(R"({"name": "Resting", "SimpleUnit": {"m_Container": "@units"}})");
+    resting->GetComponent<SimpleUnit>()->SetEnabled(false);
+    Make<UpdateManager>("Loop")->m_container = units;
+    ASSERT_EQ(units->Units().size(), 2u);
+
+    const Vector3 velocity = unit->GetComponent<SimpleUnit>()->velocity;
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(unit->Position(), velocity), 0, 0.05f);
+    EXPECT_EQ(resting->Position(), Vector3(0));
+    Destroy(*resting);
+    RunFrames();
+    EXPECT_EQ(units->Units().size(), 1u);
+
+    EXPECT_FALSE(Logged("ddd"));
+    Assets::UnloadAll();
+    EXPECT_TRUE(Logged("ddd"));
+}
+
 /// Target and changeable trees of the same shape: Root/A/B/C, the target's moved to x = 1, 2, 3, 4 by level.
 class TransformTweakerTest : public GameTest {
 protected:

@@ -26,6 +26,7 @@ run({ scene = "Development", fresh = true, development = true, language = "ru" }
   -- A tap on the veil is a tap on the button: it closes the panel as the button does.
   tap(point_of(veil))
   assert(wait_for(function() return not active("CameraPanel") end, 1), "the button under the veil was pressed")
+  expect_equal(sent("U_Tutorial_Done"), 1) -- and the lesson counts as learnt
 
   -- The flight layout: its own stick moves the hero, and its ground button brings the game's panel back.
   open_cameras()

@@ -38,8 +38,16 @@ run({ fresh = true, development = true }, function()
   assert(hero.Stamina < 80, "winded: " .. hero.Stamina)
   cheat("CheatStamina")
   expect_near(hero.Stamina, 100)
+  -- The camera cheats switch the view between one camera and the near and far pair, and back.
+  local view = get("ViewCamera:MultiCamera")
   cheat("CheatCameras")
+  expect_equal(view.ActiveCamerasNumber, 2)
+  assert(active("ViewCamera/FarScreen"), "the far band is drawn behind the near one")
   cheat("CheatOneCamera")
+  expect_equal(view.ActiveCamerasNumber, 1)
+  assert(not active("ViewCamera/FarScreen"), "one camera sees it all")
+  cheat("CheatCameras")
+  expect_equal(view.ActiveCamerasNumber, 2)
   -- For clean pictures of the city the controls can be put away, and they take no touches meanwhile.
   cheat("CheatHideControls")
   expect_equal(get("Controls:WidgetGroup").alpha, 0)
@@ -62,6 +70,43 @@ run({ fresh = true, development = true }, function()
   wait_for(function() return #buttons == 3 and reachable(buttons[2]) end, 3)
   assert(buttons[2].Button.interactable, "level 2 is open")
   assert(not buttons[3].Button.interactable, "level 3 is not")
+end)
+
+-- Moving on: the next task of the quest in hand at a tap, and the hero put down where the map is marked.
+run({ fresh = true, development = true }, function()
+  enter_city()
+  local manager = quests()
+  cheat("CheatNextTask")
+  expect_equal(manager.MarkedQwestName, "") -- with no quest in hand it does nothing
+
+  walk_until(quest_start("FirstPatrol").Position, function() return manager.ActiveQwestCount == 1 end, 40)
+  close_advert()
+  read_dialogs()
+  expect_equal(manager.MarkedQwestName, "FirstPatrol")
+  expect_equal(manager.MarkedTaskIndex, 0)
+  -- The walk to the ledges is skipped: its task is done where he stands, and the talk that follows it moves on to
+  -- the walk to the precinct.
+  local ledges = quest_target()
+  cheat("CheatNextTask")
+  read_dialogs()
+  wait_for(function() return manager.MarkedTaskIndex == 2 end, 2)
+  assert(distance(get("Hero"), ledges) > 10, "he never went to the ledges")
+
+  local hero = get("Hero")
+  open_full_map()
+  local finger = hold({ 640 + 240, 360 - 120 })
+  wait(0.5)
+  release(finger)
+  frames(2)
+  assert(active("UserMark"), "a long press marks the map")
+  local mark = get("UserMark").Position
+  tap("CloseMap")
+  assert(distance(hero.Position, mark) > 20, "the mark is somewhere else")
+  cheat("CheatTeleport")
+  wait(1)
+  local at = hero.Position
+  expect_near(vector(at.x, 0, at.z), vector(mark.x, 0, mark.z), 1)
+  assert(at.y > -1, "he stands on what is under the mark")
 end)
 
 run({ development = true }, function()
