@@ -1,5 +1,5 @@
 -- A player with an assault rifle walks into Scrapjaw's start, declines, comes back for the offer, takes it, fights him in the scrapyard and wins:
--- the boss's bar falls with each hit, the rewards are paid one a second, the complete panel shows and the hero is
+-- the boss's bars, on the HUD and over his head, fall with each hit, the rewards are paid one a second, the complete panel shows and the hero is
 -- back in the city, and the win is counted after a restart.
 
 local start = vector(52, 0.15, -236)
@@ -49,6 +49,18 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   wait(1.5)
   assert(get("Scrapjaw(Clone):StateController").aiActive, "the boss's brain runs")
   shot("mission_arena.png")
+
+  -- The bar over his head hides while he is whole, and shows his health in percent once he is hit, turned to the camera.
+  local overhead = get("Scrapjaw(Clone)/HealthBar:WorldStatBar")
+  assert(not active("Scrapjaw(Clone)/HealthBar/Bar"), "the bar over his head hides while he is whole")
+  fight_boss("Scrapjaw(Clone)", 3)
+  wait_for(function() return active("Scrapjaw(Clone)/HealthBar/Bar") end, 3)
+  local health = get("Scrapjaw(Clone):BossHitEntity").Health
+  local percent = math.floor(health.Current / health.Max * 100 + 0.5)
+  expect_equal(get("Scrapjaw(Clone)/HealthBar/Label:WorldText").text, percent .. "/100")
+  expect_near(get("Scrapjaw(Clone)/HealthBar/Bar/Pivot").LocalScale.x, health.Current / health.Max, 0.01)
+  overhead:UpdateDisplayValue()
+  expect_near(get("Scrapjaw(Clone)/HealthBar").Forward, get("ViewCamera").Forward, 0.01)
 
   -- The hero aims with the look pad, fires bursts and steps aside from the rockets.
   local won = fight_boss("Scrapjaw(Clone)", 150)
