@@ -22,7 +22,7 @@ run({ scene = "CameraStage", fresh = true }, function()
   shot("wall_close.png")
 
   place(walker, 0, -4.8)
-  expect_near(mode.TargetDistance, 0.6, 0.05)
+  expect_near(mode.TargetDistance, 1.0, 0.05) -- never nearer than "MinDistance"
   expect_near(camera.nearClipPlane, 0.07)
 
   place(walker, 12, 0)

@@ -61,6 +61,9 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   player.Stamina = 100
   wait(0.5)
   shot("hero_kick_person.png")
+  -- Kicked from beside a building, the view backs into its wall: it stays over his shoulder, not in his head.
+  local head_room = distance(get("ViewCamera"), hero:find("head"))
+  assert(head_room > 0.85, "the camera keeps clear of his head, " .. head_room)
   local thrown = distance(ragdoll, where)
   assert(thrown > 3, "the kick throws the passer-by, " .. thrown .. " units")
 
