@@ -98,7 +98,7 @@ void Utils::DebugDraw::Sphere(Vector3 position, float scale, Color color, int fr
     if (!chosen)
         chosen = &*std::ranges::min_element(slots, {}, &Slot::timer);
     if (!chosen->sphere) {
-        chosen->sphere = Object::Create("DebugSphere", &GetObject());
+        chosen->sphere = Object::Create("DebugSphere", &Root());
         chosen->sphere->AddComponent<MeshRenderer>([&](MeshRenderer& renderer) {
             renderer.mesh = Assets::Load<Mesh>("shapes/sphere");
             renderer.castsShadows = false;
@@ -113,10 +113,16 @@ void Utils::DebugDraw::Sphere(Vector3 position, float scale, Color color, int fr
     chosen->timer = frames;
 }
 
+Object& Utils::DebugDraw::Root()
+{
+    if (!root)
+        root = Object::Create("Spheres", &GetObject());
+    return *root;
+}
+
 void Utils::DebugDraw::OnFrame()
 {
-    for (const auto& child : GetObject().Children())
-        child->SetActive(Enabled && child->IsActiveSelf());
+    Root().SetActive(Enabled);
     for (Slot& slot : slots) {
         if (!slot.sphere)
             continue;

@@ -22,7 +22,8 @@ public:
 
 namespace Utils {
 
-/// Short-lived spheres for looking at points in play: twenty at most, the oldest reused.
+/// Short-lived spheres for looking at points in play: twenty at most, the oldest reused. All of them show only while
+/// `Enabled` is set.
 class DebugDraw : public Component {
 public:
     static void Describe(TypeInfo<DebugDraw>& type);
@@ -41,7 +42,9 @@ private:
     };
 
     void OnFrame() override;
+    Object& Root();
 
+    Ref<Object> root; ///< holds the spheres; shown while `Enabled`
     std::array<Slot, Slots> slots;
 };
 

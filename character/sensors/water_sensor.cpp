@@ -1,6 +1,7 @@
 #include "character/sensors/water_sensor.h"
 
 #include "camera/screen/underwater_effect.h"
+#include "camera/utils/debug_tools.h"
 #include "character/health/hit_entity.h"
 #include "character/managers/player_die_manager.h"
 #include "character/managers/player_interactions_manager.h"
@@ -278,6 +279,8 @@ void ClimbingSensors::CheckWall(bool& hasWall, bool& shouldClimbToTop)
         BottomPoint && Physics::Raycast({BottomPoint->Position(), forward}, RaycastLength, {HookLayerMask});
     shouldClimbToTop = bottom && !top;
     hasWall = top && bottom;
+    if (DrawDebug)
+        DrawRayOrigins();
     if (!hasWall && prevHasWall) {
         // A missed ray in mid-climb is bridged for a few checks.
         if (timer < maxNoWallTick) {
@@ -289,6 +292,16 @@ void ClimbingSensors::CheckWall(bool& hasWall, bool& shouldClimbToTop)
     }
     prevHasWall = hasWall;
     lastCheckTime = now;
+}
+
+void ClimbingSensors::DrawRayOrigins() const
+{
+    // Spheres of radius 0.1, held for a few frames: the checks come with the physics steps, not every frame.
+    constexpr int heldFrames = 2;
+    const Ref<Utils::DebugDraw> draw = Utils::DebugDraw::Instance();
+    for (const Ref<Object>& origin : {TopPoint, BottomPoint})
+        if (origin)
+            draw->Sphere(origin->Position(), 0.2f, Color::green, heldFrames);
 }
 
 void ClimbingSensors::DisableSensorsForJumpOffTheWall()

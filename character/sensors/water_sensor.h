@@ -165,7 +165,7 @@ public:
     void EnableSensors() { disabled = false; }
 
     float RaycastLength = 1;
-    bool DrawDebug = false;
+    bool DrawDebug = false; ///< shows the rays' origins as debug spheres
     Ref<Object> TopPoint;
     Ref<Object> BottomPoint;
     Ref<Object> playerTransform;
@@ -174,6 +174,9 @@ public:
     float disableTime = 1;
 
 private:
+    /// Green spheres where the two rays start.
+    void DrawRayOrigins() const;
+
     bool prevHasWall = false;
     int timer = 0;
     bool disabled = false;

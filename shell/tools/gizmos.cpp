@@ -1,5 +1,6 @@
 #include "shell/tools/gizmos.h"
 
+#include "camera/utils/debug_tools.h"
 #include "platform/model/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/debug_draw.h"
@@ -87,9 +88,15 @@ void FunctionButtons::OnCreate()
     }
 }
 
+void DebugLinesSwitch::OnCreate()
+{
+    Utils::DebugDraw::Enabled = DebugDraw::IsVisible();
+}
+
 void DebugLinesSwitch::Toggle()
 {
     DebugDraw::SetVisible(!DebugDraw::IsVisible());
+    Utils::DebugDraw::Enabled = DebugDraw::IsVisible();
 }
 
 } // namespace Game

@@ -63,12 +63,15 @@ private:
     void OnCreate() override;
 };
 
-/// Shows the debug lines while enabled.
+/// Shows and hides the debug lines and the debug spheres together.
 class DebugLinesSwitch : public Component {
 public:
     static void Describe(TypeInfo<DebugLinesSwitch>& type) { type.Method("Toggle", &DebugLinesSwitch::Toggle); }
 
     void Toggle();
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Game

@@ -8,14 +8,8 @@ local function open_window()
   wait_for(function() return reachable("DevLookAtOrb") end, 2)
 end
 
-local function close_window()
-  tap("StrangerPanel/Frame/Close")
-  wait_for(function() return not active("StrangerPanel") end, 2)
-end
-
 run({ scene = "Development", fresh = true, development = true }, function()
-  wait_for(function() return reachable("PauseButton") end, 15)
-  settle_in_city()
+  settle_in_development_city()
   local hero = get("Hero")
   local controller = get("Hero:AnimationController")
   local head = hero:find("head")
@@ -34,7 +28,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   assert(controller.lookTarget == nil, "and looks where he goes again")
 
   tap("DevRemote")
-  close_window()
+  close_window("StrangerPanel")
   local from = hero.Position
   local stick = hold("MoveStick")
   drag(stick, { 0, 80 })
@@ -43,7 +37,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   release(stick)
   open_window()
   tap("DevRemote")
-  close_window()
+  close_window("StrangerPanel")
   stick = hold("MoveStick")
   drag(stick, { 0, 80 })
   wait(1)

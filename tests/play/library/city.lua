@@ -66,3 +66,15 @@ function settle_in_city()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   wait(0.3)
 end
+
+--- In the developers' city: waits for its HUD and the settings applied on arrival.
+function settle_in_development_city()
+  wait_for(function() return reachable("PauseButton") end, 15)
+  settle_in_city()
+end
+
+--- Taps a window's close button and waits until it has gone.
+function close_window(window)
+  tap(window .. "/Frame/Close")
+  wait_for(function() return not active(window) end, 2)
+end

@@ -154,7 +154,7 @@ private:
 
     void MarkClassesAddedByCode()
     {
-        const std::regex addition(R"(AddComponent<(?:\w+::)*(\w+)>)");
+        const std::regex addition(R"((?:AddComponent|CreateInstance)<(?:\w+::)*(\w+)>)");
         for (auto entry = fs::recursive_directory_iterator(dataFolder.parent_path()); entry != end(entry); ++entry) {
             const std::string name = entry->path().filename();
             if (entry.depth() == 0 && (name.starts_with('.') || name.starts_with("build") || name == "tests"))
@@ -164,7 +164,8 @@ private:
             std::ifstream source(entry->path());
             std::smatch match;
             for (std::string line; std::getline(source, line);) {
-                if (Contains(line, "AddComponent") && std::regex_search(line, match, addition))
+                if ((Contains(line, "AddComponent") || Contains(line, "CreateInstance")) &&
+                    std::regex_search(line, match, addition))
                     MarkUsed(Types::Find(match.str(1)));
             }
         }
