@@ -27,11 +27,7 @@ end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, function()
   wait(0.5)
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("WallClimb")
-  buy_power("Rope")
-  close_shop()
+  buy_rope()
 
   local controller = get("Hero:AnimationController")
   local rope = get("Hero/Rope:Rope")

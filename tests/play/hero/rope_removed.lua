@@ -3,21 +3,8 @@
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, function()
   wait(0.5)
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("WallClimb")
-  buy_power("Rope")
-  close_shop()
-
-  -- Across the street from a building, the view turned and raised onto its wall.
-  local hero = get("Hero")
-  hero.Position = hero.Position + vector(0, 0, -16)
-  wait(0.5)
-  local pad = hold("OnGroundControls/LookPad")
-  drag(pad, { -250, 110 })
-  release(pad)
-  wait(1)
-  wait_for(function() return reachable("ShootRope") end, 3)
+  buy_rope()
+  local hero = rope_across_the_street()
   local controller = get("Hero:AnimationController")
   tap("ShootRope")
   wait_for(function() return controller.RopeState == 2 end, 1) -- flying to the hook
