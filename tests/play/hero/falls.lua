@@ -1,5 +1,5 @@
--- Falls, by touch: walking off a roof 15 high lands at about 17 a second, which hurts by (v - 10)^2 and knocks the
--- hero down as a ragdoll that gets up where it lay. With superhero landings the same fall costs nothing.
+-- Falls, by touch: walking off a roof 15 high lands at about 17 a second, which hurts by (v - 10)^2 x mass / 75 and
+-- knocks the hero down as a ragdoll that gets up where it lay. With superhero landings the same fall costs nothing.
 
 local function ready()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -22,25 +22,29 @@ local function walk_off_the_roof(hero, controller)
   release(stick)
   local fastest = 0
   local glided = false
+  -- The landing is judged by the fall speed sampled last in the air; what it costs is what health loses as the
+  -- hero lands (a contact on the way down may cost more before).
+  local sampled, before = 0, hero.HealthCurrent
   wait_for(function()
     fastest = math.max(fastest, -get("Hero:RigidBody").Velocity.y)
     glided = glided or controller.IsGliding
-    return hero.Position.y < 1 or hero.currentRagdoll ~= nil
+    if controller.AnimOnGround then return true end
+    sampled, before = math.abs(controller.FallVelocity.y), hero.HealthCurrent
   end, 5)
-  return fastest, glided
+  return fastest, glided, sampled, before - hero.HealthCurrent
 end
 
 run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   local hero, controller = ready()
   local health = hero.HealthCurrent
-  local fastest, glided = walk_off_the_roof(hero, controller)
+  local fastest, glided, sampled, landing_cost = walk_off_the_roof(hero, controller)
   assert(fastest > 15 and fastest < 19, "the landing speed from 15 up, not " .. fastest)
   assert(glided, "a long fall glides")
   wait_for(function() return hero.currentRagdoll ~= nil end, 2)
   shot("hero_fall_ragdoll.png")
   expect_equal(hero.LastDamageType, "Collision")
-  local lost = health - hero.HealthCurrent
-  assert(lost > 35 and lost < 85, "the fall hurts by (v - 10)^2, not " .. lost)
+  assert(sampled > 10, "a landing over the threshold, at " .. sampled)
+  expect_near(landing_cost, (sampled - 10) ^ 2 * get("Hero:RigidBody").mass / 75, 0.01)
   expect_equal(get("ThirdPersonBig:ThirdPersonConfigBIG").CurrentMode, "Ragdoll")
   local lying = hero.currentRagdoll:find("hips").Position
   wait_for(function() return hero.currentRagdoll == nil and get("Hero").IsActive end, 15)
