@@ -12,14 +12,6 @@ local function heroes(button)
   wait(0.2)
 end
 
-local function cameras(button)
-  tap("DevButton", 5)
-  tap("DevCameras", 2)
-  wait_for(function() return reachable(button) end, 2)
-  tap(button)
-  wait_for(function() return not get("CameraManager").InTransition end, 2)
-end
-
 local function followed()
   return get("CameraManager").CameraTarget
 end
@@ -30,8 +22,7 @@ local function yaw(object)
 end
 
 run({ scene = "Development", fresh = true, development = true }, function()
-  wait_for(function() return reachable("PauseButton") end, 15)
-  settle_in_city()
+  settle_in_development_city()
   local hero, walker, commander = get("Hero"), get("Walker"), get("Commander")
   local eye = get("ViewCamera")
 
@@ -55,20 +46,28 @@ run({ scene = "Development", fresh = true, development = true }, function()
   -- mark shows his goal.
   heroes("DevSwitchPlayers")
   assert(followed() == commander, "then the commander")
-  cameras("DevRolePlay")
+  choose_camera("DevRolePlay")
   expect_equal(get("CameraInput:InputManager").InputPreset, "RPG")
   assert(get("Commander:NavMeshAgent").IsOnNavMesh, "he stands on the walkable ground")
   local controller = get("Commander:AIController")
   local start = commander.Position
-  view = eye.Forward
+  -- The stick pushed up and to the side, so that the goal lies along the pavement, clear of the road and the shelter.
+  local ahead, side = eye.Forward, eye.Right
+  local fx, fz, rx, rz = ahead.x, ahead.z, side.x, side.z
+  local fl, rl = math.sqrt(fx * fx + fz * fz), math.sqrt(rx * rx + rz * rz)
+  fx, fz, rx, rz = fx / fl, fz / fl, rx / rl, rz / rl
+  local along = { x = 1, z = 0 }
+  local push = { x = along.x * rx + along.z * rz, y = along.x * fx + along.z * fz }
   stick = hold("MoveStick")
-  drag(stick, { 0, 90 })
+  drag(stick, { push.x * 90, push.y * 90 })
   wait(0.1)
   release(stick)
   local goal = controller.Goal
   print(string.format("the goal is %.1f m ahead", distance(goal, start)))
   expect_near(distance(goal, start), 10, 0.3)
-  assert(((goal.x - start.x) * view.x + (goal.z - start.z) * view.z) / distance(goal, start) > 0.8, "along the view")
+  local way = vector(fx * push.y + rx * push.x, 0, fz * push.y + rz * push.x)
+  assert(((goal.x - start.x) * way.x + (goal.z - start.z) * way.z) / (distance(goal, start) * length(way)) > 0.95,
+         "where the stick points, taken along the view")
   assert(active("CommanderMark"), "the goal is marked")
   local pulse = {}
   for i = 1, 6 do pulse[i] = get("CommanderMark:RTSProjector").Fov; wait(0.15) end
@@ -76,9 +75,9 @@ run({ scene = "Development", fresh = true, development = true }, function()
   print(string.format("the mark pulsed between %.1f and %.1f degrees", low, high))
   assert(high - low > 10 and high <= 70.01 and low >= 34.99, "the mark pulses between its fields of view")
   shot("demo_commander_goal.png")
-  wait(2)
-  print(string.format("he went %.1f m towards it", 10 - distance(commander.Position, goal)))
-  assert(distance(commander.Position, goal) < 6, "he walks towards the goal")
+  assert(wait_for(function() return distance(commander.Position, goal) < 1 end, 10), "he walks to the goal, now "
+         .. distance(commander.Position, goal) .. " m from it")
+  wait_for(function() return not active("CommanderMark") end, 2)
 
   -- A zombie rises in front of him; tapped under the strategy view, he goes for it and strikes from within reach.
   tap("DevButton", 5)
@@ -92,7 +91,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   local zombie = find_all("Zombie(Clone):Zombie")[1] or find_all("CaveWorm(Clone):CaveWorm")[1]
   assert(zombie, "a zombie rose")
   wait(0.3)
-  cameras("DevStrategy")
+  choose_camera("DevStrategy")
   wait(0.5)
   local seen = get("ViewCamera:Camera"):WorldToScreenPoint(zombie.Object.Position + vector(0, 0.9, 0))
   print(string.format("the zombie is at %.0f, %.0f on screen", seen.x, seen.y))
@@ -126,7 +125,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   expect_equal(get("CameraManager").currMode.Type, "ThirdPersonBig")
 
   -- The mouse through the scripted scheme: a right-button drag orbits the view.
-  cameras("DevOrbit")
+  choose_camera("DevOrbit")
   heroes("DevSchemeMouse")
   expect_equal(get("CameraInput:InputManager").InputPreset, "Custom")
   local before = yaw(eye)

@@ -2,14 +2,6 @@
 -- wheel and slides over the map, an orbit round what the screen's middle shows, the hero's own eyes, free flight on
 -- the keys, and back to the game's camera.
 
-local function choose(button)
-  tap("DevButton", 5)
-  tap("DevCameras", 2)
-  wait_for(function() return reachable(button) end, 2)
-  tap(button)
-  wait_for(function() return not get("CameraManager").InTransition end, 2)
-end
-
 local function mode()
   return get("CameraManager").currMode
 end
@@ -23,12 +15,11 @@ local function shown_parts(hero)
 end
 
 run({ scene = "Development", fresh = true, development = true, draw = false }, function()
-  wait_for(function() return reachable("PauseButton") end, 15)
-  settle_in_city()
+  settle_in_development_city()
   local eye = get("ViewCamera")
   local hero = get("Hero")
 
-  choose("DevStrategy")
+  choose_camera("DevStrategy")
   expect_equal(mode().Type, "RTS")
   expect_equal(get("CameraInput:InputManager").InputPreset, "RTS")
   local strategy = get("Strategy:RTSCameraMode")
@@ -52,7 +43,7 @@ run({ scene = "Development", fresh = true, development = true, draw = false }, f
   wait(0.2)
   assert(not lens.orthographic, "O again gives the perspective back")
 
-  choose("DevOrbit")
+  choose_camera("DevOrbit")
   expect_equal(mode().Type, "Orbit")
   local orbit = get("Orbit:OrbitCameraMode")
   local pivot = orbit.Pivot
@@ -63,27 +54,27 @@ run({ scene = "Development", fresh = true, development = true, draw = false }, f
 
   local dressed = shown_parts(hero)
   assert(dressed > 0)
-  choose("DevFirstPerson")
+  choose_camera("DevFirstPerson")
   expect_equal(mode().Type, "FPS")
   expect_near(eye.Position, hero.Position + vector(0, 1.65, 0), 0.3)
   expect_equal(shown_parts(hero), 0)
   shot("camera_first_person.png")
 
-  choose("DevFreeFlight")
+  choose_camera("DevFreeFlight")
   expect_equal(mode().Type, "Debug")
   local at = eye.Position
   key("W", 0.5)
   assert(distance(eye.Position, at) > 5, "W flies the camera forward")
 
-  choose("DevShopView")
+  choose_camera("DevShopView")
   expect_equal(mode().Type, "Shop")
 
   -- The sketch filter draws the city in pencil, and a second press takes it away.
   local sketch = get("ViewCamera:PostEffectDrawingCrosshatch")
-  choose("DevCrosshatch")
+  choose_camera("DevCrosshatch")
   assert(sketch.enabled, "the crosshatch filter is on")
   shot("camera_crosshatch.png")
-  choose("DevCrosshatch")
+  choose_camera("DevCrosshatch")
   assert(not sketch.enabled, "the crosshatch filter is off again")
   tap("DevButton", 5)
   tap("DevCameras", 2)
@@ -93,7 +84,7 @@ run({ scene = "Development", fresh = true, development = true, draw = false }, f
   tap("DevTuning")
   assert(active("CameraTuning"), "the live tuning window opens")
 
-  choose("DevGameCamera")
+  choose_camera("DevGameCamera")
   expect_equal(mode().Type, "ThirdPersonBig")
   expect_equal(get("CameraInput:InputManager").InputPreset, "ThirdPerson")
   expect_equal(shown_parts(hero), dressed)

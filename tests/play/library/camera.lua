@@ -12,3 +12,12 @@ function view_movement(count)
   end
   return moved
 end
+
+--- In the developers' city, taps a button of the Cameras window and waits out the blend it starts.
+function choose_camera(button)
+  tap("DevButton", 5)
+  tap("DevCameras", 2)
+  wait_for(function() return reachable(button) end, 2)
+  tap(button)
+  wait_for(function() return not get("CameraManager").InTransition end, 2)
+end
