@@ -29,6 +29,9 @@ void RealFixedJoint::OnStart()
         forearmLength = Distance(Forearm->Position(), Hand->Position());
     }
     armLength = upperArmLength + forearmLength;
+    firstShoulder = GetObject().LocalRotation();
+    if (Forearm)
+        firstForearm = Forearm->LocalRotation();
 }
 
 void RealFixedJoint::OnDestroy()
@@ -46,10 +49,26 @@ void RealFixedJoint::AimAtTarget(Object& bone, const Object& child)
     bone.SetRotation(armRotation->Rotation());
 }
 
+void RealFixedJoint::StartFromTheAnimatedPose()
+{
+    if (solved && GetObject().LocalRotation() == solvedShoulder && Forearm->LocalRotation() == solvedForearm) {
+        GetObject().SetLocalRotation(firstShoulder);
+        Forearm->SetLocalRotation(firstForearm);
+    }
+}
+
+void RealFixedJoint::RememberSolvedPose()
+{
+    solvedShoulder = GetObject().LocalRotation();
+    solvedForearm = Forearm->LocalRotation();
+    solved = true;
+}
+
 void RealFixedJoint::OnLateFrame()
 {
     if (!Forearm || !Hand || !Target || !armIK || armLength <= 0)
         return;
+    StartFromTheAnimatedPose();
     Object& shoulder = GetObject();
     const Quaternion shoulderPose = shoulder.Rotation();
     const Quaternion forearmPose = Forearm->Rotation();
@@ -68,6 +87,7 @@ void RealFixedJoint::OnLateFrame()
         // Too near to bend towards: the upper arm points at the target and the elbow is left as it is.
         if (RooTransform)
             RooTransform->SetRotation(rootPose);
+        RememberSolvedPose();
         return;
     }
     shoulder.RotateAround(shoulder.Position(), shoulder.Forward(), -shoulderAngle);
@@ -81,6 +101,7 @@ void RealFixedJoint::OnLateFrame()
     shoulder.SetEulerAngles(shoulder.EulerAngles() + HandOfsetRotation);
     if (RooTransform)
         RooTransform->SetRotation(rootPose);
+    RememberSolvedPose();
 }
 
 } // namespace Game

@@ -5,7 +5,8 @@
 namespace Game {
 
 /// A two-bone arm solver on an upper-arm bone: after each frame's animation it bends shoulder and elbow so that the
-/// hand reaches `Target`, blended over the clip by `Transition`. A rider holding handlebars uses it.
+/// hand reaches `Target`, blended over the clip by `Transition`. A rider holding handlebars uses it. On an arm that
+/// nothing animates, each frame starts again from the pose the arm had at first, so the offsets do not pile up.
 class RealFixedJoint : public Component {
 public:
     static void Describe(TypeInfo<RealFixedJoint>& type);
@@ -32,12 +33,18 @@ private:
     /// Turns `bone` so that it points from itself at the target, keeping its twist: its own pointer first aims along
     /// the bone to `child`, then at the target, and the bone takes the pointer's turn.
     void AimAtTarget(Object& bone, const Object& child);
+    /// Puts an arm that no animation has moved since the last solve back in its first pose.
+    void StartFromTheAnimatedPose();
+    void RememberSolvedPose();
 
     Ref<Object> armIK;
     Ref<Object> armRotation;
     float upperArmLength = 0;
     float forearmLength = 0;
     float armLength = 0;
+    Quaternion firstShoulder, firstForearm;   ///< local rotations when first run
+    Quaternion solvedShoulder, solvedForearm; ///< local rotations the last solve left
+    bool solved = false;
 };
 
 } // namespace Game

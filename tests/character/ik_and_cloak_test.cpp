@@ -52,6 +52,32 @@ TEST_F(ArmSolverTest, ATargetTooCloseOnlyAimsTheUpperArmAndRestoresTheRoot)
     EXPECT_NEAR(along.z, -std::sin(Radians(30)), 1e-3);
 }
 
+TEST_F(ArmSolverTest, AnArmNothingAnimatesHoldsItsSolvedPoseFrameAfterFrame)
+{
+    // The offsets are added to every solve; without an animation to start it afresh they would pile up.
+    joint->ForearmOfsetRotation = {0, 0, 20};
+    joint->HandOfsetRotation = {0, 0, 10};
+    joint->elbowAngle = 30;
+    RunFrames(1);
+    const Vector3 hand = Find("Root/Shoulder/Elbow/Hand").Position();
+    const Quaternion forearm = Find("Root/Shoulder/Elbow").Rotation();
+    RunFrames(30);
+    EXPECT_LT(Distance(Find("Root/Shoulder/Elbow/Hand").Position(), hand), 1e-4f);
+    EXPECT_GT(std::abs(Dot(Find("Root/Shoulder/Elbow").Rotation(), forearm)), 1 - 1e-6f);
+
+    // A pose that an animation writes every frame is the one solved from, every frame alike.
+    std::vector<Vector3> hands;
+    for (int frame = 0; frame < 5; ++frame) {
+        Find("Root/Shoulder").SetLocalRotation(AngleAxis(40, Axis::forward));
+        Find("Root/Shoulder/Elbow").SetLocalRotation(AngleAxis(-20, Axis::forward));
+        RunFrames(1);
+        hands.push_back(Find("Root/Shoulder/Elbow/Hand").Position());
+    }
+    EXPECT_GT(Distance(hands.front(), hand), 1e-3f) << "solved from the animated pose, not the first one";
+    for (const Vector3& each : hands)
+        EXPECT_LT(Distance(each, hands.front()), 1e-4f);
+}
+
 using AttachmentTest = GameTest;
 
 TEST_F(AttachmentTest, AResetCloakRestsForItsFramesAndStartsOnTheNext)

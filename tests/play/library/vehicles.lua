@@ -42,3 +42,17 @@ function get_into_parked(template, name)
   wait_for(function() return interactions.inVehicle end, 8)
   return vehicle
 end
+
+--- A motorbike from its pool at `at`, standing across the hero's way, with a civilian rider seated on it. Returns the
+--- bike and the rider.
+function ridden_motorbike(at)
+  local hero = get("Hero")
+  local pool = get("PoolManager")
+  local yaw = math.atan(hero.Forward.x, hero.Forward.z) + math.pi / 2
+  local across = { 0, math.sin(yaw / 2), 0, math.cos(yaw / 2) }
+  local bike = pool:GetFromPool("@templates/vehicles/motorbike", at + vector(0, 0.1, 0), across):find("DrivableMotorcycle")
+  local rider = pool:GetFromPool("@templates/vehicles/drivers/civilian", bike.Position, across)
+  rider:SeatIn(bike)
+  bike:ConstraintsSetup(true)
+  return bike, rider
+end

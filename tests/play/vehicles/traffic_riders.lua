@@ -14,14 +14,7 @@ run({ scene = "Game", fresh = true }, function()
 
   -- A rider stopped at the kerb beside the hero, who punches him.
   local hero = get("Hero")
-  local pool = get("PoolManager")
-  local at = hero.Position + hero.Forward * 1.0
-  local yaw = math.atan(hero.Forward.x, hero.Forward.z) + math.pi / 2 -- across the hero's way
-  local across = { 0, math.sin(yaw / 2), 0, math.cos(yaw / 2) }
-  local bike = pool:GetFromPool("@templates/vehicles/motorbike", at + vector(0, 0.1, 0), across):find("DrivableMotorcycle")
-  local rider = pool:GetFromPool("@templates/vehicles/drivers/civilian", bike.Position, across)
-  rider:SeatIn(bike)
-  bike:ConstraintsSetup(true)
+  local bike, rider = ridden_motorbike(hero.Position + hero.Forward * 1.0)
   wait(1)
   assert(rider.HaveDriver and bike.HasDummyDriver, "a rider sits on the motorbike")
   shot("vehicles_motorbike_rider.png")
