@@ -1,16 +1,24 @@
 #include "camera/utils/cursor_locking.h"
 
-#include "platform/input/devices.h"
-
 namespace Game {
 
 REGISTER_CLASS(CursorLocking, Component);
 
-void CursorLocking::Describe(TypeInfo<CursorLocking>&) {}
+void CursorLocking::Describe(TypeInfo<CursorLocking>& type)
+{
+    type.Field("LockKey", &CursorLocking::LockKey)
+        .Field("UnlockKey", &CursorLocking::UnlockKey)
+        .Property("IsLocked", [](const CursorLocking&) { return IsLocked; });
+}
 
 void CursorLocking::OnFrame()
 {
     IsLocked = Devices::PointerCaptured();
+    // A free pointer is a shown one: the host shows it whenever it is not captured.
+    if (LockKey != Key::None && Devices::KeyDown(LockKey))
+        Devices::SetPointerCaptured(true);
+    if (UnlockKey != Key::None && Devices::KeyDown(UnlockKey))
+        Devices::SetPointerCaptured(false);
 }
 
 } // namespace Game

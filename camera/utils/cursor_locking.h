@@ -1,16 +1,20 @@
 #pragma once
 
 #include "core/game.h"
+#include "platform/input/devices.h"
 
 namespace Game {
 
-/// Tells the input layer whether the pointer is captured for mouse look.
+/// Captures the pointer for mouse look at one key and frees it at another, and tells the input layer which it is.
 class CursorLocking : public Component {
 public:
     static void Describe(TypeInfo<CursorLocking>& type);
 
     /// Whether the pointer is captured now.
     static inline bool IsLocked = false;
+
+    Key LockKey = Key::None;   ///< captures and hides the pointer
+    Key UnlockKey = Key::None; ///< frees and shows it
 
 private:
     void OnFrame() override;
