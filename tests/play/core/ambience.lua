@@ -24,19 +24,12 @@ local function place(where)
   wait(0.2)
 end
 
-local function set_volume(row, cell)
-  local cells = get("SettingsPanel"):find(row .. "/Cells")
-  local list = { cells:find("Cell") }
-  for _, copy in ipairs(cells:find_all("Cell(Clone)")) do list[#list + 1] = copy end
-  tap(point_of(list[cell]))
-end
-
 run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true } },
   function()
     clear_menu_prompts()
     tap("MainPanel/Buttons/Settings", 3)
-    set_volume("SoundRow", 5)
-    set_volume("MusicRow", 5)
+    set_volume("SettingsPanel", "SoundRow", 5)
+    set_volume("SettingsPanel", "MusicRow", 5)
     expect_equal(saved("v1_3_SoundVolume"), '{"$content":0.5,"$type":"System.Double"}')
     expect_equal(saved("v1_3_MusicVolume"), '{"$content":0.5,"$type":"System.Single"}')
   end)

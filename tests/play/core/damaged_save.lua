@@ -1,5 +1,6 @@
 -- No saved value, however damaged, keeps the game from starting: a malformed look sensitivity is replaced by its
--- default. A new game takes the progress, a stat upgrade with it, but keeps the device's settings.
+-- default. A new game takes the progress, a stat upgrade with it, but keeps the device's settings, the sound volume
+-- set on the settings' slider among them.
 
 run({ fresh = true, language = "ru", saves = { PrivacyPolicyAcceptedKey = 1, v1_3_cameraSensitivity = "{\"$content\": 1.7," },
       profile = { PerformanceDetected = true, QualityLevel = 3, UpgradePointsPlayerInfo = 1,
@@ -17,7 +18,13 @@ run({ fresh = true, language = "ru", saves = { PrivacyPolicyAcceptedKey = 1, v1_
   wait(0.5)
   tap("UpgradeScreen/Content/Rows/Row(Clone)/Raise")
   expect_equal(profile("Health"), 1)
-  set_profile("SoundVolume", 0.3, "System.Double")
+  key("Escape")
+  wait_for(function() return not active("UpgradeScreen") end, 2)
+  tap("PauseButton", 3)
+  tap("PausePanel/Buttons/Settings", 3)
+  wait_for(function() return reachable(get("GameSettings"):find("SoundRow/Cells")) end, 3)
+  set_volume("GameSettings", "SoundRow", 3)
+  expect_near(profile("SoundVolume"), 0.3, 0.0001)
 end)
 
 run(function()

@@ -1,5 +1,6 @@
 -- On a German phone the game speaks English; the settings' drop-down offers the automatic choice, English and
--- Russian. Russian changes the labels at once and is kept; the automatic choice brings English back.
+-- Russian. Russian changes the labels at once, those hidden when they are shown, and is kept; the automatic choice
+-- brings English back.
 
 local function open_language()
   tap("Settings", 3)
@@ -22,6 +23,11 @@ run({ fresh = true, language = "de", saves = { PrivacyPolicyAcceptedKey = 1 },
   assert(sees("Язык"), "the visible labels are Russian at once")
   expect_equal(saved("v1_3_LocalizationCurrentLanguage"), '{"$content":"Ru","$type":"Managers.Localization.LanguageType"}')
   shot("language_russian.png")
+  -- A panel that was hidden while the language changed speaks Russian when it opens.
+  key("Escape")
+  tap("Авторы", 3)
+  assert(wait_for(function() return sees("Музыка на радио") end, 3), "the hidden labels are Russian when shown")
+  assert(not sees("Music on the radio"))
 end)
 
 run({ language = "de" }, function()

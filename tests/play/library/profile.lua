@@ -42,3 +42,11 @@ function bought_amount(id, in_gems)
     if profile(table .. "Keys" .. i) == id then return profile(table .. "Values" .. i) end
   end
 end
+
+--- Taps the `cell`th step (from 1) of a volume row, such as "SoundRow", of the settings open in `panel`.
+function set_volume(panel, row, cell)
+  local cells = get(panel):find(row .. "/Cells")
+  local list = { cells:find("Cell") }
+  for _, copy in ipairs(cells:find_all("Cell(Clone)")) do list[#list + 1] = copy end
+  tap(point_of(list[cell]))
+end
