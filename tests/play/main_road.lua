@@ -32,52 +32,82 @@ local function steering_wheel()
   return self
 end
 
+--- Under fire, a player heals when hurt: the health-kit button, which opens the shop on the kits while none is owned,
+--- where he buys two.
+local function patch_up()
+  if get("Hero:Player").HealthCurrent > 50 or not reachable("HealthKitButton") then return end
+  tap("HealthKitButton")
+  frames(20)
+  if active("ShopScreen") then
+    wait(0.6)
+    tap("HealthKit")
+    tap("Buy")
+    wait(0.3)
+    tap("Buy")
+    wait(0.3)
+    close_shop()
+    tap("HealthKitButton")
+  end
+end
+
+--- A vehicle standing in the car's way within `reach` units ahead, or nil.
+local function in_the_way(car, reach)
+  local forward = car.Forward
+  for _, other in ipairs(find_all("DrivableVehicle")) do
+    local to = other.Position - car.Position
+    local ahead, aside = to.x * forward.x + to.z * forward.z, math.abs(to.x * forward.z - to.z * forward.x)
+    if active(other) and ahead > 1 and ahead < reach and aside < 2.6 and other.Speed < 5 then return other end
+  end
+end
+
 --- Drives the hero's car through the points in turn on the car's touch controls: the steering wheel turned by a
---- thumb, the gas and brake pedals held by the other, slowing for the turns and backing off whatever it runs into.
+--- thumb, the gas and brake pedals held by the other, slowing for the turns, pulling out round whatever stands in the
+--- lane, and backing off whatever it runs into.
 local function drive_through(body, points)
   local car = body.Object
   local wheel = steering_wheel()
-  local pedal, stuck = nil, 0
-  local function press(new)
-    if pedal ~= new then
-      if pedal then release(pedal) end
-      pedal = new and hold(new)
-    end
-  end
-  local pressed
-  local function pedals(new)
-    if pressed ~= new then
-      press(new)
-      pressed = new
+  local finger, held, stuck = nil, nil, 0
+  local function pedal(new) -- the pedal under the thumb, if any
+    if held ~= new then
+      if finger then release(finger) end
+      finger, held = new and hold(new), new
     end
   end
   for i, point in ipairs(points) do
     local deadline = now() + 60
     while true do
       local to = point - car.Position
-      local off = math.deg(math.atan(to.x, to.z) - math.atan(car.Forward.x, car.Forward.z))
-      off = (off + 540) % 360 - 180
       local left = length(vector(to.x, 0, to.z))
       if left < 5 then break end
       assert(now() < deadline, "the car is lost on the way to point " .. i)
+      local aim, limit = point, (left < 35) and 18 or 45
+      local blocker = left > 12 and in_the_way(car, 14)
+      if blocker then -- out into the other lane, past its left side
+        aim = blocker.Position - car.Right * 3.4 + car.Forward * 4
+        limit = 15
+      end
+      to = aim - car.Position
+      local off = math.deg(math.atan(to.x, to.z) - math.atan(car.Forward.x, car.Forward.z))
+      off = (off + 540) % 360 - 180
       wheel.to(math.max(-1, math.min(1, off / 25)))
-      local limit = (left < 35 or math.abs(off) > 30) and 18 or 45
-      pedals(body.Speed < limit - 3 and "Gas" or body.Speed > limit + 5 and "Brake" or nil)
+      if math.abs(off) > 30 then limit = 18 end
+      pedal(body.Speed < limit - 3 and "Gas" or body.Speed > limit + 5 and "Brake" or nil)
       frames(3)
-      stuck = pressed == "Gas" and body.Speed < 1 and stuck + 1 or 0
+      patch_up()
+      stuck = held == "Gas" and body.Speed < 1 and stuck + 1 or 0
       if stuck > 20 then -- against a post or a car: back off with the wheel the other way
         wheel.to(off > 0 and -1 or 1)
-        pedals("Brake")
+        pedal("Brake")
         wait(1.5)
-        pedals(nil)
+        pedal(nil)
         stuck = 0
       end
     end
   end
   wheel.to(0)
-  pedals("Brake")
+  pedal("Brake")
   wait_for(function() return body.Speed < 2 end, 10)
-  pedals(nil)
+  pedal(nil)
   wheel.release()
 end
 
@@ -94,39 +124,53 @@ local function step_towards(where)
   frames(10)
 end
 
---- Runs towards a point, or after someone who flees, the stick pushed that way and the sprint button held for a
---- moment.
-local function run_after(target)
-  local hero, eye = get("Hero:Player"), get("ViewCamera")
-  local to = (target.Position or target) - hero.Position
-  local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
-  local stick = drag("MoveStick", { math.sin(turn) * 70, math.cos(turn) * 70 }, 0.1)
-  local sprint = hold("Sprint")
-  wait(0.8)
-  release(sprint)
-  release(stick)
-  frames(5)
-end
-
---- Turns the camera by swipes on the look pad, as a player lines up a shot, until auto-aim holds the target.
-local function aim_at(target, tries)
+--- The turn of the view, in degrees of yaw and pitch, that brings the crosshair onto a point.
+local function aim_error(point)
   local eye, aim = get("ViewCamera"), get("TargetManager")
   local size = { 1280, 720 }
   local focal = size[2] / 2 / math.tan(math.rad(eye.fieldOfView) / 2)
   local rest = aim.CurrCrosshairPosition
-  local rest_yaw = math.deg(math.atan(rest.x - size[1] / 2, focal))
-  local rest_pitch = math.deg(math.atan(rest.y - size[2] / 2, focal))
-  for _ = 1, tries or 8 do
+  local to = point - eye.Position
+  local yaw = math.deg(math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z))
+  yaw = (yaw + 540) % 360 - 180 - math.deg(math.atan(rest.x - size[1] / 2, focal))
+  local pitch = math.deg(math.atan(to.y, math.sqrt(to.x ^ 2 + to.z ^ 2)) -
+    math.atan(eye.Forward.y, math.sqrt(eye.Forward.x ^ 2 + eye.Forward.z ^ 2)))
+  return yaw, pitch - math.deg(math.atan(rest.y - size[2] / 2, focal))
+end
+
+local PIXELS_PER_DEGREE = 1280 / 270 -- a swipe across the screen turns the view by 270 degrees
+
+--- Turns the camera by swipes on the look pad, as a player lines up a shot, until auto-aim holds the target.
+local function aim_at(target)
+  local aim = get("TargetManager")
+  for _ = 1, 8 do
     if aim.AutoAimTarget and distance(aim.AutoAimTarget, target.Object) < 0.1 then return true end
-    local to = target.Position + vector(0, 1.1, 0) - eye.Position
-    local yaw = math.deg(math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z))
-    yaw = (yaw + 540) % 360 - 180 - rest_yaw
-    local pitch = math.deg(math.atan(to.y, math.sqrt(to.x ^ 2 + to.z ^ 2)) -
-      math.atan(eye.Forward.y, math.sqrt(eye.Forward.x ^ 2 + eye.Forward.z ^ 2))) - rest_pitch
-    release(drag("LookPad", { yaw * 1280 / 270, pitch * 1280 / 270 }, 0.1))
+    local yaw, pitch = aim_error(target.Position + vector(0, 1.1, 0))
+    release(drag("LookPad", { yaw * PIXELS_PER_DEGREE, pitch * PIXELS_PER_DEGREE }, 0.1))
     wait(0.15)
   end
   return false
+end
+
+--- Holds the fire button, the finger on it keeping `target` under the crosshair as he moves, while the other thumb
+--- runs the hero after him, until he falls or `seconds` pass; `meanwhile` is called every frame. Returns whether he
+--- fell.
+local function shoot_down(target, seconds, meanwhile)
+  local hero = get("Hero:Player")
+  local function fallen() return target.Dead or not active(target) end -- the dead go back to their pool at once
+  local fire, legs = hold("Fire"), thumb_on_stick()
+  local deadline = now() + seconds
+  while not fallen() and now() < deadline do
+    local yaw, pitch = aim_error(target.Position + vector(0, 1.1, 0))
+    drag(fire, { yaw * PIXELS_PER_DEGREE * 0.6, pitch * PIXELS_PER_DEGREE * 0.6 }, 1 / 60)
+    legs.towards(distance(target, hero) > 7 and target.Position or nil)
+    if meanwhile then meanwhile() end
+    frames(1)
+  end
+  local fell = fallen()
+  release(fire)
+  legs.release()
+  return fell
 end
 
 -- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
@@ -246,23 +290,8 @@ run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_
       end
     end
   end
-  -- Shot at, a passer-by runs: the player lines him up again on the look pad between bursts.
-  local aim = get("TargetManager")
-  local deadline = now() + 30
-  while not victim.Dead and now() < deadline do
-    if distance(victim, hero) > 12 then
-      run_after(victim)
-    elseif aim_at(victim, 4) then
-      local fire = hold("Fire")
-      for _ = 1, 90 do
-        if victim.Dead or not (aim.AutoAimTarget and distance(aim.AutoAimTarget, victim.Object) < 0.1) then break end
-        frames(1)
-        watch_patrol()
-      end
-      release(fire)
-    end
-  end
-  assert(victim.Dead, "the passer-by is shot dead")
+  -- Shot at, a passer-by runs; he is caught in a moment, for the police forget the first shot 20 s on.
+  assert(shoot_down(victim, 15, watch_patrol), "the passer-by is shot dead")
   frames(2)
   shot(SHOTS .. "4_shot.png")
   expect_equal(count("RagdollMark"), 1)
@@ -298,19 +327,14 @@ run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_
   wait(1)
   shot(SHOTS .. "5_police.png")
 
-  -- The hero takes a car parked at the kerb of the boulevard and drives round the block to the north-west.
+  -- The officer who got out opens fire, and the hero makes off in the patrol car he left, round a block.
   local interactions = get("PlayerInteractionsManager")
-  interactions:TeleportPlayerToPosition(vector(-133, 0.3, 7))
-  wait(1)
-  local body = get("PoolManager"):GetFromPool("@templates/vehicles/saloon", vector(-136, 0.3, 4),
-    { 0, -0.7071, 0, 0.7071 }):find("DrivableCar")
-  local car = body.Object
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.sitInVehicle end, 10)
+  local car = patrol.Object
+  while not car:find("DrivableCar") do car = car.Parent end
+  local body = walk_up_and_get_in(car, patch_up)
   shot(SHOTS .. "6_in_car.png")
   local start = car.Position
-  drive_through(body, { vector(-199, 0, 4), vector(-199, 0, 99), vector(-101, 0, 99), vector(-101, 0, 4),
-    vector(-140, 0, 4) })
+  drive_through(body, round_the_block(car))
   assert(distance(car, start) < 10, "round the block and back")
   shot(SHOTS .. "6_round.png")
   tap("GetOutButton", 6)
