@@ -49,7 +49,8 @@ const Layout& GroundLayout()
                                 {int(Surface::Sand), 8},
                                 {int(Surface::Plaza), 8},
                                 {int(Surface::Helipad), 16},
-                                {int(Surface::Concrete), 8}},
+                                {int(Surface::Concrete), 8},
+                                {int(Surface::YardEdge), 1.5f}},
                                groundPixelsPerMetre,
                                32};
     return layout;
@@ -115,6 +116,17 @@ public:
                 Color& pixel = image.At(x, y);
                 const float a = pixel.a;
                 pixel = (pixel * grain.At(x, y - bottom)).WithAlpha(a);
+            }
+    }
+    /// Shades each pixel of the band by the factor that `shade` gives for its place in metres.
+    void Shade(const std::function<float(Vector2)>& shade)
+    {
+        for (int y = bottom; y < top; ++y)
+            for (int x = 0; x < image.Width(); ++x) {
+                Color& pixel = image.At(x, y);
+                pixel = Palette::Shade(pixel, shade({(static_cast<float>(x) + 0.5f) / scale,
+                                                     (static_cast<float>(y - bottom) + 0.5f) / scale}))
+                            .WithAlpha(pixel.a);
             }
     }
     /// Copies the band's edge rows into its padding.
@@ -188,9 +200,18 @@ void PaintGrass(Painter p)
 void PaintSand(Painter p)
 {
     p.Fill(Palette::sand);
-    for (float y = 0.5f; y < p.Height(); y += 1.3f)
-        p.Box(0, y, p.Width(), 0.08f, Palette::Shade(Palette::sand, 0.93f));
-    p.Grain(0.1f, 0.8f, 7);
+    // Wind ripples: soft crests that wander, thin out and gather in drifts. Every term repeats with the band both ways,
+    // so that the strips of the beach run on into each other without a seam.
+    const float width = p.Width(), height = p.Height();
+    p.Shade([=](Vector2 at) {
+        const float u = at.x / width * glm::two_pi<float>(), v = at.y / height * glm::two_pi<float>();
+        const float wander = 0.45f * std::sin(3 * u + v) + 0.2f * std::sin(8 * u + 2 * v + 1.3f);
+        const float crest = std::pow(0.5f + 0.5f * std::sin(7 * v + 5 * wander), 3.0f);
+        const float drift = 0.5f + 0.5f * std::sin(2 * u + std::sin(v) * 1.5f) * std::sin(u + 2 * v + 0.7f);
+        return 1.0f - 0.07f * crest * drift + 0.03f * drift;
+    });
+    p.Grain(0.08f, 1.6f, 7);
+    p.Grain(0.05f, 0.25f, 12);
 }
 
 void PaintPlaza(Painter p)
@@ -214,6 +235,17 @@ void PaintConcrete(Painter p)
     p.Fill(Color::Hex(0x9d9a94));
     p.Boxes(0, 4, 0, 0.06f, p.Height(), Color::Hex(0x85827c));
     p.Box(0, 4, p.Width(), 0.06f, Color::Hex(0x85827c));
+    p.Grain(0.14f, 1.0f, 10);
+}
+
+/// Where a yard meets the pavement: a row of kerb stones, then a painted line, the rest the yard's concrete.
+void PaintYardEdge(Painter p)
+{
+    p.Fill(Color::Hex(0x9d9a94));
+    for (float x = 0; x < p.Width(); x += 0.8f)
+        p.Box(x + 0.03f, 0.03f, 0.74f, 0.3f, Palette::Shade(Color::Hex(0xbab5ac), 1.0f + 0.05f * std::sin(x * 5.3f)));
+    p.Box(0, 0.36f, p.Width(), 0.05f, Color::Hex(0x85827c));
+    p.Box(0, 0.62f, p.Width(), 0.12f, Palette::Shade(Palette::yellow, 0.9f));
     p.Grain(0.14f, 1.0f, 10);
 }
 
@@ -397,7 +429,8 @@ Image GroundAtlas()
                            {Surface::Sand, PaintSand},
                            {Surface::Plaza, PaintPlaza},
                            {Surface::Helipad, PaintHelipad},
-                           {Surface::Concrete, PaintConcrete}});
+                           {Surface::Concrete, PaintConcrete},
+                           {Surface::YardEdge, PaintYardEdge}});
 }
 
 Image FacadeAtlas()

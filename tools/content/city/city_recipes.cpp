@@ -234,6 +234,7 @@ Image MapPicture()
             color = piece.corners[0].y < seaLevel ? Color::Hex(0x86cbd9) : Color::Hex(0xf0dca8);
             break;
         case Surface::Concrete:
+        case Surface::YardEdge:
         case Surface::Helipad:
             color = Color::Hex(0xc4c2bc);
             break;

@@ -96,6 +96,30 @@ void Lay(Plan& plan, const Rect& area, Surface surface, const std::optional<Rect
     }
 }
 
+/// A concrete yard whose edges end in a row of kerb stones and a painted line rather than straight against the
+/// pavement. The four edge strips meet in mitred corners, so that the stones and the line turn round them.
+void LayYard(Plan& plan, const Rect& area)
+{
+    constexpr float edge = 1.5f; ///< the edge's texture band across
+    Lay(plan, Rect::FromMinMax(area.Min() + Vector2(edge), area.Max() - Vector2(edge)), Surface::Concrete);
+    const Vector2 min = area.Min(), max = area.Max();
+    const auto strip = [&](std::array<Vector2, 4> corners, bool alongZ, bool outerOnFarSide) {
+        GroundPiece piece = Flat(Rect::FromMinMax(min, max), groundTop, Surface::YardEdge, alongZ);
+        const float from = alongZ ? (outerOnFarSide ? max.x - edge : min.x) : (outerOnFarSide ? max.y - edge : min.y);
+        for (int i = 0; i < 4; ++i) {
+            piece.corners[i] = {corners[i].x, groundTop, corners[i].y};
+            const float across = (alongZ ? corners[i].x : corners[i].y) - from;
+            piece.uv[i] = {alongZ ? corners[i].y : corners[i].x, outerOnFarSide ? edge - across : across};
+        }
+        plan.ground.push_back(piece);
+    };
+    // Clockwise from above, as Flat lays them.
+    strip({min, min + Vector2(edge), Vector2(max.x - edge, min.y + edge), Vector2(max.x, min.y)}, false, false);
+    strip({Vector2(min.x + edge, max.y - edge), Vector2(min.x, max.y), max, max - Vector2(edge)}, false, true);
+    strip({min, Vector2(min.x, max.y), Vector2(min.x + edge, max.y - edge), min + Vector2(edge)}, true, false);
+    strip({Vector2(max.x - edge, min.y + edge), max - Vector2(edge), max, Vector2(max.x, min.y)}, true, true);
+}
+
 /// Stairs down to a metro station under the street, in a pit running north from `area`'s south edge.
 void MetroStairs(Plan& plan, const Rect& pit)
 {
@@ -526,7 +550,7 @@ private:
     void Docks()
     {
         const Rect& r = inner();
-        Lay(plan, r, Surface::Concrete);
+        LayYard(plan, r);
         static constexpr std::array<Color, 6> boxes{Palette::red,    Palette::blue,  Palette::teal,
                                                     Palette::orange, Palette::olive, Palette::yellow};
         const auto stack = [&](Vector2 at, int rows, int columns) {
@@ -695,25 +719,67 @@ private:
             Shore(Rect::FromMinMax({r.x, r.y + 30}, r.Max()));
             return;
         }
-        Lay(plan, r, Surface::Concrete);
+        LayYard(plan, r);
         // The fence along the yard's edge on the city's side.
         if (site.streetSouth)
             for (float x = r.x; x < r.Max().x; x += 10)
                 Prop(PropKind::Fence, {x + 5, groundTop, r.y + 0.3f}, 0, Vector3(10, 1, 1));
+        // A guard tower over the corner by the city.
+        Prop(PropKind::Watchtower, {r.x + 4, groundTop, r.y + 4}, 0);
         if (Is(150, 350)) {
             plan.ground.push_back(Flat(Rect::FromMinMax({r.x + 10, r.y + 14}, {r.x + 26, r.y + 30}), groundTop + 0.03f,
                                        Surface::Helipad, false));
             Place("Helipad", {r.x + 18, r.y + 22}, 0);
+            for (const Vector2& corner : {Vector2(8, 12), Vector2(28, 12), Vector2(28, 32), Vector2(8, 32)})
+                Prop(PropKind::Lamp, {r.x + corner.x, groundTop, r.y + corner.y}, corner.y < 20 ? 0 : 180);
             Add(Box({r.x + 40, r.y + 10}, {r.x + 80, r.y + 40}, 12, Facade::Warehouse, Palette::olive,
                     District::Military));
+            Supplies({r.x + 42, r.y + 50}, 6);
+            Supplies({r.x + 4, r.y + 44}, 3);
+            Sandbags({r.x + 18, r.y + 46}, 0);
+            Sandbags({r.x + 33, r.y + 7}, 180);
+            Prop(PropKind::Antenna, {r.x + 86, groundTop, r.y + 44}, 0, Vector3(1.4f));
             return;
         }
         if (Is(250, 350) || Is(350, 350)) {
             Add(Box({r.x + 6, r.y + 10}, {r.x + 36, r.y + 22}, 8, Facade::Plain, Palette::olive, District::Military));
             Add(Box({r.x + 6, r.y + 34}, {r.x + 36, r.y + 46}, 8, Facade::Plain, Palette::olive, District::Military));
+            // The parade ground between the barracks and the depot, lit from its edges.
+            for (float z = r.y + 8; z < r.y + 50; z += 14)
+                Prop(PropKind::Lamp, {r.x + 42, groundTop, z}, 90);
+            Supplies({r.x + 52, r.y + 10}, 5);
+            Sandbags({r.x + 60, r.y + 38}, 0);
+            Sandbags({r.x + 60, r.y + 46}, 90);
             return;
         }
         Add(Box({r.x + 6, r.y + 6}, {r.Max().x - 6, r.y + 26}, 15, Facade::Office, Palette::olive, District::Military));
+        Supplies({r.x + 12, r.y + 34}, std::max(2, static_cast<int>((r.width - 24) / 3.2f)));
+        Sandbags({r.Max().x - 14, r.y + 50}, 0);
+    }
+
+    /// A depot of olive and sand containers, `columns` side by side, some stacked.
+    void Supplies(Vector2 at, int columns)
+    {
+        for (int a = 0; a < columns; ++a) {
+            const int tiers = random.Range(1, 3);
+            for (int t = 0; t < tiers; ++t)
+                Prop(PropKind::Container,
+                     {at.x + static_cast<float>(a) * 3.2f, groundTop + static_cast<float>(t) * 2.6f, at.y + 3}, 0,
+                     Vector3(1), random.Chance(0.7f) ? Palette::olive : Palette::sand);
+        }
+    }
+
+    /// A post of sandbags: a wall with a shorter one at each end, open towards +z turned by `yaw`.
+    void Sandbags(Vector2 at, float yaw)
+    {
+        const Quaternion turn = Euler(0, yaw, 0);
+        const auto put = [&](Vector3 offset, float angle, float length) {
+            Prop(PropKind::Sandbags, Vector3(at.x, groundTop, at.y) + turn * offset, yaw + angle,
+                 Vector3(length, 1, 1));
+        };
+        put({0, 0, 0}, 0, 5);
+        put({-2.7f, 0, 1.3f}, 90, 2.5f);
+        put({2.7f, 0, 1.3f}, 90, 2.5f);
     }
 
     static float BeachHeight(float z)

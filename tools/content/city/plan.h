@@ -24,7 +24,7 @@ inline constexpr float beachWest = -400;
 inline constexpr float beachEast = 200;
 
 /// What the ground is made of, which decides its texture and its navigation area.
-enum class Surface { Road, Carriageway, Zebra, Asphalt, Pavement, Grass, Sand, Plaza, Helipad, Concrete };
+enum class Surface { Road, Carriageway, Zebra, Asphalt, Pavement, Grass, Sand, Plaza, Helipad, Concrete, YardEdge };
 
 /// A flat convex quad of ground, raised from its bottom to its corners. `uv` are metres along and across, mapped
 /// onto the surface's band of the ground texture.
@@ -92,6 +92,8 @@ enum class PropKind {
     Barrier,
     Planter,
     Ship,
+    Sandbags,
+    Watchtower,
 };
 
 struct Prop {

@@ -120,16 +120,21 @@ Mesh Hedge(float length)
         .PaintGradient(Palette::Shade(Palette::green, 0.7f), Palette::green);
 }
 
+/// A railing of posts and rails braced across each bay, open enough to see what it keeps.
 Mesh Fence(float length)
 {
+    constexpr float bay = 2.5f;
     Mesh fence;
-    for (float x = -length / 2; x <= length / 2 + 0.01f; x += 2.5f)
+    for (float x = -length / 2; x <= length / 2 + 0.01f; x += bay) {
         fence += Cylinder(0.05f, 2.4f, 6).Move({x, 0, 0});
-    fence += Beam({-length / 2, 2.3f, 0}, {length / 2, 2.3f, 0}, 0.06f);
-    fence += Beam({-length / 2, 0.2f, 0}, {length / 2, 0.2f, 0}, 0.06f);
-    fence.Paint(Palette::steel, Finish::metal);
-    fence += Box({length, 1.9f, 0.02f}).Move({0, 1.25f, 0}).Paint(Palette::Shade(Palette::steel, 1.2f));
-    return fence;
+        if (x + bay <= length / 2 + 0.01f) {
+            fence += Beam({x, 0.2f, 0}, {x + bay, 2.3f, 0}, 0.025f);
+            fence += Beam({x, 2.3f, 0}, {x + bay, 0.2f, 0}, 0.025f);
+        }
+    }
+    for (const float y : {0.2f, 1.25f, 2.3f})
+        fence += Beam({-length / 2, y, 0}, {length / 2, y, 0}, 0.05f);
+    return fence.Paint(Palette::steel, Finish::metal);
 }
 
 Mesh Bollard()
@@ -204,6 +209,45 @@ Mesh Barrier()
     arm.Paint(Palette::white);
     arm.PaintFaces([](Vector3 centre, Vector3) { return static_cast<int>(centre.x + 10) % 2 == 0; }, Palette::red);
     return barrier + arm;
+}
+
+/// A wall of sandbags `length` long, three courses laid half a bag apart.
+Mesh Sandbags(float length)
+{
+    constexpr float bag = 0.62f;
+    Mesh wall;
+    for (int course = 0; course < 3; ++course) {
+        const float shift = course % 2 ? bag / 2 : 0;
+        for (float x = -length / 2 + bag / 2 + shift; x < length / 2 - bag / 2 + 0.01f; x += bag)
+            wall += Box({bag - 0.04f, 0.24f, 0.42f - 0.05f * static_cast<float>(course)}, 0.09f)
+                        .Move({x, 0.12f + 0.22f * static_cast<float>(course), 0})
+                        .Paint(Palette::Shade(Palette::sand, course % 2 ? 0.72f : 0.8f));
+    }
+    return wall;
+}
+
+/// A guard tower: four legs, a cabin with windows all round and a flat roof over it.
+Mesh Watchtower()
+{
+    constexpr float floorHeight = 6, half = 1.4f;
+    Mesh tower;
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+        tower += Beam({corner.x * (half + 0.3f), 0, corner.y * (half + 0.3f)},
+                      {corner.x * half, floorHeight, corner.y * half}, 0.14f);
+    tower += Beam({-half - 0.15f, 2.8f, -half - 0.15f}, {half + 0.15f, 2.8f, half + 0.15f}, 0.07f);
+    tower += Beam({half + 0.15f, 2.8f, -half - 0.15f}, {-half - 0.15f, 2.8f, half + 0.15f}, 0.07f);
+    tower.Paint(Palette::Shade(Palette::olive, 0.7f), Finish::metal);
+    tower += Box({2 * half + 0.4f, 0.25f, 2 * half + 0.4f}).Move({0, floorHeight, 0}).Paint(Palette::charcoal);
+    tower += Box({2 * half, 1.1f, 2 * half}, 0.04f).Move({0, floorHeight + 0.67f, 0}).Paint(Palette::olive);
+    tower += Box({2 * half - 0.1f, 0.9f, 2 * half - 0.1f}).Move({0, floorHeight + 1.67f, 0}).Paint(Palette::ink);
+    for (const Vector2& corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+        tower += Box({0.12f, 0.9f, 0.12f})
+                     .Move({corner.x * (half - 0.06f), floorHeight + 1.67f, corner.y * (half - 0.06f)})
+                     .Paint(Palette::olive);
+    tower +=
+        Box({2 * half + 0.8f, 0.22f, 2 * half + 0.8f}, 0.06f).Move({0, floorHeight + 2.23f, 0}).Paint(Palette::olive);
+    tower += Cylinder(0.18f, 0.3f, 8).Move({0, floorHeight + 2.34f, half}).Paint(Palette::cream, Finish::lamp);
+    return tower;
 }
 
 Mesh Ship(Color hull)
@@ -322,6 +366,10 @@ std::optional<Bounds> ColliderOf(const Prop& prop)
         return Bounds{{0, 0.35f, 0}, {0.45f, 0.7f, 0.45f}};
     case PropKind::Barrier:
         return Bounds{{-3.8f, 0.55f, 0}, {0.5f, 1.1f, 0.5f}};
+    case PropKind::Sandbags:
+        return Bounds{{0, 0.35f, 0}, {prop.size.x, 0.7f, 0.45f}};
+    case PropKind::Watchtower:
+        return Bounds{{0, 4.4f, 0}, {3.4f, 8.8f, 3.4f}};
     default:
         return std::nullopt;
     }
@@ -415,6 +463,12 @@ void AddProp(const Prop& prop, Mesh& painted, Mesh& textured, std::vector<Bounds
         break;
     case PropKind::Ship:
         mesh = Ship(prop.color);
+        break;
+    case PropKind::Sandbags:
+        mesh = Sandbags(prop.size.x);
+        break;
+    case PropKind::Watchtower:
+        mesh = Watchtower();
         break;
     case PropKind::Container:
         panel = Container(prop.color);
