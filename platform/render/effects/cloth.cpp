@@ -23,7 +23,7 @@ std::vector<Cloth*>& EnabledCloths()
     return Immortal<std::vector<Cloth*>>();
 }
 
-const PhaseHook advanceCloths(Phase::Effects, &Cloth::AdvanceAll);
+const PhaseHook advanceCloths(Phase::Effects, [] { Cloth::AdvanceAll(); });
 
 } // namespace
 
@@ -44,8 +44,13 @@ void Cloth::Describe(TypeInfo<Cloth>& type)
 
 void Cloth::AdvanceAll()
 {
+    AdvanceAll(Time::Delta());
+}
+
+void Cloth::AdvanceAll(float seconds)
+{
     for (Cloth* cloth : EnabledCloths())
-        Guarded(cloth, [&] { cloth->Advance(Time::Delta()); });
+        Guarded(cloth, [&] { cloth->Advance(seconds); });
 }
 
 void Cloth::OnEnable()

@@ -20,8 +20,10 @@ class Cloth : public Component {
 public:
     static void Describe(TypeInfo<Cloth>& type);
 
-    /// Moves every enabled cloth on, once the frame's poses are final.
+    /// Moves every enabled cloth on by the frame's time, once the frame's poses are final.
     static void AdvanceAll();
+    /// Moves every enabled cloth on by `seconds`, for a tool that poses bones without running frames.
+    static void AdvanceAll(float seconds);
 
     float slack = 1.6f; ///< units
     float airDrag = 3;  ///< how quickly the air slows it, per second

@@ -8,6 +8,7 @@
 #include "platform/data/content_files.h"
 #include "platform/data/json.h"
 #include "platform/host/window.h"
+#include "platform/render/effects/cloth.h"
 #include "platform/render/photograph.h"
 #include "platform/scene/scenes.h"
 
@@ -71,28 +72,61 @@ Bitmap ModelSheet(Object& model)
     return Strip(views);
 }
 
+/// Plays the clip on the model from a little before its start, carried along by its travel, so that its cloth hangs
+/// and streams as it would in play, and stops at each frame to hand `take` the frame and how far the model has come.
+void PlayThrough(Object& model, const AnimationClip& clip, const std::function<void(int, Vector3)>& take)
+{
+    constexpr float step = 1.0f / 60, lead = 1.5f; // seconds
+    for (const Ref<Cloth>& cloth : model.GetComponentsInChildren<Cloth>()) {
+        cloth->SetEnabled(false); // starts again from the skinned pose
+        cloth->SetEnabled(true);
+    }
+    const float length = clip.Length();
+    const auto travel = [&](float time) {
+        const double from = clip.Loops() ? -lead / length : 0, to = std::max(time, clip.Loops() ? -lead : 0) / length;
+        return clip.TravelBetween(from, to).offset;
+    };
+    const auto show = [&](float time) {
+        Pose(model, clip, clip.Loops() ? length * (time / length - std::floor(time / length)) : std::max(time, 0.0f));
+        model.SetPosition(travel(time));
+    };
+    float time = -lead;
+    for (int frame = 0; frame < framesOfAClip; ++frame) {
+        const float until = length * static_cast<float>(frame) / framesOfAClip;
+        for (; time < until - step / 2; time += step) {
+            show(time);
+            Cloth::AdvanceAll(step);
+        }
+        show(until);
+        Cloth::AdvanceAll(until - time + step);
+        time = until + step;
+        take(frame, model.Position());
+    }
+    model.SetPosition({});
+}
+
 Bitmap ClipSheet(Object& model, const AnimationClip& clip)
 {
     // One framing for every frame, so that the body's rise and fall shows against the edges.
-    const auto at = [&](int frame) { return clip.Length() * static_cast<float>(frame) / framesOfAClip; };
     std::optional<Bounds> framing;
-    for (int frame = 0; frame < framesOfAClip; ++frame) {
-        Pose(model, clip, at(frame));
-        const Bounds drawn = DrawnBounds(model);
+    PlayThrough(model, clip, [&](int, Vector3 travelled) {
+        Bounds drawn = DrawnBounds(model);
+        drawn.center -= travelled;
         if (framing)
             framing->Encapsulate(drawn);
         else
             framing = drawn;
-    }
+    });
     std::optional<Bitmap> sheet;
     for (const float yaw : clipYaws) {
         std::vector<Bitmap> frames;
-        for (int frame = 0; frame < framesOfAClip; ++frame) {
-            Pose(model, clip, at(frame));
+        PlayThrough(model, clip, [&](int, Vector3 travelled) {
+            Bounds shifted = *framing;
+            shifted.center += travelled;
             frames.push_back(Photograph(
                 model,
-                {.width = 256, .height = 384, .yaw = yaw, .pitch = 8, .framing = framing, .background = backdrop}));
-        }
+                {.width = 256, .height = 384, .yaw = yaw, .pitch = 8, .framing = shifted, .background = backdrop}));
+        });
         sheet = sheet ? Stacked(*sheet, Strip(frames)) : Strip(frames);
     }
     return *sheet;
@@ -129,4 +163,5 @@ const Command sheet("sheet", "MODEL [CLIP] - draws a model from four sides, or a
                     DrawSheet);
 
 } // namespace
+
 } // namespace Content
