@@ -97,27 +97,25 @@ void Lay(Plan& plan, const Rect& area, Surface surface, const std::optional<Rect
 }
 
 /// A concrete yard whose edges end in a row of kerb stones and a painted line rather than straight against the
-/// pavement. The four edge strips meet in mitred corners, so that the stones and the line turn round them.
+/// pavement. Each side's strip runs between plain corners, so that the texture runs on across every join.
 void LayYard(Plan& plan, const Rect& area)
 {
     constexpr float edge = 1.5f; ///< the edge's texture band across
-    Lay(plan, Rect::FromMinMax(area.Min() + Vector2(edge), area.Max() - Vector2(edge)), Surface::Concrete);
     const Vector2 min = area.Min(), max = area.Max();
-    const auto strip = [&](std::array<Vector2, 4> corners, bool alongZ, bool outerOnFarSide) {
-        GroundPiece piece = Flat(Rect::FromMinMax(min, max), groundTop, Surface::YardEdge, alongZ);
-        const float from = alongZ ? (outerOnFarSide ? max.x - edge : min.x) : (outerOnFarSide ? max.y - edge : min.y);
-        for (int i = 0; i < 4; ++i) {
-            piece.corners[i] = {corners[i].x, groundTop, corners[i].y};
-            const float across = (alongZ ? corners[i].x : corners[i].y) - from;
-            piece.uv[i] = {alongZ ? corners[i].y : corners[i].x, outerOnFarSide ? edge - across : across};
-        }
+    Lay(plan, Rect::FromMinMax(min + Vector2(edge), max - Vector2(edge)), Surface::Concrete);
+    const auto strip = [&](Vector2 from, Vector2 to, bool alongZ, bool outerOnFarSide) {
+        GroundPiece piece = Flat(Rect::FromMinMax(from, to), groundTop, Surface::YardEdge, alongZ);
+        if (outerOnFarSide)
+            for (Vector2& uv : piece.uv)
+                uv.y = edge - uv.y;
         plan.ground.push_back(piece);
     };
-    // Clockwise from above, as Flat lays them.
-    strip({min, min + Vector2(edge), Vector2(max.x - edge, min.y + edge), Vector2(max.x, min.y)}, false, false);
-    strip({Vector2(min.x + edge, max.y - edge), Vector2(min.x, max.y), max, max - Vector2(edge)}, false, true);
-    strip({min, Vector2(min.x, max.y), Vector2(min.x + edge, max.y - edge), min + Vector2(edge)}, true, false);
-    strip({Vector2(max.x - edge, min.y + edge), max - Vector2(edge), max, Vector2(max.x, min.y)}, true, true);
+    strip({min.x + edge, min.y}, {max.x - edge, min.y + edge}, false, false);
+    strip({min.x + edge, max.y - edge}, {max.x - edge, max.y}, false, true);
+    strip({min.x, min.y + edge}, {min.x + edge, max.y - edge}, true, false);
+    strip({max.x - edge, min.y + edge}, {max.x, max.y - edge}, true, true);
+    for (const Vector2& corner : {min, Vector2(max.x - edge, min.y), max - Vector2(edge), Vector2(min.x, max.y - edge)})
+        Lay(plan, Rect{corner.x, corner.y, edge, edge}, Surface::Concrete);
 }
 
 /// Stairs down to a metro station under the street, in a pit running north from `area`'s south edge.
