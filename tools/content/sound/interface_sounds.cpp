@@ -8,9 +8,14 @@
 namespace Content::Sound {
 namespace {
 
+/// A light knock on a small bar: a tone that drops onto its pitch, the bar's first overtone dying faster, and the
+/// tick of the touch.
 Signal Tap(float pitch)
 {
-    return Sine(0.07f, Glide(pitch * 1.5f, pitch, 0.006f)).Strike().Layer(Burst(0.012f, pitch * 4, 1), 0.35f);
+    return Sine(0.07f, Glide(pitch * 1.5f, pitch, 0.006f))
+        .Strike()
+        .Layer(Sine(0.035f, pitch * 2.76f).Strike(), 0.45f)
+        .Layer(Burst(0.014f, pitch * 4, 1), 0.6f);
 }
 
 Signal Chime(std::string_view notes, float gap)
