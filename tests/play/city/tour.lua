@@ -11,6 +11,7 @@ local views = {
   { "roof", { -150, 30, 22 }, { 12, 70, 0 } },
   { "roof_down", { -150, 34, 22 }, { 35, 250, 0 } }, -- the shadows that roof tanks and units cast
   { "air_100", { -120, 100, -260 }, { 25, 40, 0 } },
+  { "air_100_sunward", { 250, 100, 180 }, { 26, 228, 0 } }, -- the towers' long shadows, beyond the fine ones
 }
 
 run({ scene = "CityTour", draw = true }, function()
