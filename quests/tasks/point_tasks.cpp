@@ -309,6 +309,12 @@ void StealAVehicleTask::GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle)
 
 // Taking the phone-call quest's car.
 
+CheckAVehicleTast::~CheckAVehicleTast()
+{
+    if (StartSpontaiousQuest::HasInstance())
+        StartSpontaiousQuest::Instance()->StopWaitingForCar();
+}
+
 void CheckAVehicleTast::Fields(QwestFields& fields)
 {
     BaseTask::Fields(fields);
@@ -332,8 +338,8 @@ void CheckAVehicleTast::TaskStart()
         if (const Ref<Object> car = source->questCar) {
             if (const Ref<DrivableVehicle> vehicle = car->GetComponent<DrivableVehicle>())
                 questVehicleFromTaskname = EnumName(ModelOf(*vehicle));
-            // The arrow, the map and the route lead to the car.
-            Target = car;
+            CarPlaced(car);
+            source->WaitForCar(carSpawnPoint, [this](Ref<Object> placed) { CarPlaced(std::move(placed)); });
         }
     }
     Object& searches = SearchProcessing::MakeSearchObject(searchGo, "CheckAVehicleTast");
@@ -344,8 +350,24 @@ void CheckAVehicleTast::TaskStart()
     BaseTask::TaskStart();
 }
 
+void CheckAVehicleTast::CarPlaced(Ref<Object> car)
+{
+    if (car) {
+        Target = car;
+        return;
+    }
+    if (!carSpot)
+        carSpot = Object::Create("QuestCarSpot");
+    carSpot->SetPosition(carSpawnPoint);
+    Target = carSpot;
+}
+
 void CheckAVehicleTast::Finished(bool onSucces)
 {
+    if (StartSpontaiousQuest::HasInstance())
+        StartSpontaiousQuest::Instance()->StopWaitingForCar();
+    if (carSpot)
+        Destroy(std::exchange(carSpot, nullptr));
     SearchProcessing::DestroySearchObject(searchGo);
     BaseTask::Finished(onSucces);
 }

@@ -119,6 +119,7 @@ protected:
 /// Get into the phone-call quest's car, which is placed nearby for it.
 class CheckAVehicleTast : public BaseTask {
 public:
+    ~CheckAVehicleTast() override;
     std::string TypeName() const override { return TaggedName("CheckAVehicleTast"); }
     void Fields(QwestFields& fields) override;
     void TaskStart() override;
@@ -131,9 +132,13 @@ public:
     Vector3 carSpawnPoint;
 
 private:
+    /// The arrow and the map lead to the car, or to where it will stand again while the city has taken it away.
+    void CarPlaced(Ref<Object> car);
+
     std::string questVehicleFromTaskname;
     std::string neededVehicleName;
     Ref<Object> searchGo;
+    Ref<Object> carSpot;
 };
 
 /// Moves the player at once; the quest waits when the teleport is refused.

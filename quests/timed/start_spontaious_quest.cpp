@@ -1,6 +1,7 @@
 #include "quests/timed/start_spontaious_quest.h"
 
 #include "core/pools/pool_manager.h"
+#include "core/sectors/sector_manager.h"
 #include "items/catalogue/game_item.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
@@ -125,14 +126,46 @@ void StartSpontaiousQuest::SummonCar(Vector3 position)
         Log::Error("The phone-call quest's car is no vehicle of the shop");
         return;
     }
-    questCar = PoolManager::Instance()->GetFromPool(car->VehiclePrefab, position);
+    const Ref<Object> placed = PoolManager::Instance()->GetFromPool(car->VehiclePrefab, position);
+    questCar = placed;
+    if (!placed)
+        return;
+    // Taken back by the city while still the quest's, it is forgotten, lest a later hiding take a car of the traffic.
+    PoolManager::Instance()->AddBeforeReturnEvent(placed, this, [this, placed] {
+        if (questCar != placed)
+            return;
+        questCar = nullptr;
+        if (carWatcher)
+            carWatcher(nullptr);
+    });
 }
 
 void StartSpontaiousQuest::HideTheCar()
 {
-    if (questCar && PoolManager::HasInstance())
-        PoolManager::Instance()->ReturnToPool(questCar);
-    questCar = nullptr;
+    const Ref<Object> car = std::exchange(questCar, nullptr);
+    if (car && PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(car);
+}
+
+void StartSpontaiousQuest::WaitForCar(Vector3 spot, std::function<void(Ref<Object>)> told)
+{
+    carSpot = spot;
+    carWatcher = std::move(told);
+}
+
+void StartSpontaiousQuest::StopWaitingForCar()
+{
+    carWatcher = nullptr;
+}
+
+void StartSpontaiousQuest::OnFrame()
+{
+    if (!carWatcher || questCar || !SectorManager::HasInstance() ||
+        !SectorManager::Instance()->IsInActiveSector(carSpot))
+        return;
+    SummonCar(carSpot);
+    if (questCar && carWatcher)
+        carWatcher(questCar);
 }
 
 std::vector<Ref<GameItem>> StartSpontaiousQuest::takeAGameItemArray(const std::vector<Ref<Object>>& transforms)

@@ -22,6 +22,11 @@ public:
     static Ref<GameItem> takeRandomItemFromArray(const std::vector<Ref<GameItem>>& items);
     void SummonCar(Vector3 position);
     void HideTheCar();
+    /// While a task waits for the player to take the car: the city takes a car left far from the player back, so the
+    /// car is put at `spot` again once the spot is near him. `told` hears of each car placed, and of none when the
+    /// car is taken away.
+    void WaitForCar(Vector3 spot, std::function<void(Ref<Object>)> told);
+    void StopWaitingForCar();
     static std::vector<Ref<GameItem>> takeAGameItemArray(const std::vector<Ref<Object>>& transforms);
     /// Gives the branch up when a reward that its buy-item quests offer is missing.
     void DeactivateSpontatiousQuestInCaseIfItemIsBought();
@@ -42,6 +47,10 @@ public:
 private:
     void OnCreate() override { ClaimInstance(); }
     void OnStart() override;
+    void OnFrame() override;
+
+    Vector3 carSpot;
+    std::function<void(Ref<Object>)> carWatcher;
 };
 
 /// Rings the phone at most once a scene, when chance and the quests allow.

@@ -1,7 +1,8 @@
 -- Test Drive, the phone call that lends a car: a second's wait before the city gives this branch, and the launch's
 -- date draws the sports car. Answered by touch, the call sends the hero to Milo's garage; there the sports car stands
--- on the open apron, pointed out on the map and the screen, and the hero walks to it and gets in. He takes it round
--- to the slipway and back, walks into the garage's yard, and the car goes back to Milo, who offers it cheap.
+-- on the open apron, pointed out on the map and the screen. Left far behind, it is taken away, and stands there again
+-- when the hero is back; he walks to it and gets in. He takes it round to the slipway and back, walks into the
+-- garage's yard, and the car goes back to Milo, who offers it cheap.
 
 run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profile = { MoneyPlayerInfo = 20000 } },
   function()
@@ -37,7 +38,21 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   assert(get("DirectionArrow").Object.IsActive, "the arrow over the hero points at the car")
   assert(active("ScreenMarks/QuestArrow"), "and so does the screen's mark")
   shot("quest_test_drive_car.png")
-  walk_until(function() return car.Position end, function() return reachable("GetInButton") end, 60)
+
+  -- Left far behind, the car is taken back by the city, and the arrow leads to where it stood; once the hero is
+  -- near again it stands there again. Set-up: he goes off across the city, and comes back.
+  local spot, stood = car.Position, get("Hero").Position
+  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  wait_for(function() return manager.MarkedTarget ~= nil and manager.MarkedTarget.Name == "QuestCarSpot" end, 15)
+  expect_near(manager.MarkedTarget.Position, spot, 2)
+  interactions:TeleportPlayerToPosition(stood + vector(0, 0.2, 0))
+  car = wait_for(function()
+    local target = manager.MarkedTarget
+    return target ~= nil and target.Name == "Arancione(Clone)" and target
+  end, 5)
+  expect_near(car.Position, spot, 2)
+  expect_equal(manager.MarkedTaskIndex, 1)
+  walk_to(function() return car.Position end, function() return reachable("GetInButton") end, 60)
   tap("GetInButton")
   wait_for(function() return interactions.inVehicle end, 8)
   wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
