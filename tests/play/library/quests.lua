@@ -183,7 +183,7 @@ function open_achievements()
 end
 
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
---- returns where he fell. Stops early once no quest runs.
+--- returns where he fell. Begun during a quest, it stops early once the quest is over.
 function shoot_down(template)
   local hero = get("Hero:Player")
   local function patch_up() -- set-up: the crews hit back in numbers; the hero is patched up as he fights
@@ -192,8 +192,9 @@ function shoot_down(template)
     hero.Health = health
   end
   local status = passer_by_under_crosshair(5, template)
+  local questing = quests().ActiveQwestCount == 1
   local deadline = now() + 10
-  while not status.Dead and quests().ActiveQwestCount == 1 do
+  while not status.Dead and (not questing or quests().ActiveQwestCount == 1) do
     assert(now() < deadline, "the shots missed")
     read_dialogs()
     close_advert(0.1)
