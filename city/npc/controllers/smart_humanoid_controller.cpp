@@ -743,8 +743,10 @@ void SmartHumanoidController::Init(Ref<BaseNPC> controlledNPC)
     SwitchOnComfortWeapon(RangeAttackDistance);
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(true);
-    if (NavMeshAgent)
+    if (NavMeshAgent) {
         NavMeshAgent->SetEnabled(true);
+        fightingAreaMask = NavMeshAgent->areaMask;
+    }
     moveSpeed = RunSpeed;
     smoothedSpeed = 0;
     velocityFilter.Reset({});
@@ -782,6 +784,7 @@ void SmartHumanoidController::DeInit()
     if (AutoAimTrigger)
         AutoAimTrigger->SetEnabled(false);
     if (NavMeshAgent) {
+        KeepToFootways(false);
         NavMeshAgent->ResetPath();
         NavMeshAgent->SetEnabled(false);
     }
@@ -1010,6 +1013,7 @@ void SmartHumanoidController::SlowUpdate()
             break;
         }
         SearchingStartTime = 0;
+        KeepToFootways(currentActionState == ActionState::RunOut);
         return;
     }
     if (changeOnDummy && BackToTargetSearching <= 0)
@@ -1022,6 +1026,13 @@ void SmartHumanoidController::SlowUpdate()
         UpdateEnemyLostState();
     else
         currentActionState = ActionState::None;
+    KeepToFootways(false);
+}
+
+void SmartHumanoidController::KeepToFootways(bool fleeing)
+{
+    if (NavMeshAgent)
+        NavMeshAgent->areaMask = fleeing ? MaskOf(NavArea::Walkable) : fightingAreaMask;
 }
 
 void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget)
@@ -1076,6 +1087,7 @@ void SmartHumanoidController::RunAwayFromTarget(const Ref<HitEntity>& target)
         moveToDestination = true;
         moveSpeed = RunSpeed * (Time::Now() - startRunTime < SprintDurationTime ? RunOutSpeedCounter : 1);
         currentActionState = ActionState::RunOut;
+        KeepToFootways(true);
         PlanRunOut(target->Position());
         return;
     }
@@ -1107,7 +1119,8 @@ void SmartHumanoidController::PlanRunOut(Vector3 threat)
     NavPath best;
     for (const float turn : turns) {
         const Vector3 direction = AngleAxis(turn, {0, 1, 0}) * away;
-        const std::optional<NavHit> goal = NavMesh::SamplePosition(pos + direction * FleeReach, FleeReach * 0.3f);
+        const std::optional<NavHit> goal =
+            NavMesh::SamplePosition(pos + direction * FleeReach, FleeReach * 0.3f, NavMeshAgent->areaMask);
         if (!goal)
             continue;
         NavPath way = NavMeshAgent->CalculatePath(goal->position);

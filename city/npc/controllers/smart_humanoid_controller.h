@@ -315,6 +315,8 @@ protected:
     void RunAwayFromTarget(const Ref<HitEntity>& target);
     /// A way over the navigation mesh that leads away from the threat, round the buildings rather than into them.
     void PlanRunOut(Vector3 threat);
+    /// Roads are out of its way while it flees.
+    void KeepToFootways(bool fleeing);
     void SearchForTarget();
     void ProceedMove();
     void UpdateAttack(AttackState& state);
@@ -350,6 +352,8 @@ protected:
     float smoothedSpeed = 0;
     float startRunTime = 0; ///< when it last began to flee
     bool fleesAlongAWay = false;
+    /// The ground its way may cross while it fights; fleeing, it keeps to pavements, squares and parks, off the roads.
+    NavAreaMask fightingAreaMask = allNavAreas;
     Vector3 stashedMoveVector;
     float evadeTimer = 0;
     bool frontBlocked = false;

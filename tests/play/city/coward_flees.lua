@@ -1,4 +1,4 @@
--- A passer-by alarmed by the hero runs off along the streets, and calms down once the threat is gone.
+-- A passer-by alarmed by the hero runs off along the pavements, round the buildings and never out into a road.
 run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 4, MaxCountPedestrians = 10 } }, function()
   wait(25)
   local hero = get("Player")
@@ -19,10 +19,12 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 4, MaxCou
   for _ = 1, 16 do
     wait(0.25)
     if smart.FleesAlongAWay then along = along + 1 end
-    -- Along the streets and squares, never into a building's block.
+    -- While it flees its way keeps to the walkable ground of pavements, squares and parks, and so does it: never
+    -- into a building's block, nor out into a road.
+    expect_equal(navigator.areaMask, 1)
     if not navigator.IsOnNavMesh then off = off + 1 end
   end
-  print("along a way", along, "off the walkable ground", off)
+  print("along a way", along, "off the pavements", off)
   assert(along >= 12, "it ran straight off in " .. 16 - along .. " of 16 looks")
   expect_equal(off, 0)
   local fled = distance(person, start)
