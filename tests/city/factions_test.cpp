@@ -106,5 +106,28 @@ TEST_F(FactionsTest, ANewGameStartsFromTheAuthoredRelations)
     EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Yakuza), 2);
 }
 
+TEST_F(FactionsTest, InTheCityThePoliceStandWithAllFiveCiviliansWhoStartEveryVisitAtPeaceWithThePlayer)
+{
+    // Saved as no reward can leave them, to show that nothing saved survives for the police's friends.
+    BaseProfile::StoreArray<int>({4, 7, 8, 9, 10, 11, 3}, FactionsManager::PlayerRelationsFactionsArrayName);
+    BaseProfile::StoreArray<float>({-6, 10, 10, -10, 10, -10, 10}, FactionsManager::PlayerRelationsValuesArrayName);
+    factions = Build<FactionsManager>(R"({"FactionsManager": {"m_RelationManager": "@tables/city/relations"}})");
+    for (const Faction faction : {Faction::Police, Faction::Civilian, Faction::Civilian_Samson,
+                                  Faction::Civilian_Clerks, Faction::Civilian_Fatso, Faction::Civilian_Hot_Girl}) {
+        EXPECT_EQ(factions->GetNPCRelations(Faction::Police, faction), Relations::Friendly)
+            << static_cast<int>(faction);
+        EXPECT_EQ(factions->GetPlayerRelationsValue(faction), 0) << static_cast<int>(faction);
+    }
+    EXPECT_EQ(factions->GetPlayerRelations(Faction::Gangster), Relations::Hostile);
+    EXPECT_EQ(factions->GetPlayerRelations(Faction::Transformer), Relations::Hostile);
+    EXPECT_EQ(factions->GetNPCRelations(Faction::Gangster, Faction::Yakuza), Relations::Hostile);
+    EXPECT_EQ(factions->GetPlayerRelations(Faction::Yakuza), Relations::Friendly) << "a gang won over stays so";
+    // Hurting a docker is a crime like hurting any other passer-by.
+    const Ref<HitEntity> docker = Make<HitEntity>("Docker");
+    docker->Faction = Faction::Civilian_Samson;
+    factions->PlayerAttackHuman(docker);
+    EXPECT_EQ(Police(), -1);
+}
+
 } // namespace
 } // namespace Game

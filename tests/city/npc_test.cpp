@@ -45,6 +45,19 @@ protected:
         return npc->CurrentController().As<SmartHumanoidController>();
     }
 
+    /// A gunman's quarry standing ten metres north of the origin, where the NPCs stand, with rounds to take.
+    Ref<HitEntity> ShooterTenMetresNorth()
+    {
+        Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
+        const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
+            "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
+        const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
+        shooter->Faction = Faction::Player;
+        shooter->Health.Setup(1000, 1000);
+        shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+        return shooter;
+    }
+
     void Hit(const Ref<BaseNPC>& npc, float damage)
     {
         npc->StatusNpc->OnHit(DamageType::MeleeHit, attacker, damage, npc->Position(), {0, 0, 1}, 0);
@@ -72,7 +85,6 @@ TEST_F(NpcTest, APasserByWalksUntilHitAndThenACowardRunsFromTheAttacker)
 
 TEST_F(NpcTest, ANeutralOneTurnsRoundWithoutSpinningFightsWhileHealthyAndRunsWhenHurt)
 {
-    attacker->Faction = Faction::Gangster; // the dockers stand with the hero: a thug picks the fight
     const Ref<BaseNPC> docker = Spawn("docker");
     docker->GetObject().SetForward({0, 0, 1}); // the attacker stands behind
     Hit(docker, 10);
@@ -107,31 +119,19 @@ TEST_F(NpcTest, AKillByThePlayerIsACrimeEvenOfAHostileGangsterAndLeavesOneDeadBo
 
 TEST_F(NpcTest, AGunmanShootsBackFromADistance)
 {
-    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
-    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
-        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
-    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
-    shooter->Faction = Faction::Player;
-    shooter->Health.Setup(1000, 1000);
-    shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<HitEntity> shooter = ShooterTenMetresNorth();
     const Ref<BaseNPC> officer = Spawn("police_officer");
     officer->GetObject().SetForward({0, 0, -1});
     officer->StatusNpc->OnHit(DamageType::Bullet, shooter, 5, officer->Position(), {0, 0, 1}, 0);
     RunSeconds(4);
     EXPECT_EQ(Smart(officer)->currentActionState, ActionState::Enemy);
     EXPECT_LT(shooter->Health.Current, 1000);
-    EXPECT_LT(Distance(officer->Position(), target->Position()), 10.5f); // it stood and fired
+    EXPECT_LT(Distance(officer->Position(), shooter->Position()), 10.5f); // it stood and fired
 }
 
 TEST_F(NpcTest, AGunmanShotFromBehindTurnsRoundWhereHeStandsWithoutSpinning)
 {
-    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
-    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
-        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
-    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
-    shooter->Faction = Faction::Player;
-    shooter->Health.Setup(1000, 1000);
-    shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<HitEntity> shooter = ShooterTenMetresNorth();
     const Ref<BaseNPC> officer = Spawn("police_officer");
     officer->GetObject().SetForward({0, 0, 1});
     officer->StatusNpc->OnHit(DamageType::Bullet, shooter, 5, officer->Position(), {0, 0, 1}, 0);
@@ -173,13 +173,7 @@ namespace {
 
 TEST_F(NpcTest, AGunmanSideStepsAFriendInHisLineOfFire)
 {
-    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
-    const Ref<Object> target = Build(R"({"name": "Target", "layer": "Character", "position": [0, 0, -10],
-        "CapsuleCollider": {"center": [0, 0.9, 0], "height": 1.8, "radius": 0.3}})");
-    const Ref<HitEntity> shooter = target->AddComponent<HitEntity>();
-    shooter->Faction = Faction::Player;
-    shooter->Health.Setup(1000, 1000);
-    shooter->NpcShootVectorOffset = {0, 1.2f, 0};
+    const Ref<HitEntity> shooter = ShooterTenMetresNorth();
     const Ref<Object> colleague = Build(R"({"name": "Colleague", "layer": "Character", "position": [0, 0, -5],
         "BoxCollider": {"center": [0, 1.2, 0], "size": [3, 2.4, 0.5]}})");
     colleague->AddComponent<HitEntity>()->Faction = Faction::Police;

@@ -1,18 +1,8 @@
 -- A violet gunman at war with the hero follows him into a car: once the hero sits at the wheel his driver's seat
 -- stands for him among the gunman's targets and the saloon takes the rounds; out of it, the hero is the target again.
 
-local function gunman_before(vehicle)
-  local ahead = vehicle.Forward
-  local gunman = get("PoolManager"):GetFromPool("@templates/city/npc/violet_punk",
-    vehicle.Position + ahead * 13 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
-  gunman:ChangeController("Smart")
-  return gunman, gunman.CurrentController
-end
-
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
-  local factions = get("FactionsManager")
-  factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza"))
   local hero = get("Player")
   local players = get("PlayerManager")
   local yard = vector(-150, 0, 10) -- the street where play begins
@@ -23,7 +13,7 @@ run({ scene = "Game", fresh = true }, function()
     rotation = { 0, 0.7071, 0, 0.7071 },
   })
   -- He has the hero in his sights on foot; once the hero sits at the wheel, he takes up the driver instead.
-  local gunman, smart = gunman_before(saloon)
+  local gunman, smart = violet_gunman_before(saloon, 13)
   wait_for(function() return smart.Target == hero end, 5)
   local interactions = climb_in()
   local driver = players.PlayerAsTarget

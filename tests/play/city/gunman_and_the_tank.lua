@@ -4,8 +4,6 @@
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
-  local factions = get("FactionsManager")
-  factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza"))
   local hero = get("Player")
   local players = get("PlayerManager")
   local yard = vector(-150, 0, 10) -- the street where play begins
@@ -13,10 +11,7 @@ run({ scene = "Game", fresh = true }, function()
     template = "tank", at = yard, hero = vector(-2, 0.15, -8), vehicle = vector(2, 0.3, -8),
   })
   -- He stands ahead of the tank, in sight of the hero beside it.
-  local gunman = get("PoolManager"):GetFromPool("@templates/city/npc/violet_punk",
-    tank.Position + tank.Forward * 14 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
-  gunman:ChangeController("Smart")
-  local smart = gunman.CurrentController
+  local gunman, smart = violet_gunman_before(tank, 14)
   assert(wait_for(function() return smart.Target == hero end, 5), "he takes the hero on foot for his target")
 
   local interactions = climb_in()

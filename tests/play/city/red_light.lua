@@ -28,6 +28,21 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
     east_order()
   end
 
+  -- The stop boxes that red puts before each incoming lane; a car held at red stands behind the box of its lane.
+  local stop_boxes = {}
+  for _, direction in ipairs({ "Northbound", "Southbound", "Eastbound", "Westbound" }) do
+    stop_boxes[#stop_boxes + 1] = get("Lights 4/Stop" .. direction)
+  end
+  local function box_in_lane(driver)
+    for _, box in ipairs(stop_boxes) do
+      local to = box.Position - driver.Position
+      local ahead = to.x * driver.Forward.x + to.z * driver.Forward.z
+      local aside = math.abs(to.x * driver.Forward.z - to.z * driver.Forward.x)
+      if active(box) and aside < 2 and math.abs(ahead) < 8 then return ahead end
+    end
+  end
+  local stopped_before = 0
+
   local waiting, blocked_since, honk_after = {}, {}, nil
   local shown = false
   for _ = 1, 4 * 90 * 3 do
@@ -45,6 +60,14 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
           blocked_since[driver] = nil
         end
         if driver.RoadBlocked and math.abs(driver.Speed) < 0.3 then
+          if not waiting[driver] then
+            local ahead = box_in_lane(driver)
+            if ahead then
+              -- Its middle at least half a car's length short of the box: its nose has not reached the line.
+              assert(ahead > 2, ("a car stood %.1f m from the stop box of its lane, past it or on it"):format(ahead))
+              stopped_before = stopped_before + 1
+            end
+          end
           waiting[driver] = waiting[driver] or east.CurrentColor
         elseif waiting[driver] and driver.Speed > 2 then
           waiting[driver] = "left"
@@ -66,6 +89,8 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
     if state == "left" then left = left + 1 end
   end
   assert(left >= 1, "a car waited at the light and drove on")
+  assert(stopped_before >= 1, "a car stood behind the stop box of its lane")
+  print(stopped_before .. " cars stood behind a stop box")
   assert(honk_after, "a blocked car honked")
   print(string.format("the first honk after %.2f s blocked", honk_after))
   expect_near(honk_after, 3, 0.15)

@@ -24,3 +24,32 @@ function passer_by_under_crosshair(distance, template)
   frames(3)
   return status
 end
+
+--- A profile in which the hero has won the violet gang over: its relation as a quest's reward leaves it, saved.
+VIOLET_GANG_WON_OVER = { PlayerRelationsFactionsLength = 1, PlayerRelationsFactions0 = 3, PlayerRelationsValuesLength = 1,
+  PlayerRelationsValues0 = 10.0 }
+
+--- Sets the violet gang at war with the hero and one of its gunmen `distance` ahead of `vehicle`, fighting. Returns
+--- him and his controller.
+function violet_gunman_before(vehicle, distance)
+  local factions = get("FactionsManager")
+  factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza"))
+  local gunman = get("PoolManager"):GetFromPool("@templates/city/npc/violet_punk",
+    vehicle.Position + vehicle.Forward * distance + vector(0, 0.1, 0), { 0, 0, 0, 1 })
+  gunman:ChangeController("Smart")
+  return gunman, gunman.CurrentController
+end
+
+--- Takes a passer-by of `template` from the city's pool and stands him a step ahead of the hero, under the crosshair:
+--- facing the way the hero looks, his back to him, with `back_turned`. Returns him, his status and the hero.
+function person_within_reach(template, back_turned)
+  local hero = get("Hero:Player")
+  local at = crosshair_at_height(hero.Position.y + 1.3)
+  local away = vector(at.x - hero.Position.x, 0, at.z - hero.Position.z)
+  away = away * (1 / math.sqrt(away.x * away.x + away.z * away.z))
+  local yaw = back_turned and math.atan(away.x, away.z) or 0
+  local npc = get("PoolManager"):GetFromPool("@templates/city/npc/" .. template, hero.Position + away,
+    { 0, math.sin(yaw / 2), 0, math.cos(yaw / 2) })
+  frames(3)
+  return npc, npc.Object:find("HumanoidStatusNPC"), hero
+end
