@@ -18,7 +18,10 @@ WebServer::WebServer(std::function<Reply(const Request&)> handler) : running(std
                                      {request.headers.begin(), request.headers.end()},
                                      {request.params.begin(), request.params.end()}});
         response.status = reply.status;
-        response.set_content(reply.body, "text/plain");
+        if (reply.withheld)
+            response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink&) { return false; });
+        else
+            response.set_content(reply.body, "text/plain");
     };
     running->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
     running->port = running->server.bind_to_any_port("127.0.0.1");

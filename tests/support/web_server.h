@@ -18,6 +18,7 @@ public:
     struct Reply {
         std::string body;
         int status = 200;
+        bool withheld = false; ///< the connection closes without an answer, as when a reply is lost on the way
     };
 
     explicit WebServer(std::function<Reply(const Request&)> handler);

@@ -55,6 +55,7 @@ bool RunScript(const std::vector<std::string>& commandLine)
     Interpreter lua;
     DefineProcess(lua);
     DefineGame(lua);
+    DefineWeb(lua);
     DefineControls(lua);
     DefineObjects(lua);
     return lua.RunFile(repository / "tools/drive/prelude/main.lua", setting).AsBool();

@@ -10,6 +10,8 @@ namespace Drive {
 void DefineProcess(Interpreter& lua);
 /// The simulated device, frames, saves, the log, pictures and measurements.
 void DefineGame(Interpreter& lua);
+/// A web server on the loopback address whose answers the script decides.
+void DefineWeb(Interpreter& lua);
 /// Touches, keys and what is on the screen.
 void DefineControls(Interpreter& lua);
 /// Finding and making objects, and their described members.

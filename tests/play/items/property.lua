@@ -1,5 +1,6 @@
--- Properties, opened from their marks on the full map: the hero buys the harbour garage, sees its hour run down, and
--- collects its gems once the hour is up, once only; offline the mark shows only the no-connection view.
+-- Properties, opened from their marks on the full map: the hero buys the harbour garage, sees its hour run down by the
+-- time server's clock and not the device's, and collects its gems once the hour is up, once only, even when the server
+-- then stops answering; offline the mark shows only the no-connection view.
 
 --- Opens the full map, centred on the property's mark, and taps the mark.
 local function open_property(name)
@@ -28,7 +29,8 @@ local function close_property()
   wait_for(function() return not active("FullMap") end, 2)
 end
 
-run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
+-- The server's clock runs four hours behind the device's, which is set wrong.
+run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", time_server = "2030-06-15T08:00:00+00:00",
       profile = { MoneyPlayerInfo = 5000, GemsPlayerInfo = 150 } }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
   wait(0.5)
@@ -43,6 +45,12 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "nothing to collect before the hour is up")
   assert(active("PropertyPanel/Content/Card/Owned/Teleport"), "an owned property can be visited")
   shot("property-owned.png")
+
+  -- Moving the device's clock on two hours changes nothing: the period runs by the server's.
+  set_date("2030-06-15T14:00:05+00:00")
+  wait(1)
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "the device's clock does not end the period")
+  assert(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text:match("^0:59:5%d$"), "still an hour to go")
 
   -- Wanted, the panel shows its sirens and will not take the hero there. Set-up: a crime's worth of police anger.
   local factions = get("FactionsManager")
@@ -67,22 +75,51 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   set_online(true)
 end)
 
--- Two hours later: one collection pays one hour's gems, with no VIP share although the hero is now VIP 3, and the panel
--- offers no second one.
-run({ scene = "Game", date = "2030-06-15T14:00:05+00:00", profile = { VipLvLPlayerInfo = 3 } }, function()
+-- A restart on the wrong device clock: the server still says the hour is not up.
+run({ scene = "Game", time_server = "2030-06-15T08:00:20+00:00" }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  open_property("HarbourGarageMark")
+  wait(0.5)
+  assert(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text:match("^0:59:%d+$"), "the hour is not up")
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "nothing to collect")
+  close_property()
+end)
+
+-- Two hours later by the server: one collection pays one hour's gems, with no VIP share although the hero is now VIP
+-- 3, and the panel offers no second one, though the server never answers again.
+run({ scene = "Game", time_server = "2030-06-15T10:00:05+00:00", profile = { VipLvLPlayerInfo = 3 } }, function()
   wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
   wait(0.5)
   open_property("HarbourGarageMark")
   wait_for(function() return active("PropertyPanel/Content/Card/Owned/Collect") end, 3)
   expect_equal(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text, "0:0:0")
   shot("property-collect.png")
+  set_server_time(nil)
+  local asked = web_requests()
   tap("Collect")
   expect_equal(get("PlayerInfoManager").Gems, 55)
   assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "collected once")
   close_property()
   open_property("HarbourGarageMark")
   wait(0.5)
-  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "no second collection")
+  assert(web_requests() > asked, "the game asked the server for the new period's beginning")
+  assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "no second collection without the server's reply")
+  assert(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text:match("^0:59:%d+$"), "a new hour has begun")
+  expect_equal(get("PlayerInfoManager").Gems, 55)
+  close_property()
+end)
+
+-- With the server silent from the start the panel waits for its clock, and offers nothing.
+run({ scene = "Game", time_server = "2030-06-15T12:00:00+00:00" }, function()
+  set_server_time(nil)
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  open_property("HarbourGarageMark")
+  wait(0.5)
+  assert(active("PropertyPanel/Content/Card/Waiting"), "the panel waits for the server's clock")
+  assert(not reachable("PropertyPanel/Content/Card/Owned/Collect"), "and covers the collect button")
+  shot("property-waiting.png")
   expect_equal(get("PlayerInfoManager").Gems, 55)
   close_property()
 end)

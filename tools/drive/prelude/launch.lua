@@ -189,4 +189,7 @@ time_scale = native.time_scale
 date = native.date
 set_date = native.set_date
 set_online = native.set_online
+serve_web = native.serve_web
+web_answer = native.web_answer
+web_requests = native.web_requests
 stats = native.stats
