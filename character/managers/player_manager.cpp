@@ -231,6 +231,9 @@ void PlayerManager::SwitchPlayer(Ref<Object> template_)
         PlayerSetuper::SetUpUI(*helper, *defaultHelper);
     if (helper->Initializer)
         helper->Initializer->Initialaize();
+    // The new form carries what the hero has equipped, where it has room for it.
+    if (helper->WeaponController)
+        helper->WeaponController->CarryLoadoutWeapons();
     const Ref<CameraManager> cameras = CameraManager::Instance();
     if (cameras) {
         cameras->SetCameraTarget(currPlayerInstance);

@@ -11,6 +11,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/sound/sound_controllers.h"
 #include "items/catalogue/item_kinds.h"
+#include "items/catalogue/items_manager.h"
 #include "items/loadout/loadout.h"
 #include "items/shop/shop_manager.h"
 #include "platform/audio/audio_source.h"
@@ -326,6 +327,28 @@ int WeaponController::EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex,
     if (!temporary)
         PlayerStoreProfile::SaveLoadout();
     return previous;
+}
+
+void WeaponController::CarryLoadoutWeapons()
+{
+    const Ref<ItemsManager> catalogue = ItemsManager::Instance();
+    if (!catalogue || WeaponSet.Locked)
+        return;
+    for (const auto& [key, id] : PlayerStoreProfile::CurrentLoadout.Weapons) {
+        const std::optional<int> index = Loadout::WeaponSlotFromKey(key);
+        const Ref<GameItemWeapon> item = id ? catalogue->GetItem<GameItemWeapon>(id) : Ref<GameItemWeapon>();
+        if (!index || *index < 0 || *index >= static_cast<int>(WeaponSet.Slots.size()) || !item || !item->Weapon)
+            continue;
+        WeaponSlot& slot = WeaponSet.Slots[*index];
+        const WeaponSlotTypes kind = GetTargetSlot(item->Weapon);
+        if (slot.WeaponPrefab || !slot.Available() ||
+            (slot.WeaponSlotType != kind && slot.WeaponSlotType != WeaponSlotTypes::Universal))
+            continue;
+        slot.WeaponPrefab = item->Weapon;
+        UpdateWeaponSlotPlaceholder(*index);
+        if (slot.WeaponInstance.As<MeleeWeapon>())
+            UpdatePlayerStats();
+    }
 }
 
 void WeaponController::UnEquipWeapon(int slotIndex)

@@ -78,6 +78,9 @@ public:
     /// The item ID the slot held, 0 for none, -1 when refused. A temporary weapon is not saved and never runs out.
     int EquipWeapon(Ref<GameItemWeapon> weaponItem, int slotIndex, bool temporary);
     void UnEquipWeapon(int slotIndex);
+    /// Another form of the hero takes up the weapons of the saved loadout, each into the same slot when that slot
+    /// is open, empty and of the weapon's kind; the loadout is left as it is.
+    void CarryLoadoutWeapons();
     void ChooseSlot(int slotIndex);
     void ActivateFists();
     WeaponSlotTypes GetTargetSlot(const Ref<Weapon>& incWeapon) const;

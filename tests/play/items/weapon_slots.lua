@@ -1,8 +1,8 @@
 -- The weapon slots, by touch. A rifle bought in the shop fits only the main slot and the two universal ones; a universal
 -- slot is locked until bought, and with too few gems its purchase cannot be confirmed. In the main slot the rifle is
 -- saved under that slot's key and its rounds are offered; it is still there after a restart, and taking it off stores
--- nothing in the slot. The titan form keeps the hero's slots: the one he bought is open, the other is still for sale,
--- and its lock on the weapon panel sells it.
+-- nothing in the slot. The titan form keeps the hero's slots and his weapons in them: the one he bought is open and
+-- holds the rifle, the other is still for sale, and its lock on the weapon panel sells it.
 
 local function usable(slot)
   return get("WeaponSlots/Slots/" .. slot .. ":Button").interactable
@@ -87,12 +87,15 @@ run({ scene = "Game", profile = { GemsPlayerInfo = 80 } }, function()
   local titan = get("HeroHeavy(Clone):WeaponController").WeaponSet.Slots
   expect_equal(titan[6].BuyToUnlock.Object.Name, "WeaponSlot1") -- Lua counts from 1
   expect_equal(titan[7].BuyToUnlock.Object.Name, "WeaponSlot2")
+  assert(titan[6].WeaponPrefab, "the bought slot holds the rifle in this form too")
+  assert(not titan[4].WeaponPrefab, "the main slot the rifle left stays empty")
 
   tap("WeaponPanel")
   wait_for(function() return active("WeaponChoice") end, 2)
   wait(0.3)
   local lock = get("ShopManager").ShopIcons.LockedSlotSprite
   assert(get("WeaponChoice/Row/Slot5/Picture:Image").sprite ~= lock, "the bought slot is open in this form too")
+  assert(get("WeaponChoice/Row/Slot5:Button").interactable, "and holds the rifle")
   expect_equal(get("WeaponChoice/Row/Slot6/Picture:Image").sprite, lock)
   shot("weapon-slots-titan.png")
   tap("Slot6")
