@@ -108,6 +108,9 @@ void ShopManager::Describe(TypeInfo<ShopManager>& type)
         .Field("BlankElement", &ShopManager::BlankElement)
         .Field("BlankCategory", &ShopManager::BlankCategory)
         .Field("BlankContainer", &ShopManager::BlankContainer)
+        .Field("PagedCategories", &ShopManager::PagedCategories)
+        .Field("BlankPagedContainer", &ShopManager::BlankPagedContainer)
+        .Field("BlankPageButton", &ShopManager::BlankPageButton)
         .Field("BuyGemsPanel", &ShopManager::BuyGemsPanel)
         .Field("BuyMoneyPanel", &ShopManager::BuyMoneyPanel)
         .Field("BuyVipPanel", &ShopManager::BuyVipPanel)
@@ -752,7 +755,8 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
     const Ref<Object> button = Instantiate(BlankCategory, {.parent = Links.Categories});
     button->SetName(item.GetObject().Name());
     button->SetLocalScale(Vector3(1));
-    const Ref<Object> container = Instantiate(BlankContainer, {.parent = Links.Elements});
+    const bool paged = BlankPagedContainer && std::ranges::find(PagedCategories, item.Type) != PagedCategories.end();
+    const Ref<Object> container = Instantiate(paged ? BlankPagedContainer : BlankContainer, {.parent = Links.Elements});
     container->SetName(item.GetObject().Name());
     container->SetLocalScale(Vector3(1));
     const Ref<ShopCategory> category = button->GetComponent<ShopCategory>();
@@ -778,6 +782,10 @@ void ShopManager::CreateShopItem(GameItem& item, Object& container)
             shopItem->Back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOff);
         shopItem->SetUP(item);
     }
+    // In a paged category each entry is a page, with its button among the page buttons.
+    const Ref<ScrollSnapShopItems> pages = container.GetComponent<ScrollSnapShopItems>();
+    if (pages && pages->m_ContentHolder && BlankPageButton)
+        Instantiate(BlankPageButton, {.parent = pages->m_ContentHolder})->SetName(item.GetObject().Name() + "Page");
 }
 
 void ShopManager::FillShopStuffDictionary()

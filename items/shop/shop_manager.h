@@ -166,6 +166,9 @@ public:
     ShopLinks Links;
     Game::ShopIcons ShopIcons;
     Ref<Object> BlankElement, BlankCategory, BlankContainer;
+    /// The categories of these kinds show their entries a page each, with a page button per entry.
+    std::vector<ItemsTypes> PagedCategories;
+    Ref<Object> BlankPagedContainer, BlankPageButton;
     Ref<Object> BuyGemsPanel;
     Ref<ExtendedExchangeController> BuyMoneyPanel;
     Ref<Object> BuyVipPanel, BuyLevelPanel;

@@ -3,6 +3,9 @@
 #include "items/equipping/stuff_manager.h"
 #include "items/shop/shop_elements.h"
 #include "items/shop/shop_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 
@@ -77,6 +80,39 @@ TEST_F(ShopScreenTest, TheScreenListsEveryShownItemUnderItsCategory)
     EXPECT_FALSE(categories[0]->Container->IsActiveSelf());
     shop->JumpToCategory<GameItemBodyArmor>(ItemsTypes::BodyArmor); // no such category: nothing happens
     EXPECT_EQ(shop->ActiveCategory, categories[2]);
+}
+
+TEST_F(ShopScreenTest, APagedCategoryChoosesTheEntryOfThePageItComesTo)
+{
+    shop->PagedCategories = {ItemsTypes::Clothes};
+    shop->BlankPagedContainer = Assets::Load<Object>("templates/shop/paged_container");
+    shop->BlankPageButton = Assets::Load<Object>("templates/shop/page_button");
+    shop->GenerateUI();
+    TakeError("ItemsTypes");
+    RunFrames(); // the old screen goes
+    shop->FillShopStuffDictionary();
+    shop->Enable();
+    const Ref<ShopCategory> clothes = shop->GetShopCategores()[1];
+    shop->ChangeCategory(clothes);
+    RunFrames();
+    const Ref<ScrollSnapShopItems> pages = clothes->Container->GetComponent<ScrollSnapShopItems>();
+    ASSERT_TRUE(pages);
+    ASSERT_EQ(pages->m_ContentHolder->ChildCount(), 2) << "a page button for each entry";
+    EXPECT_TRUE(Entry(323)) << "the entries are indexed as in a scrolling category";
+
+    pages->m_ScrollSnap->GoToPage(1);
+    EXPECT_EQ(shop->CurrentSelectedItem, Entry(323));
+    EXPECT_TRUE(pages->m_AudioClipSnap->IsPlaying());
+    pages->m_ContentHolder->Child(0)->GetComponent<Button>()->click();
+    EXPECT_EQ(shop->CurrentSelectedItem, Entry(321)) << "its page button goes to the first page";
+
+    // A page that is no entry only snaps.
+    Build(R"({"name": "Banner", "Widget": {}})")->SetParent(pages->m_ScrollSnap->content->GetObject());
+    pages->m_AudioClipSnap->Stop();
+    pages->m_ScrollSnap->GoToPage(2);
+    EXPECT_EQ(pages->m_ScrollSnap->CurrentPage(), 2);
+    EXPECT_TRUE(pages->m_AudioClipSnap->IsPlaying());
+    EXPECT_EQ(shop->CurrentSelectedItem, Entry(321));
 }
 
 TEST_F(ShopScreenTest, AFreeItemIsGivenWhenChosenAndTheEquipButtonFollowsWhatIsWorn)

@@ -31,10 +31,15 @@ local function entries(container)
   return names
 end
 
---- Opens a category and scrolls its list until the entry can be touched, then selects it.
+--- Opens a category and brings the entry within reach, then selects it.
 local function select_entry(label, container, name)
   clear_popups()
   tap(label)
+  -- A paged category goes to the entry's page by its button; a scrolling one is dragged up to it.
+  if find(name .. "Page") and not reachable(name) then
+    tap(name .. "Page")
+    wait(0.6)
+  end
   for _ = 1, 6 do
     if reachable(name) then break end
     release(drag(hold("Elements/" .. container), { 0, 300 }))

@@ -158,14 +158,28 @@ for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru"
   end)
 end
 
--- Every car in the show room stands on its four wheels, and the motorbike on its two, in its showroom paint.
+-- The vehicles pass one a page, as on a showroom floor: a swipe brings the next to the middle with a snap and chooses
+-- it, and a dot goes straight to its page. Every car stands on its four wheels, and the motorbike on its two, in its
+-- showroom paint.
 run({ scene = "Game", fresh = true }, function()
   wait(0.5)
   open_shop()
   tap("VEHICLES")
+  tap("Sedan")
+  wait(0.5)
+  local shop = get("ShopManager")
+  local sedan = shop.SelectedItemID
+  release(drag("Vehicles/Viewport", { -260, 0 }, 0.25))
+  frames(1)
+  assert(get("Vehicles:AudioSource").IsPlaying, "the list snaps to its page with a sound")
+  wait(0.6)
+  assert(shop.SelectedItemID ~= sedan, "the page swiped to chooses its car")
+  expect_equal(shop.SelectedItemID, get("SportsCar:GameItem").ID)
+  assert(reachable("SportsCar"), "the chosen car stands in the middle")
   for item, wheels in pairs({ Sedan = { "saloon", 4 }, SportsCar = { "sports", 4 }, Van = { "van", 4 }, Motorbike = { "motorbike", 2 } }) do
-    tap(item)
-    wait(0.5)
+    tap(item .. "Page")
+    wait(0.6)
+    expect_equal(shop.SelectedItemID, get(item .. ":GameItem").ID)
     local preview = get(wheels[1] .. "(Clone)")
     expect_equal(#preview:find_all("Wheel:MeshRenderer"), wheels[2])
   end
