@@ -23,6 +23,7 @@ namespace {
 
 /// The look that every image has without a material of its own.
 constexpr const char* DefaultMaterialName = "UI/Default";
+constexpr const char* MainTextureName = "_MainTex";
 
 } // namespace
 
@@ -59,17 +60,23 @@ bool UISpriteColorBase::CreateMaterial()
         SetEnabled(false);
         return false;
     }
+    // The image keeps its tint and the placing of its picture under the effect.
     Color color = Color::white;
     Ref<Texture> texture;
+    Vector2 offset{0}, scale{1};
     if (const Ref<Material> current = uispriteRenderer->material) {
         color = current->MainColor();
         texture = current->MainTexture();
+        offset = current->values.GetTextureOffset(MainTextureName);
+        scale = current->values.GetTextureScale(MainTextureName);
     }
     const Ref<Material> material = Assets::Create<Material>(m_Shader);
     material->SetName("UISprite/" + name);
     material->SetMainColor(color);
     if (texture)
         material->SetMainTexture(texture);
+    material->values.SetTextureOffset(MainTextureName, offset);
+    material->values.SetTextureScale(MainTextureName, scale);
     uispriteRenderer->material = material;
     return true;
 }

@@ -1,9 +1,11 @@
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "shell/toolkit/button_behaviours.h"
 #include "shell/toolkit/transitors.h"
+#include "shell/toolkit/ui_effects.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -96,6 +98,46 @@ TEST_F(TransitorsTest, ARepeatButtonFiresAfterItsDelayThenAtTheCurvesInterval)
     count->SetActive(false);
     RunSeconds(2);
     EXPECT_FALSE(count->IsActiveSelf()) << "released, it stops";
+}
+
+TEST_F(TransitorsTest, AnImageEffectDrawsThroughItsOwnMaterialAndGivesItBackWhenSwitchedOff)
+{
+    const Ref<Object> root = Build(R"({"Canvas": {}, "children": [
+        {"name": "Plain", "Widget": {"size": 100}, "UIColorBlackWhite": {"m_Shader": "Ui/BlackWhite"}},
+        {"name": "Shaderless", "Widget": {"size": 100}, "Image": {}, "UIColorBlackWhite": {}},
+        {"name": "Icon", "Widget": {"size": 100}, "Image": {}, "UIColorBlackWhite": {"m_Shader": "Ui/BlackWhite", "mixFactor": 0.75}}]})");
+    EXPECT_TRUE(Logged("'UIColorBlackWhite' without UISpriteRenderer, disabled."));
+    EXPECT_FALSE(root->Find("Plain")->GetComponent<UIColorBlackWhite>()->IsEnabled());
+    EXPECT_TRUE(Logged("Failed to load 'Shader', UIColorBlackWhite disabled."));
+    EXPECT_FALSE(root->Find("Shaderless")->GetComponent<UIColorBlackWhite>()->IsEnabled());
+
+    // An icon cut from a sheet keeps its tint and its part of the sheet under the effect.
+    const Ref<Object> icon = root->Find("Icon");
+    const Ref<Image> image = icon->GetComponent<Image>();
+    const Ref<UIColorBlackWhite> effect = icon->GetComponent<UIColorBlackWhite>();
+    effect->SetEnabled(false);
+    const Ref<Material> sheet = Assets::Create<Material>();
+    sheet->SetMainColor(Color{1, 0.5f, 0, 1});
+    sheet->values.SetTextureOffset("_MainTex", {0.5f, 0.25f});
+    sheet->values.SetTextureScale("_MainTex", {0.5f, 0.5f});
+    image->material = sheet;
+    effect->SetEnabled(true);
+    RunFrames();
+    ASSERT_TRUE(image->material && image->material != sheet);
+    EXPECT_EQ(image->material->Name(), "UISprite/UIColorBlackWhite");
+    EXPECT_EQ(image->material->MainColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(image->material->values.GetTextureOffset("_MainTex"), (Vector2{0.5f, 0.25f}));
+    EXPECT_EQ(image->material->values.GetTextureScale("_MainTex"), (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(image->material->values.GetFloat("_MixFactor"), 0.75f);
+
+    effect->SetEnabled(false);
+    EXPECT_FALSE(image->material) << "the image is drawn as every other again";
+    effect->SetEnabled(true);
+    const Ref<Material> standard = Assets::Create<Material>();
+    standard->SetName("UI/Default");
+    image->material = standard;
+    effect->SetEnabled(false);
+    EXPECT_EQ(image->material, standard) << "the UI's own material is left in place";
 }
 
 } // namespace
