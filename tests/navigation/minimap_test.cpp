@@ -3,7 +3,10 @@
 #include "navigation/minimap/map_marks.h"
 #include "navigation/minimap/mini_map.h"
 #include "platform/input/virtual_input.h"
+#include "platform/model/mesh.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
+#include "platform/render/renderer.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -138,6 +141,33 @@ TEST_F(MiniMapTest, ALongPressMarksThePictureAndASecondOneNearbyTakesTheMarkAway
     EXPECT_FALSE(map->UserMark->IsActiveSelf());
     map->LocateUserMark({5000, 0, 0}); // off the picture nothing is hit
     EXPECT_FALSE(map->UserMark->IsActiveSelf());
+}
+
+TEST_F(MiniMapTest, UnderTheDebugLinesTheMappedGroundIsOutlinedAndEachMarkRinged)
+{
+    Mark({100, 0, 50});
+    Build(R"({"name": "CoveredWorld", "WorldSpaceForMiniMap": {"GizmoColor": "#ff0000"}})");
+    const Viewpoint above{.position = {0, 800, 0}, .up = {0, 0, 1}, .forward = {0, -1, 0}};
+    RunFrames();
+    EXPECT_TRUE(DebugDraw::MeshFor(above).vertices.empty()) << "nothing is drawn while the lines are off";
+
+    DebugDraw::SetVisible(true);
+    RunFrames();
+    float outlineWest = 0, outlineEast = 0, ringFarthest = 0;
+    int ringPoints = 0;
+    for (const Vertex& vertex : DebugDraw::MeshFor(above).vertices) {
+        if (vertex.color.g == 0) {
+            outlineWest = std::min(outlineWest, vertex.position.x);
+            outlineEast = std::max(outlineEast, vertex.position.x);
+        } else if (vertex.color.r == 0) {
+            ringFarthest = std::max(ringFarthest, Distance(vertex.position, Vector3{100, 0, 50}));
+            ++ringPoints;
+        }
+    }
+    EXPECT_NEAR(outlineWest, -600, 3) << "the outline runs round the whole pictured ground";
+    EXPECT_NEAR(outlineEast, 600, 3);
+    EXPECT_GT(ringPoints, 0) << "the mark is ringed";
+    EXPECT_LT(ringFarthest, 3) << "where it stands";
 }
 
 } // namespace

@@ -47,6 +47,7 @@ run({ fresh = true }, function()
   assert(gems, "a pack's label reads " .. label)
   tap(records[3]:find("Buy"))
   wait_for(function() return reachable("ConfirmPurchase") end, 3)
+  wait(0.5) -- the window has faded in
   shot("gem_store_purchase.png")
   tap("ConfirmPurchase")
   wait_for(function() return counters.Gems == before + gems end, 3)
