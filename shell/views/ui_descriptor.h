@@ -25,6 +25,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A description open when the tooltip goes away would come back with it, and its timer gone.
+    void OnDisable() override { HideInfo(); }
     Routine HideAfter(float seconds);
 
     Ref<Widget> myRectTransform;

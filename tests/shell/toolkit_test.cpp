@@ -1,8 +1,11 @@
 #include "core/timing/main_thread_executer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
 #include "shell/adverts/ads_manager.h"
 #include "shell/toolkit/discrete_slider.h"
 #include "shell/toolkit/tab_view.h"
+#include "shell/views/ui_descriptor.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -74,6 +77,27 @@ TEST_F(ToolkitTest, AdvertsArePacedInRealTime)
     EXPECT_FALSE(AdsManager::IsFullscreenReady());
     RunSeconds(9.5);
     EXPECT_TRUE(AdsManager::IsRewardReady());
+}
+
+TEST_F(ToolkitTest, ATooltipClosesByItselfAndDoesNotComeBackWithItsHud)
+{
+    const Ref<Object> hud = Build(R"({"Canvas": {}, "children": [
+        {"name": "Entry", "Widget": {"anchor": "BottomRight", "size": 80}},
+        {"name": "Tooltip", "Widget": {"size": [400, 64]}, "UIDescriptor": {"Container": "Box", "DescriptionText": "Box:Text"},
+         "children": [{"name": "Box", "active": false, "Widget": {}, "Text": {}}]}]})");
+    const Ref<UIDescriptor> tooltip = hud->Find("Tooltip")->GetComponent<UIDescriptor>();
+    const Ref<Object> box = hud->Find("Tooltip/Box");
+    tooltip->ShowInfo(hud->Find("Entry")->GetComponent<Widget>(), "Armour", 2);
+    EXPECT_TRUE(box->IsActiveSelf());
+    EXPECT_EQ(box->GetComponent<Text>()->text, "Armour");
+    RunSeconds(2.1);
+    EXPECT_FALSE(box->IsActiveSelf()) << "closed after its time";
+
+    tooltip->ShowInfo(hud->Find("Entry")->GetComponent<Widget>(), "Armour", 2);
+    hud->SetActive(false);
+    hud->SetActive(true);
+    RunSeconds(3);
+    EXPECT_FALSE(box->IsActiveSelf()) << "hidden with the HUD, it stays closed when the HUD is back";
 }
 
 } // namespace
