@@ -56,3 +56,14 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   close_shop()
   assert(not active("Back/Highlight"), "leaving puts it out")
 end)
+
+-- The back key lets the offer go, as its close button does.
+run({ scene = "Game", fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  get("OneTimeOffer:OneTimeOffer"):OfferItem(get("Minigun:GameItem"))
+  wait(0.4)
+  key("Escape")
+  wait(0.2)
+  assert(not active("OneTimeOffer/Panel"), "the back key closes the offer")
+  expect_equal(get("PlayerInfoManager").Gems, 100)
+end)

@@ -23,4 +23,10 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   wait(0.5)
   assert(not active("PokerGame") and not active("GamesChooser"), "closing the game closes the chooser")
   expect_equal(time_scale(), 1)
+
+  get("GamesChooser"):SetActive(true)
+  wait(0.5)
+  key("Escape")
+  wait(0.2)
+  assert(not active("GamesChooser"), "the back key closes the chooser")
 end)
