@@ -16,33 +16,61 @@ run({ scene = "Game" }, function()
   expect_equal(factions.WantedStars, 0)
 end)
 
--- Crime after crime, never 20 s apart: the police value stops at -10 and at most five police vehicles chase the hero.
--- A trip to the menu is an amnesty.
-run(function()
+-- Kill after kill with a bought rifle, never 20 s apart: the police value stops at -10 and at most five police
+-- vehicles chase the hero, robot cars counted apart. The hero keeps alive on bought health kits. Leaving through the
+-- pause menu and coming back is an amnesty.
+run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6, PerformanceDetected = true,
+  QualityLevel = 9, MaxCountVehicles = 10 } }, function()
   enter_city()
-  settle_in_city()
+  open_shop()
+  buy_rifle(2)
+  close_shop()
+  tap("HealthKitButton", 6) -- none owned yet: the shop opens on the kits
+  wait_for(function() return active("ShopScreen") end, 2)
+  wait(0.6)
+  tap("HealthKit")
+  for _ = 1, 6 do
+    tap("Buy")
+    wait(0.3)
+  end
+  close_shop()
+  choose_weapon(3)
+  local hero = get("Hero:Player")
   local factions = get("FactionsManager")
   local traffic = get("TrafficManager")
-  local most = 0
-  for second = 1, 60 do
-    if second % 5 == 1 then
-      for _ = 1, 3 do factions:CommitedACrime() end
-    end
-    for _ = 1, 2 do
-      wait(0.5)
-      most = math.max(most, traffic.currentCopsVehicleCount)
-      assert(traffic.currentCopsVehicleCount <= 5, traffic.currentCopsVehicleCount .. " police vehicles")
-    end
-    assert(factions:PoliceValue() >= -10, "the police value goes no lower than -10")
+  local most, lowest = 0, 0
+  local function watch()
+    if hero.Health.Current < hero.Health.Max * 0.5 and reachable("HealthKitButton") then tap("HealthKitButton") end
+    most = math.max(most, traffic.currentCopsVehicleCount)
+    assert(traffic.currentCopsVehicleCount <= 5, traffic.currentCopsVehicleCount .. " police vehicles")
+    lowest = math.min(lowest, factions:PoliceValue())
+    assert(lowest >= -10, "the police value fell to " .. lowest)
   end
+  for kill = 1, 7 do
+    local started = game_time()
+    local victim = passer_by_ahead(6)
+    local finger = hold("Fire")
+    wait_for(function()
+      watch()
+      return victim.Dead
+    end, 8)
+    release(finger)
+    -- A kill every five seconds, so that the police never cool down between two of them.
+    wait_for(function()
+      watch()
+      return kill == 7 or game_time() > started + 5
+    end, 10)
+  end
+  print(("after 7 kills the police value is %.1f, with at most %d police vehicles"):format(factions:PoliceValue(), most))
   expect_equal(factions:PoliceValue(), -10)
   expect_equal(factions.WantedStars, 5)
-  print("police vehicles at most", most)
-  assert(most >= 1, "the police come")
+  assert(most >= 2, "the police come, more of them with more stars")
+  for i = 1, 5 do
+    assert(get("WantedStars/Star" .. i .. ":Image").color[1] > 0.9, "star " .. i .. " is lit")
+  end
   shot("wanted_five_stars.png")
   leave_to_menu()
   enter_city()
-  settle_in_city()
   expect_equal(get("FactionsManager"):PoliceValue(), 0)
   expect_equal(get("FactionsManager").WantedStars, 0)
 end)

@@ -62,6 +62,18 @@ local function check_layout(width, height, language, main)
       end
     end
   end
+  -- Nor on one another: the wanted stars stay clear of the bars and the counters beside them.
+  local shown_names = { "CharacterBars", "Wallet", "WantedStars", "ComboPanel" }
+  for i, name in ipairs(shown_names) do
+    local one = find(name)
+    for j = i + 1, #shown_names do
+      local other = find(shown_names[j])
+      if one and other and active(one) and active(other) then
+        assert(apart(area(one), area(other)), string.format("%s and %s overlap at %dx%d (%s)", name, shown_names[j], width,
+          height, language))
+      end
+    end
+  end
   -- On a desktop a key works each of them; the pause button is the back key's.
   for _, a in ipairs(list) do
     local has, key = pcall(function() return a.key end)
