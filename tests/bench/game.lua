@@ -1,5 +1,6 @@
 -- The game's own figures, drawn on the software renderer at 1280 x 720: a calm street, a fast flight over downtown,
--- a five-star chase at the highest density, and a blast among people and cars. Prints one line a scene;
+-- the city left alone at the highest density, a five-star chase there, and a blast among people and cars. Prints one
+-- line a scene;
 -- `./test bench` runs it.
 -- `vigil-drive tests/bench/game.lua [QUALITY = 7] [SECONDS = 20]` (7 is Mid).
 
@@ -57,6 +58,23 @@ run({ fresh = true, draw = true, profile = calm }, function()
   wait(seconds)
   release(stick)
   report("downtown flight", stats())
+end)
+
+-- The city left alone at the highest density: ten cars and ten walkers about the standing hero, whose simulation is
+-- to stay within 1.5 ms a frame.
+local CITY_BUDGET_MS = 1.5
+run({ fresh = true, draw = true, profile = busy }, function()
+  enter_city()
+  back_to_play(30)
+  local traffic = get("TrafficManager")
+  wait_for(function() return traffic.currentVehicleCount >= 8 and traffic.currentPedestrianCount >= 8 end, 60)
+  stats()
+  wait(seconds)
+  local s = stats()
+  report("city left alone", s, (", %d cars, %d walkers"):format(traffic.currentVehicleCount,
+    traffic.currentPedestrianCount))
+  assert(s.simulation_ms <= CITY_BUDGET_MS, ("the city's simulation took %.2f ms, over its %.1f ms"):format(
+    s.simulation_ms, CITY_BUDGET_MS))
 end)
 
 -- A five-star chase at the highest density: ten crimes, and the hero runs down the street with the police after him.
