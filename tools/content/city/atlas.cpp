@@ -297,16 +297,92 @@ void PaintBrick(Painter p)
     }
 }
 
+/// Something behind a shop's glass: it shows through the window, and the window's sheen lies over it.
+Color Shown(Color color)
+{
+    return color.WithAlpha(0);
+}
+
+/// Counter and cups under warm lamps.
+void PaintCafe(Painter& p, float x)
+{
+    p.Box(x, 0.6f, 1.95f, 0.55f, Shown(Palette::wood));
+    p.Box(x, 1.12f, 1.95f, 0.06f, Shown(Palette::cream));
+    for (const float at : {0.2f, 0.55f, 0.9f})
+        p.Box(x + at, 1.18f, 0.16f, 0.14f, Shown(white), 0.03f);
+    p.Box(x + 1.35f, 1.18f, 0.42f, 0.3f, Shown(Palette::coral), 0.1f);
+    for (const float at : {0.45f, 1.45f}) {
+        p.Box(x + at, 2.15f, 0.02f, 0.45f, Shown(Palette::charcoal));
+        p.Box(x + at - 0.12f, 2.0f, 0.26f, 0.18f, Shown(Palette::yellow), 0.09f);
+    }
+}
+
+/// Shelves of spines in every colour.
+void PaintBooks(Painter& p, float x)
+{
+    static constexpr std::array<Color, 7> spines{Palette::red,    Palette::blue,  Palette::yellow, Palette::green,
+                                                 Palette::violet, Palette::coral, Palette::cream};
+    int book = 0;
+    for (const float shelf : {0.7f, 1.3f, 1.9f}) {
+        p.Box(x, shelf - 0.05f, 1.95f, 0.05f, Shown(Palette::wood));
+        for (float at = 0.04f; at < 1.85f; ++book) {
+            const float width = 0.07f + 0.04f * static_cast<float>(book * 7 % 3);
+            const float height = 0.3f + 0.04f * static_cast<float>(book * 5 % 4);
+            p.Box(x + at, shelf, width, height, Shown(spines[static_cast<std::size_t>(book * 3) % spines.size()]));
+            at += width + 0.015f;
+        }
+    }
+}
+
+/// A pie on the counter, and the menu on the wall behind.
+void PaintPizza(Painter& p, float x)
+{
+    p.Box(x, 0.6f, 1.95f, 0.5f, Shown(Palette::brick));
+    p.Box(x, 1.07f, 1.95f, 0.06f, Shown(Palette::cream));
+    p.Box(x + 0.35f, 1.13f, 0.7f, 0.22f, Shown(Palette::orange), 0.11f);
+    p.Box(x + 0.42f, 1.17f, 0.56f, 0.14f, Shown(Palette::yellow), 0.07f);
+    for (const float at : {0.5f, 0.68f, 0.86f})
+        p.Box(x + at, 1.2f, 0.07f, 0.07f, Shown(Palette::red), 0.035f);
+    p.Box(x + 0.2f, 1.65f, 1.55f, 0.65f, Shown(Palette::charcoal));
+    for (const float row : {1.78f, 1.94f, 2.1f})
+        p.Box(x + 0.32f, row, 1.1f, 0.05f, Shown(Palette::cream));
+}
+
+/// Pairs of shoes on two glass shelves, and one on a stand.
+void PaintShoes(Painter& p, float x)
+{
+    static constexpr std::array<Color, 5> shoes{Palette::red, white, Palette::navy, Palette::teal, Palette::brown};
+    int pair = 0;
+    for (const float shelf : {1.2f, 1.8f}) {
+        p.Box(x + 0.1f, shelf - 0.04f, 1.75f, 0.04f, Shown(Palette::sky));
+        for (float at = 0.18f; at < 1.6f; at += 0.45f, ++pair)
+            p.Box(x + at, shelf, 0.32f, 0.13f, Shown(shoes[static_cast<std::size_t>(pair) % shoes.size()]), 0.05f);
+    }
+    p.Box(x + 0.7f, 0.6f, 0.55f, 0.4f, Shown(Palette::cream));
+    p.Box(x + 0.8f, 1.0f, 0.36f, 0.14f, Shown(Palette::yellow), 0.05f);
+}
+
 void PaintShops(Painter p)
 {
     static constexpr std::array<Color, 4> awnings{Palette::red, Palette::teal, Palette::yellow, Palette::violet};
     static constexpr std::array<std::string_view, 4> names{"CAFE", "BOOKS", "PIZZA", "SHOES"};
+    static constexpr std::array<void (*)(Painter&, float), 4> displays{PaintCafe, PaintBooks, PaintPizza, PaintShoes};
+    constexpr Color frame = Palette::charcoal;
+    constexpr Color inside = Color::Hex(0x5a4536, 0); // a warm, lit room behind the glass
     p.Fill(Color::Hex(0xe8e2d6));
     for (int shop = 0; shop < 4; ++shop) {
         const float x = static_cast<float>(shop) * 4;
-        p.Box(x + 0.35f, 0.1f, 3.3f, 2.8f, Color::Hex(0xf0c987, 0));
-        p.Box(x + 2.5f, 0, 1.0f, 2.6f, Color::Hex(0x6d4a35));
-        p.Box(x + 0.35f, 0.1f, 3.3f, 0.12f, Palette::charcoal);
+        // The frame, the riser under the window, and the window with its goods.
+        p.Box(x + 0.35f, 0, 3.3f, 2.9f, frame);
+        p.Box(x + 0.45f, 0.1f, 1.95f, 0.42f, Palette::Shade(awnings[shop], 0.45f));
+        p.Box(x + 0.45f, 0.6f, 1.95f, 2.2f, inside);
+        displays[shop](p, x + 0.45f);
+        p.Box(x + 0.45f, 2.33f, 1.95f, 0.05f, frame);
+        // The door, glazed above its handle.
+        p.Box(x + 2.5f, 0, 1.05f, 2.65f, Palette::brown);
+        p.Box(x + 2.62f, 1.15f, 0.81f, 1.35f, inside);
+        p.Box(x + 2.62f, 0.15f, 0.81f, 0.85f, Palette::Shade(Palette::brown, 0.8f));
+        p.Box(x + 2.66f, 1.0f, 0.16f, 0.06f, Palette::yellow);
         for (float s = 0; s < 3.3f; s += 0.55f)
             p.Box(x + 0.35f + s, 2.9f, 0.28f, 0.5f, awnings[shop]);
         p.Box(x + 0.35f, 3.45f, 3.3f, 0.9f, Palette::Shade(awnings[shop], 0.6f));

@@ -10,7 +10,8 @@ namespace {
 constexpr float parapetHeight = 0.9f;
 constexpr float parapetThickness = 0.35f;
 constexpr float shopHeight = 4.5f;
-constexpr float seaStep = 10; ///< metres between the vertices of the sea and its bed
+constexpr float shopWidth = 4; ///< metres of one shop front in its band
+constexpr float seaStep = 10;  ///< metres between the vertices of the sea and its bed
 constexpr Color roofColor = Color::Hex(0x8e8a84);
 
 Vertex At(Vector3 position, Vector2 uv, Color color = Color::white)
@@ -19,20 +20,29 @@ Vertex At(Vector3 position, Vector2 uv, Color color = Color::white)
 }
 
 /// A wall from `a` to `b` (a on the left, seen from outside) between two heights, textured by `band`. `along` is
-/// where a starts in the texture, in metres.
+/// where a starts in the texture, in metres; the wall shows `shown` metres of it, as many as it is long by default.
 void Wall(Mesh& mesh, Vector3 a, Vector3 b, float from, float to, const Band& band, float along, Color color,
-          float textureFrom = 0)
+          std::optional<float> shown = {})
 {
     if (to - from < 0.01f)
         return;
-    const float length = Distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
+    const float length = shown.value_or(Distance(Vector2(a.x, a.z), Vector2(b.x, b.z)));
     const Vector3 up = Axis::up;
-    const float v0 = textureFrom, v1 = textureFrom + (to - from);
+    const float v0 = 0, v1 = to - from;
     // A little darker towards the ground, as shade gathers there.
     const Color low = from < 1 ? Palette::Shade(color, 0.8f) : color;
     mesh.AddFace({At(a + up * from, band.At(along, v0), low), At(a + up * to, band.At(along, v1), color),
                   At(b + up * to, band.At(along + length, v1), color),
                   At(b + up * from, band.At(along + length, v0), low)});
+}
+
+/// A ground floor of shop fronts, stretched or squeezed a little so that the wall holds whole ones and no sign is cut
+/// at a corner. `along` picks the shop that comes first.
+void ShopFronts(Mesh& mesh, Vector3 a, Vector3 b, float base, float along)
+{
+    const float shops = std::max(1.0f, std::round(Distance(a, b) / shopWidth));
+    Wall(mesh, a, b, base, base + shopHeight, ShopBand(), shopWidth * std::floor(along / shopWidth), Color::white,
+         shops * shopWidth);
 }
 
 /// A wall as high as it likes, its band repeated upwards.
@@ -119,7 +129,7 @@ void AddBuilding(const Building& building, Mesh& walls, std::vector<Bounds>& col
         const Vector3 a = corners[i], b = corners[(i + 1) % 4];
         float from = base;
         if (building.shops && building.bridge == 0 && (building.shopFaces >> i & 1) != 0) {
-            Wall(walls, a, b, base, base + shopHeight, ShopBand(), along, Color::white);
+            ShopFronts(walls, a, b, base, along);
             from = base + shopHeight;
         }
         TallWall(walls, a, b, from, top, band, along, building.color);
