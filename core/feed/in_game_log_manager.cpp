@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_manager.h"
 #include "core/pools/pool_manager.h"
+#include "platform/base/text.h"
 #include "platform/ui/text.h"
 
 namespace Game {
@@ -31,6 +32,17 @@ const OrderedMap<MessageType, Preset> presets{
     {MessageType::NegativeMoney, {"{0} money", {1, 0, 0}}},
     {MessageType::BodyArmor, {"+{0}", {0, 0.5f, 1}}},
 };
+
+/// A line is looked up whole, as a quest's feed lines are. One without an entry of its own, such as a sum picked
+/// up, takes the preset's wording in the current language around its text, and only when that is missing too is it
+/// shown as it stands.
+std::string LineOf(const Preset& preset, std::string_view specificString)
+{
+    const std::string whole = ReplaceAll(preset.format, "{0}", specificString);
+    if (!IsTranslated(whole) && IsTranslated(preset.format))
+        return ReplaceAll(Translate(preset.format), "{0}", specificString);
+    return Translate(whole);
+}
 
 } // namespace
 
@@ -64,7 +76,7 @@ void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_v
     object.SetActive(false);
     object.SetParent(InGameLogPanel, Keep::LocalPose);
     object.SetLocalScale(Axis::one);
-    message->SetText(Translate(fmt::format(fmt::runtime(preset.format), specificString)));
+    message->SetText(LineOf(preset, specificString));
     message->color = preset.color;
     if (LocalizationManager::HasInstance())
         message->font = LocalizationManager::Instance()->GetFontForCurrentLanguage();

@@ -1,5 +1,6 @@
 -- The feed of the HUD: five pickups taken at once give five lines, shown in turn one every 0.8 s, never more than
--- three on the screen; a pause holds them where they are; a collection item's reward shows in pale green.
+-- three on the screen; a pause holds them where they are; a collection item's reward shows in pale green. In Russian a
+-- sum reads in Russian.
 
 local function lines()
   local shown = {}
@@ -72,4 +73,16 @@ run({ scene = "Game", fresh = true }, function()
   end
   assert(found, "the collection's line")
   shot("feed_collection.png")
+end)
+
+-- In Russian a sum picked up reads in Russian, though no line holds that sum: the feed takes its wording.
+run({ fresh = true, language = "ru" }, function()
+  enter_city()
+  spawn("templates/pickups/money", get("Hero").Position + vector(0.2, 0, 0.3))
+  wait_for(function()
+    for _, line in ipairs(lines()) do
+      if line.text:find("^%d+ денег$") then return true end
+    end
+  end, 3)
+  assert(not logged("Not found translation"), "every line of the feed is known")
 end)
