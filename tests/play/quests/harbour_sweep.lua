@@ -18,7 +18,7 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
       return target and distance(target, last) > 20 and target
     end, 3)
     last = point
-    hero.Position = point + vector(0, 0.2, 9) -- from the side away from the ring of Word on the Street
+    hero.Position = point + vector(-9, 0.2, 0) -- from the west, the way from the hospital
     wait(0.5)
     walk_to(point, function() return manager.MarkedTaskIndex == task end, 30)
     local left = distance(hero, point)
