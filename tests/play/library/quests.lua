@@ -185,12 +185,6 @@ end
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
 --- returns where he fell. Begun during a quest, it stops early once the quest is over.
 function shoot_down(template)
-  local hero = get("Hero:Player")
-  local function patch_up() -- set-up: the crews hit back in numbers; the hero is patched up as he fights
-    local health = hero.Health
-    health.Current = health.Max
-    hero.Health = health
-  end
   local status = passer_by_under_crosshair(5, template)
   local questing = quests().ActiveQwestCount == 1
   local deadline = now() + 10
@@ -198,7 +192,6 @@ function shoot_down(template)
     assert(now() < deadline, "the shots missed")
     read_dialogs()
     close_advert(0.1)
-    patch_up()
     aim_at(status.Object, 1.3)
     local finger = hold("Fire")
     for _ = 1, 30 do

@@ -21,9 +21,9 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   assert(held ~= nil, "with the lent gun in hand")
   shot("quest_hot_lent.png")
 
-  -- Eight passers-by fall to the lent gun, each set down a few steps ahead under the crosshair (set-up). Auto-aim is
-  -- switched off, so that the gun goes where the look pad turns it.
-  tap("AutoAim")
+  -- Eight passers-by fall to the lent gun, each set down a few steps ahead under the crosshair (set-up), with
+  -- auto-aim on as a new player has it.
+  assert(get("TargetManager").UseAutoAim, "auto-aim is on")
   interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80)) -- back to the square, should the traffic have won
   wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
   release(drag("LookPad", { 160, -50 }, 0.3))
