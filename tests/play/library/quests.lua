@@ -182,6 +182,28 @@ function open_achievements()
   wait(0.6)
 end
 
+--- Buys `count` health kits by touch, from the HUD's kit button, which opens the shop on them.
+function stock_health_kits(count)
+  tap("HealthKitButton", 6)
+  wait_for(function() return active("ShopScreen") end, 2)
+  wait(0.6)
+  tap("HealthKit")
+  for _ = 1, count do
+    tap("Buy")
+    wait(0.3)
+  end
+  close_shop()
+end
+
+--- Uses a health kit, as a player does when the bar runs low, while he has one.
+local function heal_when_low()
+  local hero = get("Hero:Player")
+  local kits = tonumber(get("HealthKitButton/Count/Amount:Text").text) or 0
+  if kits > 0 and hero.Health.Current < hero.Health.Max * 0.4 and reachable("HealthKitButton") then
+    tap("HealthKitButton")
+  end
+end
+
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
 --- returns where he fell. Begun during a quest, it stops early once the quest is over.
 function shoot_down(template)
@@ -192,6 +214,7 @@ function shoot_down(template)
     assert(now() < deadline, "the shots missed")
     read_dialogs()
     close_advert(0.1)
+    heal_when_low()
     aim_at(status.Object, 1.3)
     local finger = hold("Fire")
     for _ = 1, 30 do

@@ -13,6 +13,7 @@ end
 run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, function()
   enter_city()
   take_up_rifle(2)
+  stock_health_kits(4)
   local manager = quests()
   local factions = get("FactionsManager")
   local police, crews = factions:RelationValue("Police"), factions:RelationValue("Gangster")
@@ -29,9 +30,20 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 1/3")
   shot("quests_collected_phone.png")
 
-  get("Hero:Player"):Die() -- set-up: the hero falls
+  -- He makes for the sea to swim out until he drowns, every offer of help declined, unless the crews get him first.
+  local hero = get("Hero:Player")
+  local sea = vector(470, 0, get("Hero").Position.z)
+  walk_until(sea, function() return hero.IsSwiming or hero.Dead end, 120)
+  if not hero.Dead then
+    local stick = hold("MoveStick")
+    wait_for(function()
+      if reachable("No") then tap("No") end -- the breath and the hospital's advert offers
+      return hero.Dead
+    end, 400)
+    release(stick)
+  end
   wait_for(function()
-    if reachable("No") then tap("No") end -- the hospital's advert offer
+    if reachable("No") then tap("No") end
     return manager.MarkedTaskIndex == 0
   end, 40)
   expect_equal(manager.MarkedQwestName, "WordOnTheStreet")
