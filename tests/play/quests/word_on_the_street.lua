@@ -62,6 +62,16 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   wait_for(function() return manager.ActiveQwestCount == 0 end, 3)
   read_dialogs()
   close_advert()
+  -- The feed's line stands clear of the combo meter that the last kills built.
+  local done = wait_for(function()
+    for _, line in ipairs(find_all("Feed/FeedLine(Clone):Text")) do
+      if line.IsActive and line.text == "'Word on the Street' complete!" then return line end
+    end
+  end, 5)
+  assert(active("ComboPanel"), "the combo meter is up")
+  local a, b = done.ScreenArea, get("ComboPanel").ScreenArea
+  assert(a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1] or a[2] + a[4] <= b[2] or b[2] + b[4] <= a[2],
+    "the line runs under the combo meter")
   wait(1)
   assert(not active("QuestComplete/View"), "a reward of good names only opens no pop-up")
   assert(saved("v1_3_QwestStatus"):find("WordOnTheStreet"), "the quest is saved as done")
