@@ -1,6 +1,7 @@
--- Drowning, by touch: the hero in armour swims out with a pistol drawn; in the water the fists come out and stamina
--- drains at 0.4 a second; with none left he loses a tenth of his health a second while the armour stays whole. Every
--- offer declined, he is back at the nearest port for 500, the death counts as drowning, and he walks off.
+-- Drowning, by touch: the hero in armour, out of breath from jumping on the quay, swims out with a pistol drawn; in the
+-- water the fists come out and stamina drains at 0.4 a second; with none left he loses a tenth of his health a second
+-- while the armour stays whole. Every offer declined, he is back at the nearest port for 500, the death counts as
+-- drowning, and he walks off.
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, function()
   enter_city() -- from the menu, which starts the adverts that the offers need
@@ -11,12 +12,20 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, fu
   local before = #lessons.deathYouNeed
   wait_for(function() return get("HelpOffers:HelpfullAdsManager").IsReady end, 20)
 
-  -- From the eastern quay out to sea.
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(452, 0.3, 0))
+  -- On the northern harbour's quay he jumps himself out of breath, a twentieth of his stamina a jump; then out to sea.
+  local controller = get("Hero:AnimationController")
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(397, 0.3, 50))
   wait(0.5)
+  assert(controller.AnimOnGround and not hero.IsSwiming, "on the quay")
+  while hero.Stamina > 15 do
+    wait_for(function() tap("Jump"); return controller.CurAnimState == "Jump" end, 3)
+    wait_for(function() return controller.AnimOnGround end, 3)
+  end
+  assert(not hero.IsSwiming, "still on the quay")
+  local view = get("Camera").Object.Forward
+  local across = math.sqrt(view.x * view.x + view.z * view.z)
   local stick = hold("MoveStick")
-  get("Hero").EulerAngles = vector(0, 90, 0)
-  drag(stick, { 0, 90 })
+  drag(stick, { 90 * view.z / across, 90 * view.x / across }) -- eastward, whichever way the view looks: the sea
   wait_for(function() return hero.IsSwiming end, 8)
   release(stick)
   wait(0.5)
@@ -26,11 +35,10 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, fu
   expect_near(hero.Stamina, stamina - 0.8, 0.05)
   shot("hero_swimming_out.png")
 
-  hero.Stamina = 0.2 -- as after a long swim
-  wait_for(function() return active("YesNoDialog/Content") end, 3)
+  wait_for(function() return active("YesNoDialog/Content") end, 30) -- as his breath runs out
   assert(sees("Out of breath!"))
   tap("No") -- every offer declined
-  wait_for(function() return hero.Stamina <= 0 end, 2)
+  wait_for(function() return hero.Stamina <= 0 end, 40)
   wait(0.1)
   local health, at = hero.HealthCurrent, game_time()
   wait(2)
