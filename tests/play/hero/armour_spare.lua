@@ -11,6 +11,15 @@ local function next_bullet(hero, armour)
   end, 15)
 end
 
+--- Lets the gunman's bullets wear the worn armour out: it is gone, or a spare has gone on.
+local function wear_out(hero, armour)
+  repeat
+    local worn = armour.Armor
+    next_bullet(hero, armour)
+    assert(not hero.Dead)
+  until armour.Armor == 0 or armour.Armor > worn
+end
+
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, function()
   settle_in_city()
   local hero = get("Player")
@@ -49,36 +58,41 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   expect_near(hero.Health.Current, hero.Health.Max)
   shot("hero_armour_shot.png")
 
-  armour:Change(1 - armour.Armor) -- worn down to its last point
-  next_bullet(hero, armour)
+  wear_out(hero, armour)
   expect_near(armour.Armor, 100) -- the spare went on
   expect_equal(owned_on_hud("ArmorButton"), 0)
   expect_near(hero.Health.Current, hero.Health.Max)
 
-  armour:Change(1 - armour.Armor)
-  next_bullet(hero, armour)
+  wear_out(hero, armour)
   expect_near(armour.Armor, 0)
+  expect_near(hero.Health.Current, hero.Health.Max)
   wait(0.1)
   assert(not armour.BarShown, "with no spare left the bar hides")
 
-  hero.Health = { Max = hero.Health.Max, Current = 1 }
-  next_bullet(hero, armour)
+  local before
+  repeat
+    before = hero.Health.Current
+    next_bullet(hero, armour)
+  until hero.Dead or owned_on_hud("HealthKitButton") == 0
+  assert(before <= 10, "the kit waited for a lethal bullet, not one at " .. before .. " health")
   expect_equal(hero.Dead, false)
   expect_near(hero.Health.Current, hero.Health.Max)
-  expect_equal(owned_on_hud("HealthKitButton"), 0)
-  gunman:ChangeController("Simple")
-  destroy(gunman)
 
   spawn("templates/pickups/body_armor", hero.Position + vector(0, 0, 0.3))
   wait_for(function() return armour.Armor > 0 end, 3)
   local picked = armour.Armor
-  hero:OnHit("Bullet", 10)
-  expect_near(armour.Armor, picked - 10)
+  next_bullet(hero, armour)
+  assert(armour.Armor < picked, "the picked-up armour took the bullet")
+  picked = armour.Armor
+  gunman:ChangeController("Simple")
+  destroy(gunman)
+  wait(0.5)
+  expect_near(armour.Armor, picked)
   tap("PauseButton")
   tap("Exit to the menu", 3)
   tap("Yes", 2)
   wait_for(function() return scene() == "Menu" end, 10)
-  return picked - 10
+  return picked
 end)
 
 run({ scene = "Game" }, function(left)
