@@ -4,6 +4,7 @@
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/multi_camera.h"
 #include "character/health/hit_entity.h"
+#include "character/player/player.h"
 #include "platform/animation/animator.h"
 #include "platform/input/devices.h"
 #include "platform/navmesh/navmesh_agent.h"
@@ -399,6 +400,10 @@ void MultiplayerDemo::Follow(int index)
         return;
     player->SetActive(true);
     cameras->SetCameraTarget(player);
+    // The stand-ins answer the controls only while followed; the game's hero is told to stand still meanwhile.
+    for (const Ref<Object>& each : Players)
+        if (const Ref<Player> hero = each ? each->GetComponent<Player>() : Ref<Player>())
+            hero->Listening = each == player;
 }
 
 void MultiplayerDemo::SwitchPlayer()

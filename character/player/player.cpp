@@ -48,6 +48,7 @@ void Player::Describe(TypeInfo<Player>& type)
         .Field("stats", &Player::stats)
         .Field("StaminaAduioSource", &Player::StaminaAduioSource)
         .Field("WalkByDefault", &Player::WalkByDefault)
+        .Field("Listening", &Player::Listening)
         .Field("agent", &Player::agent)
         .Field("collider", &Player::collider)
         .Field("CharacterSensor", &Player::CharacterSensor)
@@ -299,7 +300,7 @@ void Player::OnStep()
     ProceedMove();
     Footsteps();
     move = ClampLength(move, 1);
-    InputManager* table = InputManager::Instance().Get();
+    InputManager* table = Listening ? InputManager::Instance().Get() : nullptr;
     const bool walk = ReadInput(table, InputType::Walk, false);
     move *= walk != WalkByDefault ? 0.5f : 1.0f;
     const Ref<CameraManager> cameras = CameraManager::Instance();
@@ -371,7 +372,7 @@ void Player::OnStep()
 
 void Player::ReadInputs()
 {
-    InputManager* table = InputManager::Instance().Get();
+    InputManager* table = Listening ? InputManager::Instance().Get() : nullptr;
     inputs.crouch = ReadInput(table, InputType::Crouch, false);
     inputs.moveInput = ReadInput(table, InputType::Move, Vector2{0, 0});
     inputs.sprint = ReadInput(table, InputType::Sprint, false);

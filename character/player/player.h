@@ -111,6 +111,9 @@ public:
     StatsManager stats;
     Ref<Platform::AudioSource> StaminaAduioSource;
     bool WalkByDefault = false;
+    /// Whether the controls drive the hero. Off while the sample cameras' menu hands the camera to a stand-in that
+    /// reads the same controls; unlike `Remote`, the hero stays the player that enemies look for.
+    bool Listening = true;
     bool MoveToCar = false;
     Ref<Object> CarToMove;
     Ref<NavMeshAgent> agent;

@@ -31,7 +31,7 @@ run({ scene = "Development", fresh = true, development = true }, function()
   assert(followed() == walker, "the camera follows the walker")
   assert(get("Walker:DummyPlayer").Followed)
   wait(1)
-  local from, commander_from = walker.Position, commander.Position
+  local from, commander_from, hero_from = walker.Position, commander.Position, hero.Position
   local view = eye.Forward
   -- The developers' city reads the keys, as the editor would.
   key("W", 1.2)
@@ -40,6 +40,14 @@ run({ scene = "Development", fresh = true, development = true }, function()
   assert(distance(walker.Position, from) > 1, "W walks him")
   assert((went.x * view.x + went.z * view.z) / distance(walker.Position, from) > 0.8, "forward along the view")
   expect_near(commander.Position, commander_from, 0.05)
+  -- The on-screen stick walks him too, and neither moves the game's hero, who waits for the camera to come back.
+  from = walker.Position
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  wait(1)
+  release(stick)
+  assert(distance(walker.Position, from) > 1, "the stick walks him")
+  expect_near(hero.Position, hero_from, 0.05)
   shot("demo_walker.png")
 
   -- The commander, under the role-play view: the stick sends him ten metres ahead along the view, and a pulsing
@@ -108,6 +116,12 @@ run({ scene = "Development", fresh = true, development = true }, function()
   assert(followed() == hero, "the game's hero has the camera again")
   expect_equal(get("CameraManager").currMode.Type, "ThirdPersonBig")
   expect_equal(get("CameraInput:InputManager").InputPreset, "ThirdPerson")
+  hero_from = hero.Position
+  stick = hold("MoveStick")
+  drag(stick, { 0, 90 })
+  wait(1)
+  release(stick)
+  assert(distance(hero.Position, hero_from) > 1, "and the stick walks him again")
 
   -- A follower rises beside the hero and takes the camera in the role-play view; a second press clears it.
   heroes("DevFollower")
