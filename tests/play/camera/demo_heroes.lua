@@ -1,7 +1,8 @@
 -- The stand-in heroes of the sample cameras, by touch: the camera handed from the game's hero to one who walks by the
--- keys relative to the view, then to one sent about by taps on the ground under the strategy view, whose goal a
--- pulsing mark shows and who strikes the zombie he is sent to; a follower raised beside the hero and cleared again;
--- and the view turned by a right-button drag read through the scripted scheme.
+-- keys and the stick relative to the view while the game's hero stands still, then to one sent about by taps on the
+-- ground under the strategy view, whose goal a pulsing mark shows, who walks round the bus shelter and strikes the
+-- zombie he is sent to; a follower raised beside the hero and cleared again; and the view turned by a right-button
+-- drag read through the scripted scheme.
 
 local function heroes(button)
   tap("DevButton", 5)
@@ -86,6 +87,30 @@ run({ scene = "Development", fresh = true, development = true }, function()
   assert(wait_for(function() return distance(commander.Position, goal) < 1 end, 10), "he walks to the goal, now "
          .. distance(commander.Position, goal) .. " m from it")
   wait_for(function() return not active("CommanderMark") end, 2)
+
+  -- The bus shelter is cut out of the walkable ground: sent from one end of it to the other under the strategy view,
+  -- he walks round it, never under its roof, and arrives.
+  choose_camera("DevStrategy")
+  local shelter = get("BusShelter")
+  local centre, along, across = shelter.Position, shelter.Right, shelter.Forward
+  local function under_roof(p)
+    local d = p - centre
+    return math.abs(d.x * along.x + d.z * along.z) < 1.5 and math.abs(d.x * across.x + d.z * across.z) < 0.6
+  end
+  local function send(point)
+    local seen = get("ViewCamera:Camera"):WorldToScreenPoint(point)
+    tap({ seen.x, seen.y })
+    wait(0.1)
+    local goal, inside = controller.Goal, false
+    assert(distance(goal, point) < 1, "the tap picks the ground there")
+    assert(wait_for(function()
+      inside = inside or under_roof(commander.Position)
+      return distance(commander.Position, goal) < 1
+    end, 15), "he arrives, now " .. distance(commander.Position, goal) .. " m away")
+    return inside
+  end
+  send(centre + along * 4.5)
+  assert(not send(centre - along * 4.5), "round the shelter, not through it")
 
   -- A zombie rises in front of him; tapped under the strategy view, he goes for it and strikes from within reach.
   tap("DevButton", 5)
