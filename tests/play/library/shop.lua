@@ -7,15 +7,20 @@ function open_shop()
   wait(0.6)
 end
 
+--- Buys the chosen weapon and puts it in the slot of the weapon dialog named `slot`.
+function buy_into_slot(slot)
+  tap("Buy")
+  wait_for(function() return active("WeaponSlots") end, 2)
+  wait(0.4)
+  tap(slot)
+  wait_for(function() return not active("WeaponSlots") end, 2)
+end
+
 --- Buys the pistol in the open shop and puts it in the sidearm slot.
 function buy_pistol()
   tap("WEAPONS")
   tap("Pistol")
-  tap("Buy")
-  wait_for(function() return active("WeaponSlots") end, 2)
-  wait(0.4)
-  tap("Sidearm")
-  wait_for(function() return not active("WeaponSlots") end, 2)
+  buy_into_slot("Sidearm")
 end
 
 --- Buys the pistol from the HUD's shop, goes back to play and draws it; returns the hero's weapon controller.
