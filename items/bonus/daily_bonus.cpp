@@ -138,6 +138,7 @@ void DailyBonusesManager::ShowBonusesPanel()
     GenerateBonusList();
     if (m_ViewPanel)
         m_ViewPanel->SetActive(true);
+    Log::Info("The daily bonus is offered");
 }
 
 void DailyBonusesManager::HideBonusesPanel()
@@ -147,6 +148,7 @@ void DailyBonusesManager::HideBonusesPanel()
         hud->Resume();
     if (m_ViewPanel)
         m_ViewPanel->SetActive(false);
+    Log::Info("The daily bonus is put away");
     ClearChildren(m_ButtonBonusContainer);
     ClearChildren(m_InfoRewardContainer);
     currentSelected = {};

@@ -54,10 +54,10 @@ xdotool mousemove --window "$window" 350 394 click 1
 sleep 2
 # An interstitial may hold the load; the back key closes it. The city's quality manager then writes its flag.
 press_until Escape "Scene Game loaded" 30
-sleep 4
 # The first day's bonus waits on arrival: Enter claims it, and its reveal ends on its own.
-xdotool key Return
-sleep 4
+press_until "" "The daily bonus is offered" 30
+press_until Return "The daily bonus is put away" 30
+sleep 1
 
 # The hero walks off on W and sprints on with Shift held: the street that the camera shows changes far more than in
 # the same time standing, while traffic drives and people walk.
