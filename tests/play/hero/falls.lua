@@ -1,5 +1,6 @@
 -- Falls, by touch: walking off a roof 15 high lands at about 17 a second, which hurts by (v - 10)^2 x mass / 75 and
--- knocks the hero down as a ragdoll that gets up where it lay. With superhero landings the same fall costs nothing.
+-- knocks the hero down as a ragdoll that gets up where it lay. With the super landing bought and put on in the shop,
+-- the same fall costs nothing.
 
 local function ready()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -54,13 +55,18 @@ run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
   assert(not hero.Dead)
 end)
 
-run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
+local rich = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 }
+
+run({ scene = "HeroYard", fresh = true, size = { 1280, 720 }, profile = rich }, function()
   local hero, controller = ready()
-  controller.useSuperheroLandings = true
-  hero:UpdateStats(true)
-  hero:UpdateOnFallImpact()
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("SuperLanding")
+  close_shop()
+  assert(controller.useSuperheroLandings, "the bought landing is on")
   local health = hero.HealthCurrent
-  walk_off_the_roof(hero, controller)
+  local _, _, sampled = walk_off_the_roof(hero, controller)
+  assert(sampled > 10, "a landing that would hurt, at " .. sampled)
   wait(1)
   expect_equal(hero.HealthCurrent, health)
   assert(hero.currentRagdoll == nil, "a superhero landing keeps the hero standing")

@@ -26,24 +26,12 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   wait(0.3)
   assert(reachable("SuperKick"), "the bought kick offers itself with full stamina")
 
-  -- Jumps at 5 stamina each bring it under 50, and the button goes; as the stamina fills again it comes back at 50.
-  while player.Stamina >= 50 do
-    tap("Jump")
-    wait(1.2) -- up and down again, before the refill starts
-  end
-  frames(2)
-  assert(not reachable("SuperKick"), "no kick under 50 stamina, at " .. player.Stamina)
-  while player.Stamina < 50 do
-    assert(not reachable("SuperKick"), "no kick at " .. player.Stamina)
-    frames(1)
-  end
-  frames(2)
-  assert(reachable("SuperKick"), "the kick shows at 50 stamina")
+  -- A tap spends 50 at once; the blow comes half a second later and throws the passer-by as a ragdoll.
   local where = clerk.Position
   local pressed = game_time()
   local finger = hold("SuperKick")
   frames(1)
-  expect_near(player.Stamina, 0, 0.5) -- all 50 at once; the refill goes on
+  expect_near(player.Stamina, 50, 0.5)
   release(finger)
   wait_for(function() return game_time() > pressed + 0.4 end, 1)
   expect_near(clerk.Health.Current, 300)
@@ -58,7 +46,6 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
     if active(wake) and hips and distance(hips, where) < 4 then ragdoll = hips end
   end
   assert(ragdoll, "the passer-by lies as a ragdoll that can get up")
-  player.Stamina = 100
   wait(0.5)
   shot("hero_kick_person.png")
   -- Kicked from beside a building, the view backs into its wall: it stays over his shoulder, not in his head.
@@ -67,27 +54,45 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   local thrown = distance(ragdoll, where)
   assert(thrown > 3, "the kick throws the passer-by, " .. thrown .. " units")
 
+  -- With the 50 left over, the button still stays away for three seconds.
   local second = clerk_ahead(hero, 300)
   wait_for(function() return game_time() > pressed + 2.8 end, 3)
+  assert(player.Stamina >= 50, "stamina to spare, " .. player.Stamina)
   assert(not reachable("SuperKick"), "with stamina to spare the kick waits three seconds")
   wait_for(function() return reachable("SuperKick") end, 0.6)
   assert(game_time() > pressed + 2.95)
   expect_near(second.Health.Current, 300)
+
+  -- The kick is over: he jumps again, at 5 stamina a jump, which brings it under 50, and the button goes; as the
+  -- stamina fills again it comes back at 50.
+  while player.Stamina >= 50 do
+    local before = player.Stamina
+    tap("Jump")
+    wait(1.2) -- up and down again, before the refill starts
+    assert(player.Stamina < before, "he jumps after the kick, at " .. player.Stamina .. " stamina")
+  end
+  frames(2)
+  assert(not reachable("SuperKick"), "no kick under 50 stamina, at " .. player.Stamina)
+  while player.Stamina < 50 do
+    assert(not reachable("SuperKick"), "no kick at " .. player.Stamina)
+    frames(1)
+  end
+  frames(2)
+  assert(reachable("SuperKick"), "the kick shows at 50 stamina")
 
   -- One who cannot fall as a ragdoll takes the blow standing, and the kick is over all the same.
   second.Ragdollable = false
   local kick = get("Hero/SuperKick:SuperKick")
   tap("SuperKick")
   expect_equal(kick.IsInKickState, true)
+  expect_near(player.Stamina, 0, 0.5)
   wait(0.7)
   expect_near(second.Health.Current, 200)
   expect_equal(kick.IsInKickState, false)
 
   -- Leaving for the menu in the middle of a kick leaves nothing half done for the next game.
-  wait(3)
-  player.Stamina = 100
   clerk_ahead(hero, 300)
-  wait_for(function() return reachable("SuperKick") end, 2)
+  wait_for(function() return reachable("SuperKick") end, 60) -- the stamina fills again
   tap("SuperKick")
   expect_equal(kick.IsInKickState, true)
   load_scene("Menu")
