@@ -182,6 +182,24 @@ function open_achievements()
   wait(0.6)
 end
 
+--- The row of the open achievements' list whose title reads `title` (in capitals, as shown).
+function achievement_row(title)
+  local row = wait_for(function()
+    for _, row in ipairs(find_all("AchievementPanelItem")) do
+      if active(row) and row.m_Title.text == title then return row end
+    end
+  end, 2)
+  return assert(row, "the list has a row for " .. title)
+end
+
+--- What the row titled `title` shows: its count ("3/100"), or nil once it is done and shows no bar; whether its tick
+--- shows; and whether its description shows.
+function achievement_progress(title)
+  local row = achievement_row(title)
+  local count = row.m_LabelProgress
+  return active(count) and count.text or nil, active(row.m_CompliteIcon), active(row.m_Info)
+end
+
 --- Buys `count` health kits by touch, from the HUD's kit button, which opens the shop on them.
 function stock_health_kits(count)
   tap("HealthKitButton", 6)
