@@ -13,13 +13,25 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   wait(0.5)
   local store = get("RegularCustomer:GetStoreAchievement")
   expect_equal(store.achiveTarget, 10)
+  local function open_count()
+    tap("PauseButton")
+    wait_for(function() return active("PausePanel") end, 2)
+    wait(1.5)
+    local count = get("AchievementBadge/Holder/Count:Text").text
+    tap("PausePanel/Buttons/Resume", 2)
+    wait_for(function() return time_scale() > 0 end, 3)
+    return count
+  end
+  expect_equal(open_count(), "11") -- the badge counts the open ones: all of them
   open_shop()
   buy_rifle(8)
   expect_equal(store.achiveCounter, 9)
   assert(not active("AchievementPopup/Panel"), "no pop-up before the tenth purchase")
-  local experience = get("PlayerInfoManager").Experience
+  local info = get("PlayerInfoManager")
+  local experience = info.Experience
   tap("+60")
   assert(active("AchievementPopup/Panel"), "the tenth purchase opens the pop-up")
+  expect_equal(info.Experience, experience + 1000)
   expect_equal(time_scale(), 0)
   wait(0.5)
   assert(sees("Regular Customer") and sees("1000"), "the pop-up names the achievement and its reward")
@@ -30,15 +42,16 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   expect_equal(saved("v1_3_Regular Customer") ~= nil, true)
   close_shop()
   assert(time_scale() > 0, "play goes on")
-  assert(get("PlayerInfoManager").Experience ~= experience or get("PlayerInfoManager").LvL > 6, "the experience is paid")
+  wait(1)
+  expect_equal(info.Experience, experience + 1000) -- paid once
+  expect_equal(open_count(), "10") -- one fewer open
 
   tap("PauseButton")
   wait_for(function() return active("PausePanel") end, 2)
-  wait(1.5)
-  expect_equal(get("AchievementBadge/Holder/Count:Text").text, "10") -- the badge counts the open ones
   open_achievements()
-  assert(sees("REGULAR CUSTOMER") and sees("HUNDRED DOWN") and sees("0/100"), "the list shows every achievement")
-  assert(not sees("10/10"), "a done achievement shows no bar")
+  expect_equal(#find_all("AchievementPanelItem"), 12) -- the eleven, and the hidden row they are made from
+  expect_equal({ achievement_progress("REGULAR CUSTOMER") }, { nil, true, false }) -- the tick; no bar, no description
+  expect_equal({ achievement_progress("HUNDRED DOWN") }, { "0/100", false, true })
   shot("achievements_list.png")
 end)
 
@@ -46,17 +59,22 @@ run(menu_launch(), function()
   -- The menu's copies read what the city saved.
   wait_for(function() return scene() == "Menu" end, 20)
   open_achievements()
-  assert(sees("REGULAR CUSTOMER") and sees("0/100") and not sees("10/10"), "the menu's list shows the saved progress")
+  expect_equal({ achievement_progress("REGULAR CUSTOMER") }, { nil, true, false }) -- the saved progress
+  expect_equal({ achievement_progress("HUNDRED DOWN") }, { "0/100", false, true })
   shot("achievements_menu.png")
 end)
 
 run({ scene = "Game" }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   wait(0.5)
-  local experience = get("PlayerInfoManager").Experience
+  local info = get("PlayerInfoManager")
+  local experience, money = info.Experience, info.Money
   open_shop()
   buy_rounds(1)
   assert(not active("AchievementPopup/Panel"), "an eleventh purchase opens nothing")
-  expect_equal(get("PlayerInfoManager").Experience, experience)
+  wait(1)
+  expect_equal(info.Experience, experience)
+  assert(info.Money < money, "the rounds are paid for, and nothing comes back")
+  assert(get("RegularCustomer:GetStoreAchievement").isDone, "still done")
   close_shop()
 end)

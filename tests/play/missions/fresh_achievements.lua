@@ -6,7 +6,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, 
   if reachable("AcceptButton") then tap("AcceptButton") end
   clear_menu_prompts()
   open_achievements()
-  assert(sees("0/100"), "the hundred kills start from none, towards a hundred")
+  expect_equal(achievement_progress("HUNDRED DOWN"), "0/100") -- from none, towards a hundred
   tap("AchievementsWindow/Frame/Close", 2)
   enter_city()
   take_up_rifle(2)
@@ -43,6 +43,6 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, 
   wait(0.5)
   while menu_prompt_open() do answer_menu_prompt() end
   open_achievements()
-  assert(sees("3/100"), "the menu's list shows the three kills and not the car")
+  expect_equal(achievement_progress("HUNDRED DOWN"), "3/100") -- the three kills and not the car
   shot("achievements_menu_fresh.png")
 end)
