@@ -1,6 +1,7 @@
--- Armour, a spare and a health kit bought in the shop, against a real gunman: while armour is worn his bullets leave
--- health alone; worn out, the spare goes on and the count drops to 0; worn out again, the bar hides; a lethal bullet
--- then takes the kit instead of the hero's life. Armour picked up afterwards and hit is what the next launch finds.
+-- Armour, a spare and a health kit bought in the shop, against a gunman the hero turns on himself with a punch: while
+-- armour is worn his bullets leave health alone; worn out, the spare goes on and the count drops to 0; worn out again,
+-- the bar hides; a lethal bullet then takes the kit instead of the hero's life. Armour picked up afterwards and hit is
+-- what the next launch finds.
 
 --- Waits for the gunman's next bullet to land on the hero.
 local function next_bullet(hero, armour)
@@ -9,6 +10,7 @@ local function next_bullet(hero, armour)
     local now = hero.Health.Current
     return math.abs(now - health) > 0.5 or armour.Armor ~= worn or hero.Dead
   end, 15)
+  expect_equal(hero.LastDamageType, "Bullet")
 end
 
 --- Lets the gunman's bullets wear the worn armour out: it is gone, or a spare has gone on.
@@ -44,17 +46,22 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
 
   get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
   wait(1.5)
-  local factions = get("FactionsManager")
-  factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza"))
-  local view = get("Camera").Object.Forward
-  local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
-  local gunman = get("PoolManager"):GetFromPool("@templates/city/npc/violet_punk",
-    hero.Position + ahead * 12 + vector(0, 0.1, 0), { 0, 0, 0, 1 })
-  gunman:ChangeController("Smart")
-  wait_for(function() return gunman.CurrentController.Target == hero end, 5)
-
+  -- A violet punk is set a step ahead (set-up); one punch of the fists turns him on the hero,
+  -- and he draws his pistol.
+  choose_weapon(0)
+  local gunman, status = person_within_reach("violet_punk", true)
+  local finger = hold("Fire")
+  wait_for(function() return status.Health.Current < status.Health.Max end, 3)
+  release(finger)
+  wait_for(function() return gunman.CurrentControllerType == "Smart" and gunman.CurrentController.Target == hero end, 5)
+  -- The hero backs off, and the punk stands off and shoots.
+  local stick = hold("MoveStick")
+  drag(stick, { 0, -70 })
+  wait_for(function() return distance(gunman, hero) > 8 end, 5)
+  release(stick)
+  local worn = armour.Armor -- his blows at arm's length may have worn it a little already
   next_bullet(hero, armour)
-  assert(armour.Armor < 100, "the bullet struck the armour")
+  assert(armour.Armor < worn, "the bullet struck the armour")
   expect_near(hero.Health.Current, hero.Health.Max)
   shot("hero_armour_shot.png")
 
