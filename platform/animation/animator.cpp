@@ -220,6 +220,13 @@ void Animator::SetFloat(ParameterId id, float value, float dampTime, float delta
     SetFloat(id, dampTime > 0 ? Lerp(GetFloat(id), value, deltaTime / (dampTime + deltaTime)) : value);
 }
 
+void Animator::SetTrigger(ParameterId id)
+{
+    if (graph)
+        graph->CheckIsTrigger(id);
+    SetBool(id, true);
+}
+
 float Animator::GetFloat(ParameterId id) const
 {
     return GetPlayback() ? playback->Get(id) : 0;

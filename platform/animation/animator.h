@@ -71,8 +71,9 @@ public:
     void SetFloat(ParameterId id, float value, float dampTime, float deltaTime);
     void SetInteger(ParameterId id, int value) { SetFloat(id, static_cast<float>(value)); }
     void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
-    /// It stays set until a transition uses it.
-    void SetTrigger(ParameterId id) { SetBool(id, true); }
+    /// It stays set until a transition uses it. Set on a parameter the graph declares otherwise, nothing would ever
+    /// clear it: that is logged as an error, once for each name.
+    void SetTrigger(ParameterId id);
     void ResetTrigger(ParameterId id) { SetBool(id, false); }
     float GetFloat(ParameterId id) const;
     int GetInteger(ParameterId id) const { return RoundToInt(GetFloat(id)); }

@@ -318,6 +318,15 @@ void AnimatorGraph::WarnOfMissing(ParameterId id)
         Log::Warning("{}: there is no animator parameter \"{}\"", LogName(), id.Name());
 }
 
+void AnimatorGraph::CheckIsTrigger(ParameterId id)
+{
+    const int index = parameters.IndexOf(id);
+    if (index != ParameterTable::none && parameters.KindAt(index) != ParameterKind::Trigger &&
+        reportedNotTriggers.insert(id.hash).second)
+        Log::Error("{}: \"{}\" is raised as a trigger but is not declared one, so nothing clears it", LogName(),
+                   id.Name());
+}
+
 void AnimatorGraph::Read(const Value& document, const Resolver& resolver)
 {
     GraphReader(*this, document, resolver).Read();

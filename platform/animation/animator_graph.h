@@ -57,6 +57,8 @@ public:
 
     /// Logs, once for each name, that code used a parameter which the graph lacks.
     void WarnOfMissing(ParameterId id);
+    /// Logs, once for each name, that code raised as a trigger a parameter declared as something else.
+    void CheckIsTrigger(ParameterId id);
 
 private:
     friend class GraphReader;
@@ -68,6 +70,7 @@ private:
     std::vector<Ref<AnimationClip>> clips;
     std::set<int> mirroredClips;
     std::set<int> reportedMissing;
+    std::set<int> reportedNotTriggers;
 };
 
 } // namespace Platform

@@ -211,6 +211,18 @@ TEST_F(States, DampingApproachesAndBadParametersAreReported)
     EXPECT_TRUE(Logged("Typo"));
 }
 
+TEST_F(States, ATriggerRaisedOnAParameterDeclaredOtherwiseIsAnError)
+{
+    // A bool raised as a trigger is never used up, and its transition would be taken again and again.
+    Play(R"("parameters": {"Kick": "bool", "Go": "trigger"}, "states": {"A": {"to": {"B": "Go"}}, "B": {}})");
+    animator->SetTrigger("Go");
+    EXPECT_FALSE(TakeError("Go"));
+    animator->SetTrigger("Kick");
+    EXPECT_TRUE(TakeError("Kick"));
+    animator->SetTrigger("Kick");
+    EXPECT_FALSE(TakeError("Kick"));
+}
+
 constexpr std::string_view marks = R"("events": [{"time": 0, "call": "Note", "with": "a"},
     {"time": 0.5, "call": "Note", "with": "b"}, {"time": 1, "call": "Note", "with": "c"}])";
 
