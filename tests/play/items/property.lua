@@ -2,11 +2,13 @@
 -- time server's clock and not the device's, and collects its gems once the hour is up, once only, even when the server
 -- then stops answering; offline the mark shows only the no-connection view.
 
---- Opens the full map, centred on the property's mark, and taps the mark.
+--- Opens the full map unless it is open, centres it on the property's mark, and taps the mark.
 local function open_property(name)
-  tap("SmallMap")
-  wait_for(function() return active("FullMap") end, 2)
-  wait(0.4)
+  if not active("FullMap") then
+    tap("SmallMap")
+    wait_for(function() return active("FullMap") end, 2)
+    wait(0.4)
+  end
   local map = get("MiniMap")
   local mark = get(name)
   -- A drag brings the mark to the middle of the screen, as a player pans the map to a place.
@@ -103,10 +105,41 @@ run({ scene = "Game", time_server = "2030-06-15T10:00:05+00:00", profile = { Vip
   close_property()
   open_property("HarbourGarageMark")
   wait(0.5)
+  assert(reachable("PropertyPanel/Content/Card/Close"), "the panel opens again")
   assert(web_requests() > asked, "the game asked the server for the new period's beginning")
   assert(not active("PropertyPanel/Content/Card/Owned/Collect"), "no second collection without the server's reply")
   assert(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text:match("^0:59:%d+$"), "a new hour has begun")
   expect_equal(get("PlayerInfoManager").Gems, 55)
+  close_property()
+end)
+
+-- The coffee stand pays money, where a VIP's share would show: 50 a minute is 65 at VIP 3. Opened after the garage's
+-- panel has been closed, the panel comes back for the next mark.
+run({ scene = "Game", time_server = "2030-06-15T10:10:00+00:00" }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  open_property("HarbourGarageMark")
+  assert(reachable("PropertyPanel/Content/Card/Close") and sees("Harbour Garage"), "the garage's panel shows")
+  tap("PropertyPanel/Content/Card/Close")
+  wait_for(function() return not active("PropertyPanel") end, 2)
+  open_property("CoffeeStandMark")
+  assert(reachable("PropertyPanel/Content/Card/Close"), "a second mark opens the panel again")
+  assert(sees("Coffee Stand") and sees("00:01:00") and reachable("BuyProperty"), "a stand for sale, paying every minute")
+  tap("BuyProperty")
+  expect_equal(get("PlayerInfoManager").Money, 3000)
+  wait(0.95)
+  expect_equal(get("PropertyPanel/Content/Card/Owned/Remaining:Text").text, "0:0:59")
+  close_property()
+end)
+
+run({ scene = "Game", time_server = "2030-06-15T10:12:30+00:00" }, function()
+  wait_for(function() return not active("Waiting/Panel") and reachable("SmallMap") end, 10)
+  wait(0.5)
+  expect_equal(get("PlayerInfoManager").VipLevel, 3)
+  open_property("CoffeeStandMark")
+  wait_for(function() return reachable("PropertyPanel/Content/Card/Owned/Collect") end, 3)
+  tap("Collect")
+  expect_equal(get("PlayerInfoManager").Money, 3050)
   close_property()
 end)
 
