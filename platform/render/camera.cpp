@@ -18,6 +18,7 @@ REGISTER_CLASS(Camera, Component);
 void Camera::Describe(TypeInfo<Camera>& type)
 {
     type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("keepsWidthBelow", &Camera::keepsWidthBelow)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("orthographic", &Camera::orthographic)

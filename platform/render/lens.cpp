@@ -9,8 +9,10 @@ constexpr float tiny = 0.001f;
 
 Vector2 Lens::HalfExtent(float distance, float aspect) const
 {
-    const float halfHeight = orthographic ? std::max(orthographicSize, tiny)
-                                          : distance * std::tan(Radians(Clamp(fieldOfView, tiny, 179) / 2));
+    float halfHeight = orthographic ? std::max(orthographicSize, tiny)
+                                    : distance * std::tan(Radians(Clamp(fieldOfView, tiny, 179) / 2));
+    if (!orthographic && aspect > 0 && aspect < keepsWidthBelow)
+        halfHeight *= keepsWidthBelow / aspect;
     return {halfHeight * aspect, halfHeight};
 }
 

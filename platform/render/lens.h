@@ -12,6 +12,9 @@ struct Lens {
     Matrix4 ViewProjection(Vector3 position, Quaternion rotation, float aspect) const;
 
     float fieldOfView = 60; ///< vertical, in degrees
+    /// On a view narrower than this shape (width over height), it keeps the width it has at this shape and sees more
+    /// above and below, so that what it frames stays in sight on a tall picture. 0 always keeps the height.
+    float keepsWidthBelow = 0;
     float nearClipPlane = 0.3f;
     float farClipPlane = 250;
     bool orthographic = false;

@@ -19,6 +19,7 @@ Rect FitInside(const Rect& area, Vector2 shape)
 } // namespace
 
 REGISTER_CLASS(Image, Graphic);
+REGISTER_CLASS(RenderTextureSizer, WidgetPart);
 
 void Image::Describe(TypeInfo<Image>& type)
 {
@@ -92,6 +93,24 @@ void Image::PaintShadow(Painter& painter, const Rect& area) const
     box.blur = shadow * 2;
     box.slant = slant;
     painter.Draw(box);
+}
+
+void RenderTextureSizer::Describe(TypeInfo<RenderTextureSizer>& type)
+{
+    type.Field("largest", &RenderTextureSizer::largest);
+}
+
+void RenderTextureSizer::OnLateFrame()
+{
+    const Ref<Image> image = GetComponent<Image>();
+    const Ref<RenderTexture> texture = image ? image->texture.As<RenderTexture>() : Ref<RenderTexture>();
+    if (!texture)
+        return;
+    const Vector2 size = GetWidget().ScreenArea().Size();
+    const int width = Clamp(static_cast<int>(std::lround(size.x)), 1, std::max(largest, 1));
+    const int height = Clamp(static_cast<int>(std::lround(size.y)), 1, std::max(largest, 1));
+    if (width != texture->Width() || height != texture->Height())
+        texture->Resize(width, height);
 }
 
 } // namespace Platform

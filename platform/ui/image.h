@@ -41,4 +41,16 @@ private:
     void PaintShadow(Painter& painter, const Rect& area) const;
 };
 
+/// Keeps the render texture of the image beside it as many pixels as the image covers on the screen, so that the
+/// camera drawing into it keeps the picture's shape, and its sharpness, on every screen.
+class RenderTextureSizer : public WidgetPart {
+public:
+    static void Describe(TypeInfo<RenderTextureSizer>& type);
+
+    int largest = 2048; ///< pixels on either side
+
+private:
+    void OnLateFrame() override;
+};
+
 } // namespace Platform

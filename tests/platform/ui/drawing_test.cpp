@@ -1,6 +1,9 @@
 #include "platform/data/content_files.h"
 #include "platform/host/window.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "tests/support/ui_test.h"
@@ -99,6 +102,29 @@ TEST_F(UiDrawingTest, WorldTextIsSeenByACamera)
     EXPECT_TRUE(isRed(580, 250));
     EXPECT_TRUE(isRed(710, 485));
     EXPECT_FALSE(isRed(710, 250));
+}
+
+TEST_F(UiDrawingTest, ATallCameraViewTakesThePixelsItIsShownOnAndKeepsItsWidth)
+{
+    RenderTexture view(300, 300);
+    const auto camera = Build<Camera>(R"({"position": [1000, 0, -10],
+        "Camera": {"fieldOfView": 40, "keepsWidthBelow": 1, "clearFlags": "SolidColor", "backgroundColor": "#0000ff"}})");
+    camera->targetTexture = view;
+    // Beside the middle, four fifths of the way to the edge of a square view: out of sight if the tall view kept the
+    // square's height.
+    const float halfWidth = camera->HalfExtent(10, 1).x;
+    Build<MeshRenderer>(R"({"position": [1000, 0, 0], "scale": [0.3, 0.3, 1],
+        "MeshRenderer": {"mesh": "@shapes/quad", "materials": {"type": "Material", "shader": "Unlit"}}})")
+        ->GetObject()
+        .SetPosition({1000 + 0.8f * halfWidth, 0, 0});
+    ShowOnBlack(R"({"name": "View", "Widget": {"size": [200, 400]}, "Image": {}, "RenderTextureSizer": {}})");
+    Get<Image>("View").texture = view;
+    RunFrames(2);
+    EXPECT_EQ(view.Width(), 200);
+    EXPECT_EQ(view.Height(), 400);
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(IsWhite(shot.At(720, 360)));
+    EXPECT_FALSE(IsWhite(shot.At(640, 360)));
 }
 
 // Leaves pictures of the theme in the folder named by VIGIL_GALLERY, if there is one.
