@@ -167,8 +167,15 @@ bool InteractivePanelContainer::Offline()
         return false;
     if (CurrentProperty)
         CurrentProperty->ConnectInternet();
-    SetDefaultValue();
+    Close();
     return true;
+}
+
+void InteractivePanelContainer::Close()
+{
+    SetDefaultValue();
+    // Faded out but still there, the panel would cover the map and take every touch meant for it.
+    GetObject().SetActive(false);
 }
 
 void InteractivePanelContainer::Buy()
@@ -241,7 +248,7 @@ void InteractivePanelContainer::CheckInternet()
 {
     if (CurrentProperty && CheckInternet::CheckInternetConnection()) {
         CurrentProperty->ConnectInternet();
-        SetDefaultValue();
+        Close();
     }
 }
 

@@ -59,7 +59,10 @@ private:
     void OnFrame() override;
 
     void OnVipChanged(int);
+    /// Offline: the mark shows its no-connection view and the panel closes; true then.
     bool Offline();
+    /// Closes the panel as its close button does.
+    void Close();
     bool TeleportAllowed() const;
 
     bool _collectStatus = false;

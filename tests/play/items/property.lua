@@ -73,6 +73,15 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", time_ser
   assert(active("PropertyOffline") and not active("PropertyPanel"), "offline, only the no-connection view")
   shot("property-offline.png")
   tap("PropertyOffline/Card/Ok")
+
+  -- The connection lost with the panel open: buying stops at the no-connection view, and the map is free after it.
+  set_online(true)
+  open_property("CoffeeStandMark")
+  set_online(false)
+  tap("BuyProperty")
+  assert(active("PropertyOffline") and not active("PropertyPanel"), "offline, buying shows only the no-connection view")
+  expect_equal(get("PlayerInfoManager").Money, 5000)
+  tap("PropertyOffline/Card/Ok")
   tap("CloseMap")
   set_online(true)
 end)
