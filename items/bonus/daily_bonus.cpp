@@ -89,8 +89,7 @@ void DailyBonusesManager::Describe(TypeInfo<DailyBonusesManager>& type)
         .Field("m_InfoPrimitiveMoneyObject", &DailyBonusesManager::m_InfoPrimitiveMoneyObject)
         .Field("m_InfoPrimitiveGemObject", &DailyBonusesManager::m_InfoPrimitiveGemObject)
         .Field("m_InfoPrimitiveItemObject", &DailyBonusesManager::m_InfoPrimitiveItemObject)
-        .Field("m_ActiveBackground", &DailyBonusesManager::m_ActiveBackground)
-        .Field("m_InactiveBackground", &DailyBonusesManager::m_InactiveBackground)
+        .Field("m_BackgroundEffect", &DailyBonusesManager::m_BackgroundEffect)
         .Property("currentBonusIndex", &DailyBonusesManager::currentBonusIndex)
         .Property("todayBonusIndex", &DailyBonusesManager::todayBonusIndex)
         .Property("SomeBonusAvailable", &DailyBonusesManager::SomeBonusAvailable)
@@ -186,8 +185,7 @@ void DailyBonusesManager::GenerateBonusList()
         button->SetIconBehavior(index <= currentBonusIndex);
         button->ActivateCheckMark(claimed);
         button->ActivateIcon(!claimed);
-        if (button->m_BackGround)
-            button->m_BackGround->color = index <= currentBonusIndex ? m_ActiveBackground : m_InactiveBackground;
+        m_BackgroundEffect.SetActivate(button->m_BackGround.Get(), index <= currentBonusIndex);
         button->ActivateHolder(false);
         buttons.push_back(button);
     }

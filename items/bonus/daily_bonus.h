@@ -4,6 +4,7 @@
 
 #include "core/instance.h"
 #include "items/catalogue/game_item.h"
+#include "shell/toolkit/transitors.h"
 
 namespace Platform {
 class Image;
@@ -81,9 +82,8 @@ public:
     Ref<Object> m_BonusButtonObject; ///< carries a `DailyBonusUIButton`
     Ref<Object> m_InfoRewardContainer;
     Ref<Object> m_InfoPrimitiveMoneyObject, m_InfoPrimitiveGemObject,
-        m_InfoPrimitiveItemObject; ///< `BonusInfoPrimitive`s
-    Color m_ActiveBackground = Color::white;
-    Color m_InactiveBackground = Color::white;
+        m_InfoPrimitiveItemObject;     ///< `BonusInfoPrimitive`s
+    ImageTransitor m_BackgroundEffect; ///< the day buttons' backgrounds: today and the days claimed are active
 
     int currentBonusIndex = 0;
     int todayBonusIndex = 0;
