@@ -22,6 +22,13 @@ Event<float>& SoundVolumeFollower::VolumeChanged() const
     return IsInGameSound ? sound.GameSoundChanged : sound.SoundChanged;
 }
 
+float SoundVolumeFollower::HeardVolume() const
+{
+    const SoundManager& sound = SoundManager::Instance();
+    const bool muted = IsInGameSound ? sound.GameSoundMuted() : sound.SoundMuted();
+    return muted ? 0 : sound.GetSoundValue();
+}
+
 void SoundVolumeFollower::ApplyVolume(Ref<AudioSource> source, float soundVolume) const
 {
     if (source)
@@ -33,7 +40,8 @@ void BaseSoundController::OnCreate()
     const Ref<AudioSource> source = GetComponent<AudioSource>();
     if (!source)
         return;
-    ApplyVolume(source, SoundManager::Instance().GetSoundValue());
+    // Made during a pause or an advert, it starts as silent as the sources around it.
+    ApplyVolume(source, HeardVolume());
     VolumeChanged().Add(this, [this, source](float value) { ApplyVolume(source, value); });
 }
 
@@ -44,7 +52,7 @@ void BaseDinamicSoundController::Describe(TypeInfo<BaseDinamicSoundController>& 
 
 void BaseDinamicSoundController::OnEnable()
 {
-    ApplyToAll(SoundManager::Instance().GetSoundValue());
+    ApplyToAll(HeardVolume());
     ListenWhileEnabled(VolumeChanged(), &BaseDinamicSoundController::ApplyToAll);
 }
 

@@ -16,6 +16,8 @@ public:
 
 protected:
     Event<float>& VolumeChanged() const;
+    /// What the followed notification would deliver now: the sound volume, or 0 while its channel is muted.
+    float HeardVolume() const;
     /// An empty source is skipped.
     void ApplyVolume(Ref<AudioSource> source, float soundVolume) const;
 };
