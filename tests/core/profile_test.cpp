@@ -37,6 +37,21 @@ TEST_F(ProfileTest, ValuesKeepTheirExactFormat)
     EXPECT_EQ(reply.value().code, 0);
 }
 
+TEST_F(ProfileTest, EverySliderVolumeComesBackExactlyThoughTheSoundVolumeIsStoredWidened)
+{
+    BaseProfile::SetSoundVolume(0.5f);
+    EXPECT_EQ(Preferences::GetString("v1_3_SoundVolume"), R"({"$content":0.5,"$type":"System.Double"})");
+    BaseProfile::SetSoundVolume(0.3f);
+    EXPECT_EQ(Preferences::GetString("v1_3_SoundVolume"), R"({"$content":0.300000011920929,"$type":"System.Double"})");
+    for (int step = 0; step <= 100; ++step) {
+        const float volume = static_cast<float>(step) / 100;
+        BaseProfile::SetSoundVolume(volume);
+        BaseProfile::SetMusicVolume(volume);
+        EXPECT_EQ(BaseProfile::SoundVolume(), volume) << step;
+        EXPECT_EQ(BaseProfile::MusicVolume(), volume) << step;
+    }
+}
+
 TEST_F(ProfileTest, AnEntryIsConvertedWhereItCanBeAndReplacedWhereItCannot)
 {
     const std::pair<std::string, int> cases[] = {
