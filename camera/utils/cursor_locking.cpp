@@ -14,11 +14,15 @@ void CursorLocking::Describe(TypeInfo<CursorLocking>& type)
 void CursorLocking::OnFrame()
 {
     IsLocked = Devices::PointerCaptured();
-    // A free pointer is a shown one: the host shows it whenever it is not captured.
-    if (LockKey != Key::None && Devices::KeyDown(LockKey))
+    // A pointer that is not captured is a shown one: the host shows it whenever it is not captured.
+    if (LockKey != Key::None && Devices::KeyDown(LockKey)) {
         Devices::SetPointerCaptured(true);
-    if (UnlockKey != Key::None && Devices::KeyDown(UnlockKey))
+        Devices::SetPointerConfined(false);
+    }
+    if (UnlockKey != Key::None && Devices::KeyDown(UnlockKey)) {
         Devices::SetPointerCaptured(false);
+        Devices::SetPointerConfined(true);
+    }
 }
 
 } // namespace Game

@@ -14,7 +14,7 @@ public:
     static inline bool IsLocked = false;
 
     Key LockKey = Key::None;   ///< captures and hides the pointer
-    Key UnlockKey = Key::None; ///< frees and shows it
+    Key UnlockKey = Key::None; ///< frees and shows it, but keeps it inside the window
 
 private:
     void OnFrame() override;

@@ -72,6 +72,7 @@ private:
     void FollowGame()
     {
         SDL_SetRelativeMouseMode(Devices::PointerCaptured() ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowGrab(window.Handle(), Devices::PointerConfined() ? SDL_TRUE : SDL_FALSE);
         const Application::Request request = Application::TakeRequest();
         if (request == Application::Request::Background)
             window.Minimize();

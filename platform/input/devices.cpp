@@ -36,6 +36,7 @@ struct State {
     bool backKeyWaits = false;
     bool desktopInUse = true;
     bool captured = false;
+    bool confined = false;
     bool mouseTouches = false;
 };
 
@@ -181,6 +182,16 @@ bool Devices::PointerCaptured()
 void Devices::SetPointerCaptured(bool captured)
 {
     state.captured = captured;
+}
+
+bool Devices::PointerConfined()
+{
+    return state.confined;
+}
+
+void Devices::SetPointerConfined(bool confined)
+{
+    state.confined = confined;
 }
 
 void DeviceFeed::TouchDown(int finger, Vector2 position)

@@ -62,6 +62,10 @@ bool DesktopInUse();
 bool PointerCaptured();
 void SetPointerCaptured(bool captured);
 
+/// A confined pointer is shown and works as ever, but cannot leave the window. The host follows this every frame.
+bool PointerConfined();
+void SetPointerConfined(bool confined);
+
 } // namespace Devices
 
 /// Where the host and play scripts report what the player does. Reports take effect at the start of the next frame,

@@ -1,3 +1,4 @@
+#include "camera/utils/cursor_locking.h"
 #include "camera/utils/debug_tools.h"
 #include "platform/model/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -79,6 +80,29 @@ TEST(Profiler, ReportsEachStopwatchByName)
     const std::string results = Profiler::GetResults();
     EXPECT_NE(results.find("blend "), std::string::npos);
     EXPECT_NE(results.find(" [ms] | "), std::string::npos);
+}
+
+using CursorLockingTest = GameTest;
+
+TEST_F(CursorLockingTest, TheLockKeyCapturesThePointerAndTheUnlockKeyShowsItInsideTheWindow)
+{
+    const Ref<CursorLocking> lock = Build<CursorLocking>(R"({"CursorLocking": {"LockKey": "F9", "UnlockKey": "F10"}})");
+    ASSERT_TRUE(lock);
+    const auto press = [](Key key) {
+        DeviceFeed::SetKey(key, true);
+        RunFrames();
+        DeviceFeed::SetKey(key, false);
+        RunFrames();
+    };
+    press(Key::F9);
+    EXPECT_TRUE(Devices::PointerCaptured());
+    EXPECT_FALSE(Devices::PointerConfined());
+    EXPECT_TRUE(CursorLocking::IsLocked);
+
+    press(Key::F10);
+    EXPECT_FALSE(Devices::PointerCaptured());
+    EXPECT_TRUE(Devices::PointerConfined());
+    EXPECT_FALSE(CursorLocking::IsLocked);
 }
 
 } // namespace
