@@ -99,16 +99,27 @@ void InGameLogManager::ShowNext()
     messageStack.pop_front();
     message->GetWidget().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     message->GetObject().SetActive(true);
-    showedMessage.push_back(
-        {message, CallAfter(MessageLifeTime, [this, message] { RemoveMessageImmediate(message); })});
+    showedMessage.push_back({message, {}});
+    RemoveMessageFromLog(message, MessageLifeTime);
     lastMessageShowedTime = Time::Now();
+}
+
+void InGameLogManager::RemoveMessageFromLog(Ref<Text> message, float delay)
+{
+    const auto shown = std::ranges::find(showedMessage, message, &ShownMessage::text);
+    if (shown == showedMessage.end())
+        return;
+    shown->removal.Stop();
+    shown->removal = CallAfter(delay, [this, message] { RemoveMessageImmediate(message); });
 }
 
 void InGameLogManager::RemoveMessageImmediate(Ref<Text> message)
 {
     const auto shown = std::ranges::find(showedMessage, message, &ShownMessage::text);
-    shown->removal.Stop();
-    showedMessage.erase(shown);
+    if (shown != showedMessage.end()) {
+        shown->removal.Stop();
+        showedMessage.erase(shown);
+    }
     if (PoolManager::HasInstance())
         PoolManager::Instance()->ReturnToPool(message);
 }

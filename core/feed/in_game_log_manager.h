@@ -39,6 +39,11 @@ public:
     /// The same through the scene's feed; nothing where there is none.
     static void Announce(MessageType messageType, std::string_view specificString);
 
+    /// Takes a shown line away after `delay` seconds of game time, instead of when it would have gone.
+    void RemoveMessageFromLog(Ref<Text> message, float delay);
+    /// Takes a line away now and gives it back to its pool.
+    void RemoveMessageImmediate(Ref<Text> message);
+
     Ref<Text> TextSample;
     Ref<Object> InGameLogPanel;
     Ref<Widget> StartTextPosition; ///< nothing appears while this is inactive
@@ -56,7 +61,6 @@ private:
     void OnFrame() override;
 
     void ShowNext();
-    void RemoveMessageImmediate(Ref<Text> message);
 
     std::deque<Ref<Text>> messageStack;
     std::vector<ShownMessage> showedMessage; ///< oldest first
