@@ -72,7 +72,9 @@ private:
     void FollowGame()
     {
         SDL_SetRelativeMouseMode(Devices::PointerCaptured() ? SDL_TRUE : SDL_FALSE);
-        SDL_SetWindowGrab(window.Handle(), Devices::PointerConfined() ? SDL_TRUE : SDL_FALSE);
+        // Only a change is passed on: the window system is asked to grab or let go of the pointer once, not each frame.
+        if (const bool confined = Devices::PointerConfined(); std::exchange(pointerConfined, confined) != confined)
+            SDL_SetWindowGrab(window.Handle(), confined ? SDL_TRUE : SDL_FALSE);
         const Application::Request request = Application::TakeRequest();
         if (request == Application::Request::Background)
             window.Minimize();
@@ -117,6 +119,7 @@ private:
     uint64_t frameCount = 0;
     std::optional<AudioDevice::Silence> suspended;
     bool quitting = false;
+    bool pointerConfined = false;
 };
 
 void Play(const Options& options)
