@@ -2,6 +2,7 @@
 
 #include "camera/controls/control_panel.h"
 #include "platform/input/virtual_input.h"
+#include "vehicles/vehicle_types.h"
 
 namespace Game {
 
@@ -37,25 +38,24 @@ void Controls::SetControlsSubPanel(ControlsType controlsType, int index)
 
 void Controls::SetControlsByVehicle(VehicleType vehicleType)
 {
-    // The vehicle kinds by their stored values: Car 0, Motorbike 2, Bicycle 3, Tank 4, Copter 5, Mech 8. None, Any,
-    // Boat and Plane have no panel of their own.
-    switch (static_cast<int>(vehicleType)) {
-    case 0:
+    // None, Any, Boat and Plane have no panel of their own.
+    switch (vehicleType) {
+    case VehicleType::Car:
         SetControlsByType(ControlsType::Car);
         break;
-    case 2:
+    case VehicleType::Motorbike:
         SetControlsByType(ControlsType::Moto);
         break;
-    case 3:
+    case VehicleType::Bicycle:
         SetControlsByType(ControlsType::Bike);
         break;
-    case 4:
+    case VehicleType::Tank:
         SetControlsByType(ControlsType::Tank);
         break;
-    case 5:
+    case VehicleType::Copter:
         SetControlsByType(ControlsType::Copter);
         break;
-    case 8:
+    case VehicleType::Mech:
         SetControlsByType(ControlsType::Mech);
         break;
     default:
