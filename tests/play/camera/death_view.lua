@@ -25,10 +25,10 @@ run({ scene = "Game", fresh = true }, function()
     return angle / seconds
   end
   expect_near(turned_in(1, function() wait(1) end), rate, 0.03)
-  if reachable("LookPad") then
-    expect_near(turned_in(0.5, function() drag("LookPad", { -200, 0 }, 0.5) end), rate, 0.05)
-    release()
-  end
+  -- A drag where the look pad is, or would be were it shown, leaves the circling as it was.
+  local pad = reachable("LookPad") and "LookPad" or { 900, 300 }
+  expect_near(turned_in(0.5, function() drag(pad, { -200, 0 }, 0.5) end), rate, 0.05)
+  release()
   expect_near(math.deg(math.asin(-get("ViewCamera").Forward.y)), 38, 1.5)
 
   -- Brought back: the hospital's advert offer is declined, and he stands again.
