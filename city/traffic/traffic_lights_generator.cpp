@@ -38,11 +38,18 @@ void TrafficLightsGenerator::Describe(TypeInfo<TrafficLightsGenerator>& type)
         .Field("TripleTrafficLights", &TrafficLightsGenerator::TripleTrafficLights)
         .Field("WorkpieceName", &TrafficLightsGenerator::WorkpieceName)
         .Field("ConfigurateWorkpiecePrefab", &TrafficLightsGenerator::ConfigurateWorkpiecePrefab)
+        .Field("LayOnLoad", &TrafficLightsGenerator::LayOnLoad)
         .Method("GenerateTrafficLightsPacks", &TrafficLightsGenerator::GenerateTrafficLightsPacks)
         .Method("GenerateTrafficLightsOnWorkpiece", &TrafficLightsGenerator::GenerateTrafficLightsOnWorkpiece)
         .Method("ClearTrafficLightsLinks", &TrafficLightsGenerator::ClearTrafficLightsLinks)
         .Method("InitTrafficLightsContainer", &TrafficLightsGenerator::InitTrafficLightsContainer)
         .Property("TrafficLightsContainer", &TrafficLightsGenerator::trafficLightsContainer);
+}
+
+void TrafficLightsGenerator::OnCreate()
+{
+    if (LayOnLoad)
+        GenerateTrafficLightsOnWorkpiece();
 }
 
 void TrafficLightsGenerator::GenerateTrafficLightsPacks()

@@ -7,7 +7,7 @@ namespace Game {
 /// An authoring tool for traffic lights: it sets a configured set of lights for one direction of a junction onto each
 /// placeholder object named `WorkpieceName`, the sets taking turns in which way they start, so that the two
 /// directions of a junction, laid one after the other, are never green together. The sets go under the scene's
-/// "Traffic Lights". The road workshop runs it; the city's own lights are laid with the city.
+/// "Traffic Lights". The road workshop runs it by hand; the city lays its own junctions' lights with it as it loads.
 class TrafficLightsGenerator : public Component {
 public:
     static constexpr std::string_view TrafficLightsGameObjectName = "Traffic Lights";
@@ -30,8 +30,11 @@ public:
     Ref<Object> TripleTrafficLights; ///< and of three
     std::string WorkpieceName;
     Ref<Object> ConfigurateWorkpiecePrefab;
+    bool LayOnLoad = false; ///< lays the lights onto the placeholders as soon as the scene is up
 
 private:
+    void OnCreate() override;
+
     Ref<Object> trafficLightsContainer;
 };
 

@@ -2,9 +2,27 @@
 -- before the stop line, the first honks once it has stood blocked for 3 s, and they leave on green. The turns stay
 -- apart when the hero has gone away and come back.
 run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCountPedestrians = 10 } }, function()
-  local north = get("Lights 4/NorthSouth:TrafficLight")
-  local east = get("Lights 4/EastWest:TrafficLight")
-  local centre = get("Lights 4").Position
+  -- The city's lights are laid by the generator as it loads: a copy of the one direction's set on each of the eight
+  -- placeholders, the two of a junction together under "Traffic Lights", the first starting green, the second red.
+  local container = get("Traffic Lights")
+  expect_equal(#container.Children, 8)
+  expect_equal(count("TrafficLight"), 8)
+  local junctions = {}
+  for i = 1, 8, 2 do
+    local first, second = container.Children[i], container.Children[i + 1]
+    local one, other = first:get("TrafficLight"), second:get("TrafficLight")
+    expect_equal(one.RedFirst, false)
+    expect_equal(other.RedFirst, true)
+    local place = first:get("LightsPlace")
+    expect_near(second:get("LightsPlace").Position, place.Position, 0.01)
+    local across = second:get("LightsPlace").Forward
+    expect_near(math.abs(place.Forward.x * across.x + place.Forward.z * across.z), 0, 0.01)
+    junctions[#junctions + 1] = { north = one, east = other, centre = place.Position, sets = { first, second } }
+  end
+  -- Lights 4, the south-west crossing of side streets.
+  local junction = junctions[4]
+  expect_near(junction.centre, vector(-100, 0, -100), 0.01)
+  local north, east, centre = junction.north, junction.east, junction.centre
   local next_colour = { Red = "Yellow", Green = "Yellow" }
   local function colour_order(light)
     local last, before = light.CurrentColor, nil
@@ -30,8 +48,10 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
 
   -- The stop boxes that red puts before each incoming lane; a car held at red stands behind the box of its lane.
   local stop_boxes = {}
-  for _, direction in ipairs({ "Northbound", "Southbound", "Eastbound", "Westbound" }) do
-    stop_boxes[#stop_boxes + 1] = get("Lights 4/Stop" .. direction)
+  for _, set in ipairs(junction.sets) do
+    for _, direction in ipairs({ "Northbound", "Southbound" }) do
+      stop_boxes[#stop_boxes + 1] = set:get("Stop" .. direction)
+    end
   end
   local function box_in_lane(driver)
     for _, box in ipairs(stop_boxes) do

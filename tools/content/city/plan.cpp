@@ -505,10 +505,16 @@ private:
 
     void NamePlaces()
     {
-        // The junctions with traffic lights, and where the kinds of passer-by gather.
-        const std::array<Vector2, 4> lights{Vector2(0, 0), Vector2(0, 100), Vector2(0, -100), Vector2(-100, 0)};
+        // The junctions with traffic lights, the four crossings of side streets round the middle, whose lanes the
+        // one set of lights fits; the avenue's crossings either side of the middle and the boulevard's to the west;
+        // and where the kinds of passer-by gather.
+        const std::array<Vector2, 4> lights{Vector2(100, 100), Vector2(-100, 100), Vector2(100, -100),
+                                            Vector2(-100, -100)};
         for (std::size_t i = 0; i < lights.size(); ++i)
             plan.places[fmt::format("Lights {}", i + 1)] = {{lights[i].x, 0, lights[i].y}, 0};
+        plan.places["North Crossing"] = {{0, 0, 100}, 0};
+        plan.places["South Crossing"] = {{0, 0, -100}, 0};
+        plan.places["West Crossing"] = {{-100, 0, 0}, 0};
         plan.places["Crowd Downtown"] = {{100, 0, 50}, 0};
         plan.places["Crowd Old Town"] = {{-200, 0, -100}, 0};
         plan.places["Crowd Houses"] = {{-200, 0, 300}, 0};
