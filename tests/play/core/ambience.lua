@@ -36,6 +36,8 @@ run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { Perfor
 
 run(function()
   enter_city()
+  -- Set-up: nobody comes along to pick a fight while he stands and listens.
+  get("TrafficManager"):EnableTrafficSpawn(false)
   wait(1)
   for _, zone in ipairs({ "Downtown Streets", "City Park", "Park Fountain", "Harbour", "Beach" }) do
     expect_equal(loudness(zone), 0)
