@@ -11,6 +11,7 @@ run({ scene = "Game", fresh = true }, function()
   local robot = players.Player.Object
   local transformer = robot:find("Transformer")
   assert(reachable("OnGroundControls/Transformation"), "the robot has its transformation button")
+  expect_equal(get("CameraManager").currMode.Object.Name, "ThirdPerson") -- the big forms' camera, further back
   shot("vehicles_hero_robot.png")
 
   tap("OnGroundControls/Transformation")
