@@ -151,6 +151,38 @@ TEST_F(RigTest, WallsStopTheCameraAndPanesFadeWithTheirSharedMaterial)
     EXPECT_FLOAT_EQ(first->SharedMaterial()->MainColor().a, 1);
 }
 
+TEST_F(RigTest, APaneMetWhileItsMaterialIsFadedAndAManagerGoneInMidFadeLeaveTheTrueAlpha)
+{
+    const Ref<Object> panes = Build(R"({"name": "Panes", "children": [
+        {"name": "Near", "MeshRenderer": {"mesh": "@shapes/cube",
+            "materials": {"type": "Material", "values": {"_Color": "#ffffffd9"}}}},
+        {"name": "Far", "MeshRenderer": {"mesh": "@shapes/cube"}}
+    ]})");
+    const Ref<Material> glass = panes->Find("Near")->GetComponent<MeshRenderer>()->SharedMaterial();
+    panes->Find("Far")->GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+    const float original = glass->MainColor().a;
+    const Ref<TransparencyManager> fading = TransparencyManager::Instance();
+    for (int frame = 0; frame < 10; ++frame) {
+        fading->UpdateObject(panes->Find("Near"));
+        RunFrames(1);
+    }
+    ASSERT_LT(glass->MainColor().a, original - 0.1f);
+    // The far pane is met with the material already faded: it must not take that alpha for its own.
+    for (int frame = 0; frame < 10; ++frame) {
+        fading->UpdateObject(panes->Find("Far"));
+        RunFrames(1);
+    }
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(glass->MainColor().a, original);
+
+    fading->UpdateObject(panes->Find("Near"));
+    RunFrames(5);
+    ASSERT_LT(glass->MainColor().a, original - 0.05f);
+    Destroy(fading);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(glass->MainColor().a, original);
+}
+
 TEST_F(RigTest, AMarkerForTheVehicleCameraBlocksInOtherModes)
 {
     const Ref<Object> car = Build(R"({"name": "Car", "position": [0, 1, -2], "scale": [3, 3, 1], "BoxCollider": {},
