@@ -235,9 +235,12 @@ void Joystick::UpdateVirtualAxes(Vector3 value)
         return n >= 0 ? magnitude : -magnitude;
     };
     const Vector2 result(respond(share.x), respond(share.y));
-    if (DebugLog && GameManager::ShowDebugs)
-        Log::Info("{} -> {:.3f}, {:.3f} -> {:.3f}, {:.3f}", value, share.x, share.y, result.x, result.y);
+    const bool logging = DebugLog && GameManager::ShowDebugs;
+    if (logging)
+        Log::Info("{}", value);
     WriteAxes(result);
+    if (logging)
+        Log::Info("{:.3f}, {:.3f} -> {:.3f}, {:.3f}", share.x, share.y, result.x, result.y);
 }
 
 // ---- TouchPad ----
