@@ -463,10 +463,11 @@ void ShopInfoRequirementPanel::ShowItemRequirement(Ref<GameItem> item, bool isAv
         m_LvlObject->SetActive(levelLow);
     if (m_SeparatorObject)
         m_SeparatorObject->SetActive(vipLow && levelLow);
+    // The numbers alone: the panel's own captions say which is which.
     if (vipLow && m_VIPText)
-        m_VIPText->SetText(fmt::format("VIP {}", item->ShopVariables.VipLvl));
+        m_VIPText->SetText(std::to_string(item->ShopVariables.VipLvl));
     if (levelLow && m_LvlText)
-        m_LvlText->SetText(fmt::format("{} {}", Translate("LEVEL"), item->ShopVariables.playerLvl));
+        m_LvlText->SetText(std::to_string(item->ShopVariables.playerLvl));
     m_State = vipLow || levelLow ? AnimationState::SHOW : AnimationState::HIDE;
     // Without a group to fade, the panel simply shows or hides.
     if (!m_CanvasPanel && m_Panel)

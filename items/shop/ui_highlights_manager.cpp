@@ -42,15 +42,16 @@ void UIHighlightsManager::OnDestroy()
 void UIHighlightsManager::SetTargetItem(Ref<GameItem> gameItem)
 {
     const Ref<ShopManager> shop = ShopManager::Instance();
-    if (!shop)
-        return;
     if (!gameItem) {
-        for (const Ref<ShopCategory>& category : shop->GetShopCategores())
-            ShowObject(category->GetObject(), true);
+        if (shop)
+            for (const Ref<ShopCategory>& category : shop->GetShopCategores())
+                ShowObject(category->GetObject(), true);
         m_TargetShopCategory = {};
         m_TargetShopItem = {};
         return;
     }
+    if (!shop)
+        return;
     shop->GetShopItem(gameItem->ID, m_TargetShopItem, m_TargetShopCategory);
     for (const Ref<ShopCategory>& category : shop->GetShopCategores()) {
         ShowObject(category->GetObject(), category == m_TargetShopCategory || AlwaysListed(*category));

@@ -2,7 +2,9 @@
 #include "items/counters/player_info_manager.h"
 #include "items/equipping/stuff_manager.h"
 #include "items/shop/shop_elements.h"
+#include "items/shop/shop_info_panels.h"
 #include "items/shop/shop_manager.h"
+#include "items/shop/ui_highlights_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/scroll_view.h"
@@ -148,6 +150,55 @@ TEST_F(ShopScreenTest, ChoosingTheSameClothesAgainSwitchesThePreviewBackAndForth
     shop->SelectItem(Entry(101));
     shop->SelectItem(Entry(101));
     EXPECT_TRUE(shop->selected) << "a weapon has no own look to go back to";
+}
+
+TEST_F(ShopScreenTest, TheRequirementPanelNamesTheLevelsStillMissing)
+{
+    const Ref<ShopInfoRequirementPanel> panel = Build(R"({"name": "Requirement", "children": [
+        {"name": "Panel", "children": [{"name": "Level", "children": [{"name": "Label", "Text": {}}]},
+                                       {"name": "Vip", "children": [{"name": "Label", "Text": {}}]},
+                                       {"name": "Both"}]}],
+        "ShopInfoRequirementPanel": {"m_Panel": "Panel", "m_SeparatorObject": "Panel/Both",
+                                     "m_LvlObject": "Panel/Level", "m_LvlText": "Panel/Level/Label",
+                                     "m_VIPObject": "Panel/Vip", "m_VIPText": "Panel/Vip/Label"}})")
+                                                    ->GetComponent<ShopInfoRequirementPanel>();
+    const Ref<GameItem> bat = Entry(101)->GameItem();
+    bat->ShopVariables.playerLvl = 5;
+    bat->ShopVariables.VipLvl = 3;
+    PlayerInfoManager::SetVipLevel(2);
+
+    panel->ShowItemRequirement(bat, false);
+    EXPECT_TRUE(panel->m_Panel->IsActiveSelf());
+    EXPECT_EQ(panel->m_LvlText->text, "5");
+    EXPECT_EQ(panel->m_VIPText->text, "3");
+    EXPECT_TRUE(panel->m_SeparatorObject->IsActiveSelf()) << "both are missing";
+
+    PlayerInfoManager::SetVipLevel(3);
+    panel->ShowItemRequirement(bat, false);
+    EXPECT_TRUE(panel->m_LvlObject->IsActiveSelf());
+    EXPECT_FALSE(panel->m_VIPObject->IsActiveSelf());
+    EXPECT_FALSE(panel->m_SeparatorObject->IsActiveSelf());
+
+    panel->ShowItemRequirement(bat, true);
+    EXPECT_FALSE(panel->m_Panel->IsActiveSelf()) << "owned already, whatever the level";
+}
+
+TEST_F(ShopScreenTest, AQuestsTargetLeavesOnlyItsCategoryAndClearingItBringsThemAllBack)
+{
+    const Ref<UIHighlightsManager> highlights = Make<UIHighlightsManager>("Highlights");
+    const std::vector<Ref<ShopCategory>> categories = shop->GetShopCategores();
+    shop->Enable();
+    highlights->SetTargetItem(Entry(323)->GameItem());
+    EXPECT_EQ(highlights->m_TargetShopCategory, categories[1]);
+    EXPECT_FALSE(categories[0]->GetObject().IsActiveSelf());
+    EXPECT_TRUE(categories[1]->GetObject().IsActiveSelf());
+    EXPECT_FALSE(categories[2]->GetObject().IsActiveSelf());
+    EXPECT_FALSE(categories[0]->Container->IsActiveSelf()) << "every list is folded";
+
+    highlights->SetTargetItem({});
+    for (const Ref<ShopCategory>& category : categories)
+        EXPECT_TRUE(category->GetObject().IsActiveSelf());
+    EXPECT_FALSE(highlights->m_TargetShopItem);
 }
 
 } // namespace
