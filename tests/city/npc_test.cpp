@@ -108,6 +108,20 @@ TEST_F(NpcTest, WithNobodyLeftToFightItCalmsDownAfterAFewSeconds)
     EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Pedestrian);
 }
 
+TEST_F(NpcTest, ASearchCutShortByANewScareStillCountsFromItsFirstStart)
+{
+    const Ref<BaseNPC> clerk = Spawn("clerk");
+    Hit(clerk, 10);
+    attacker->Dead = true;
+    RunSeconds(2); // the half-second wait is over and the search has begun
+    attacker->Dead = false;
+    Hit(clerk, 1);
+    ASSERT_EQ(clerk->CurrentControllerType(), ControllerType::Smart);
+    attacker->Dead = true;
+    RunSeconds(2.5); // a new wait, then a search three seconds after the first began
+    EXPECT_EQ(clerk->CurrentControllerType(), ControllerType::Pedestrian);
+}
+
 TEST_F(NpcTest, AKillByThePlayerIsACrimeEvenOfAHostileGangsterAndLeavesOneDeadBody)
 {
     const Ref<BaseNPC> thug = Spawn("red_thug");

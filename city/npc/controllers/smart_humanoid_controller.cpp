@@ -1012,7 +1012,6 @@ void SmartHumanoidController::SlowUpdate()
             RunAwayFromTarget(enemyTarget);
             break;
         }
-        SearchingStartTime = 0;
         KeepToFootways(currentActionState == ActionState::RunOut);
         return;
     }
