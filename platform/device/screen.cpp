@@ -4,6 +4,7 @@ namespace Platform::Screen {
 namespace {
 
 Vector2Int currentSize = defaultSize;
+bool sleepAllowed = true;
 
 } // namespace
 
@@ -22,6 +23,15 @@ Vector2 Size()
 void Resize(Vector2Int size)
 {
     currentSize = glm::max(size, 1);
+}
+
+void SetSleepAllowed(bool allowed)
+{
+    sleepAllowed = allowed;
+}
+bool SleepAllowed()
+{
+    return sleepAllowed;
 }
 
 } // namespace Platform::Screen

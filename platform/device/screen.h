@@ -14,4 +14,9 @@ Vector2 Size();
 /// The host calls this as its window changes. Neither side becomes less than one pixel.
 void Resize(Vector2Int size);
 
+/// Whether the device may dim and then switch the screen off while the game runs, as the system's own settings say.
+/// Until the game says otherwise it may; the host applies a change from the next frame.
+void SetSleepAllowed(bool allowed);
+bool SleepAllowed();
+
 } // namespace Platform::Screen

@@ -75,11 +75,23 @@ private:
         // Only a change is passed on: the window system is asked to grab or let go of the pointer once, not each frame.
         if (const bool confined = Devices::PointerConfined(); std::exchange(pointerConfined, confined) != confined)
             SDL_SetWindowGrab(window.Handle(), confined ? SDL_TRUE : SDL_FALSE);
+        FollowScreenSleep();
         const Application::Request request = Application::TakeRequest();
         if (request == Application::Request::Background)
             window.Minimize();
         else if (request == Application::Request::Quit)
             quitting = true;
+    }
+
+    void FollowScreenSleep()
+    {
+        const bool allowed = Screen::SleepAllowed();
+        if (allowed == (SDL_IsScreenSaverEnabled() == SDL_TRUE))
+            return;
+        if (allowed)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
     }
 
     void Handle(const SDL_Event& event)

@@ -56,6 +56,7 @@ Window::Video::Video(bool offScreen)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM,Android");
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // the screen sleeps as the system says until the game asks
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -124,6 +124,22 @@ REGISTER_CLASS(Material, Asset);
 
 Material::Material(Ref<Shader> shader) : shader(shader) {}
 
+void Material::EnableKeyword(std::string_view keyword)
+{
+    if (!IsKeywordEnabled(keyword))
+        keywords.emplace_back(keyword);
+}
+
+void Material::DisableKeyword(std::string_view keyword)
+{
+    std::erase(keywords, keyword);
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const
+{
+    return std::ranges::find(keywords, keyword) != keywords.end();
+}
+
 void Material::Describe(TypeInfo<Material>& type)
 {
     type.Field("shader", &Material::shader)
@@ -133,6 +149,7 @@ void Material::Describe(TypeInfo<Material>& type)
         .Field("depthTest", &Material::depthTest)
         .Field("decal", &Material::decal)
         .Field("order", &Material::order)
+        .Field("keywords", &Material::keywords)
         .Property("MainColor", &Material::MainColor, &Material::SetMainColor);
 }
 

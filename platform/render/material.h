@@ -70,6 +70,13 @@ public:
     Ref<Texture> MainTexture() const { return values.GetTexture("_MainTex"); }
     void SetMainTexture(Ref<Texture> texture) { values.SetTexture("_MainTex", texture); }
 
+    /// A keyword is defined for the shader, which can test it with #ifdef. One that the shader never names costs
+    /// nothing.
+    void EnableKeyword(std::string_view keyword);
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    const std::vector<std::string>& Keywords() const { return keywords; }
+
     Ref<Shader> shader; ///< "Lit" if empty
     ShaderValues values;
     Blend blend = Blend::Opaque;
@@ -77,6 +84,9 @@ public:
     bool depthTest = true; ///< false draws over everything that came before
     bool decal = false;    ///< wins against a surface that it lies on
     int order = 0;         ///< see-through things are drawn by rising order, and only then from far to near
+
+private:
+    std::vector<std::string> keywords; ///< each once
 };
 
 } // namespace Platform

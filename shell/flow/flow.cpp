@@ -11,6 +11,7 @@
 #include "core/profile/base_profile.h"
 #include "platform/animation/animator.h"
 #include "platform/device/application.h"
+#include "platform/device/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/links.h"
 #include "platform/storage/preferences.h"
@@ -44,7 +45,10 @@ std::string SceneName(Constants::Scenes scene)
 
 // The application-wide statics.
 
-MApplication::MApplication() = default;
+MApplication::MApplication()
+{
+    Platform::Screen::SetSleepAllowed(false); // a player who only steers and looks touches nothing for minutes
+}
 
 MApplication& MApplication::Instance()
 {
@@ -54,21 +58,25 @@ MApplication& MApplication::Instance()
 
 int MApplication::CurrentLevel()
 {
+    Instance();
     return currentLevel;
 }
 
 void MApplication::SetCurrentLevel(int level)
 {
+    Instance();
     currentLevel = level;
 }
 
 Constants::MenuState MApplication::MenuState()
 {
+    Instance();
     return menuState;
 }
 
 void MApplication::SetMenuState(Constants::MenuState state)
 {
+    Instance();
     menuState = state;
 }
 
@@ -369,6 +377,7 @@ Routine BlackScreenShow::Fade()
     if (!BlackScreen)
         co_return;
     BlackScreen->color.a = 1;
+    InteractivePanelContainer::TeleportState = false;
     BlackScreen->GetObject().SetActive(false);
 }
 

@@ -24,6 +24,8 @@ namespace {
 /// The look that every image has without a material of its own.
 constexpr const char* DefaultMaterialName = "UI/Default";
 constexpr const char* MainTextureName = "_MainTex";
+constexpr const char* BumpMapName = "_BumpMap";
+constexpr const char* PixelSnapKeyword = "PIXELSNAP_ON";
 
 } // namespace
 
@@ -60,23 +62,37 @@ bool UISpriteColorBase::CreateMaterial()
         SetEnabled(false);
         return false;
     }
-    // The image keeps its tint and the placing of its picture under the effect.
+    // The image keeps its tint, the placing of its picture and its pixel snapping under the effect.
     Color color = Color::white;
     Ref<Texture> texture;
     Vector2 offset{0}, scale{1};
+    bool pixelSnap = false;
+    std::optional<std::pair<Vector2, Vector2>> bumpPlacing;
     if (const Ref<Material> current = uispriteRenderer->material) {
+        pixelSnap = current->IsKeywordEnabled(PixelSnapKeyword);
         color = current->MainColor();
         texture = current->MainTexture();
         offset = current->values.GetTextureOffset(MainTextureName);
         scale = current->values.GetTextureScale(MainTextureName);
+        if (current->IsKeywordEnabled(BumpMapName))
+            bumpPlacing.emplace(current->values.GetTextureOffset(BumpMapName),
+                                current->values.GetTextureScale(BumpMapName));
     }
     const Ref<Material> material = Assets::Create<Material>(m_Shader);
     material->SetName("UISprite/" + name);
+    if (pixelSnap) {
+        material->values.SetFloat("PixelSnap", 1);
+        material->EnableKeyword(PixelSnapKeyword);
+    }
     material->SetMainColor(color);
     if (texture)
         material->SetMainTexture(texture);
     material->values.SetTextureOffset(MainTextureName, offset);
     material->values.SetTextureScale(MainTextureName, scale);
+    if (bumpPlacing) {
+        material->values.SetTextureOffset(BumpMapName, bumpPlacing->first);
+        material->values.SetTextureScale(BumpMapName, bumpPlacing->second);
+    }
     uispriteRenderer->material = material;
     return true;
 }

@@ -1,8 +1,11 @@
+#include "items/properties/property_panel.h"
+#include "platform/device/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 #include "shell/flow/async_scene_loader.h"
+#include "shell/flow/black_screen_show.h"
 #include "shell/flow/load_scene_controller.h"
 #include "shell/flow/m_application.h"
 #include "shell/hud/hud_pieces.h"
@@ -29,6 +32,33 @@ TEST_F(FlowTest, OnlyALoadWithoutALoaderTellsTheMenuWhichPanelToOpen)
         }
     }
     MApplication::SetMenuState(Constants::MenuState::None);
+}
+
+TEST_F(FlowTest, TheRunsStateKeepsTheScreenAwakeOnceUsed)
+{
+    MApplication::CurrentLevel();
+    EXPECT_FALSE(Platform::Screen::SleepAllowed());
+}
+
+TEST_F(FlowTest, TheBlackScreenFadesOutAfterATeleportAndForgetsIt)
+{
+    const Ref<BlackScreenShow> show = Build<BlackScreenShow>(
+        R"({"BlackScreenShow": {"BlackScreen": "Black"}, "children": [{"name": "Black", "active": false, "Image": {}}]})");
+    const Ref<Image> black = show->BlackScreen;
+    InteractivePanelContainer::TeleportState = true;
+    RunFrames(1);
+    EXPECT_TRUE(black->GetObject().IsActiveSelf());
+    EXPECT_FALSE(InteractivePanelContainer::TeleportState);
+    RunSeconds(2.5);
+    EXPECT_LT(black->color.a, 1);
+    EXPECT_TRUE(black->GetObject().IsActiveSelf()) << "still fading";
+
+    InteractivePanelContainer::TeleportState = true; // a second teleport while it fades
+    RunFrames(1);
+    RunSeconds(8);
+    EXPECT_FALSE(black->GetObject().IsActiveSelf());
+    EXPECT_EQ(black->color.a, 1);
+    EXPECT_FALSE(InteractivePanelContainer::TeleportState);
 }
 
 TEST_F(FlowTest, TheLoadingBarNeverShowsEmpty)

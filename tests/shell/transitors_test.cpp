@@ -120,6 +120,10 @@ TEST_F(TransitorsTest, AnImageEffectDrawsThroughItsOwnMaterialAndGivesItBackWhen
     sheet->SetMainColor(Color{1, 0.5f, 0, 1});
     sheet->values.SetTextureOffset("_MainTex", {0.5f, 0.25f});
     sheet->values.SetTextureScale("_MainTex", {0.5f, 0.5f});
+    sheet->EnableKeyword("PIXELSNAP_ON");
+    sheet->EnableKeyword("_BumpMap");
+    sheet->values.SetTextureOffset("_BumpMap", {0.25f, 0});
+    sheet->values.SetTextureScale("_BumpMap", {2, 2});
     image->material = sheet;
     effect->SetEnabled(true);
     RunFrames();
@@ -129,6 +133,17 @@ TEST_F(TransitorsTest, AnImageEffectDrawsThroughItsOwnMaterialAndGivesItBackWhen
     EXPECT_EQ(image->material->values.GetTextureOffset("_MainTex"), (Vector2{0.5f, 0.25f}));
     EXPECT_EQ(image->material->values.GetTextureScale("_MainTex"), (Vector2{0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(image->material->values.GetFloat("_MixFactor"), 0.75f);
+    EXPECT_TRUE(image->material->IsKeywordEnabled("PIXELSNAP_ON")) << "snapped to whole pixels as before";
+    EXPECT_FLOAT_EQ(image->material->values.GetFloat("PixelSnap"), 1);
+    EXPECT_EQ(image->material->values.GetTextureOffset("_BumpMap"), (Vector2{0.25f, 0}));
+    EXPECT_EQ(image->material->values.GetTextureScale("_BumpMap"), (Vector2{2, 2}));
+    effect->SetEnabled(false);
+    sheet->DisableKeyword("PIXELSNAP_ON");
+    sheet->DisableKeyword("_BumpMap");
+    image->material = sheet;
+    effect->SetEnabled(true);
+    EXPECT_FALSE(image->material->IsKeywordEnabled("PIXELSNAP_ON"));
+    EXPECT_FALSE(image->material->values.FindValue("_BumpMap_ST")) << "no bump map, no placing of one";
 
     effect->SetEnabled(false);
     EXPECT_FALSE(image->material) << "the image is drawn as every other again";

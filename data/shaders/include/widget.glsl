@@ -28,7 +28,12 @@ void main()
     vEdge = edge;
     vColor = Premultiplied(color * _Color);
     vBorderColor = Premultiplied(borderColor * _Color);
-    gl_Position = vec4(positionAndUv.xy / _Screen.xy * 2.0 - 1.0, 0.0, 1.0);
+#ifdef PIXELSNAP_ON
+    vec2 placed = floor(positionAndUv.xy + 0.5); // on whole pixels, so that thin lines stay sharp
+#else
+    vec2 placed = positionAndUv.xy;
+#endif
+    gl_Position = vec4(placed / _Screen.xy * 2.0 - 1.0, 0.0, 1.0);
 }
 #else
 uniform sampler2D _MainTex;

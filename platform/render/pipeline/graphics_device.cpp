@@ -177,7 +177,7 @@ bool GraphicsDevice::UseOnTop(const Material& material, const ShaderValues& over
 bool GraphicsDevice::UseProgram(Shader& shader, const Material& material, const ShaderValues& overrides,
                                 Features features)
 {
-    Program* program = shader.Programs().For(features, detail);
+    Program* program = shader.Programs().For(features, detail, material.Keywords());
     if (program)
         program->Use(material.values, overrides, white);
     else

@@ -5,6 +5,7 @@
 #include "platform/data/content_files.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/ranges.h>
 
 namespace Platform {
 namespace {
@@ -19,6 +20,14 @@ constexpr const char* vertexPreamble = "#define VERTEX\n#define varying out\n";
 constexpr const char* fragmentPreamble = "#define FRAGMENT\n#define varying in\nout vec4 pixel;\n";
 
 constexpr int deepestInclude = 8;
+
+/// Whether the source asks about a keyword, rather than merely naming something after it.
+bool Tests(const std::string& source, std::string_view keyword)
+{
+    return Contains(source, fmt::format("#ifdef {}", keyword)) ||
+           Contains(source, fmt::format("#ifndef {}", keyword)) ||
+           Contains(source, fmt::format("defined({})", keyword));
+}
 
 std::string InfoLog(GLuint name, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*))
 {
@@ -161,11 +170,31 @@ std::string ShaderPrograms::TakeDefault(const std::string& line)
     return declaration + ';';
 }
 
-Program* ShaderPrograms::For(Features features, int detail)
+unsigned ShaderPrograms::KeywordSet(std::span<const std::string> keywords)
 {
+    std::vector<std::string_view> named;
+    for (const std::string& keyword : keywords)
+        if (Tests(source, keyword))
+            named.push_back(keyword);
+    if (named.empty())
+        return 0;
+    std::ranges::sort(named);
+    const std::string joined = fmt::format("{}", fmt::join(named, " "));
+    const auto known = std::ranges::find(keywordSets, joined);
+    if (known != keywordSets.end())
+        return static_cast<unsigned>(known - keywordSets.begin()) + 1;
+    keywordSets.push_back(joined);
+    return static_cast<unsigned>(keywordSets.size());
+}
+
+Program* ShaderPrograms::For(Features features, int detail, std::span<const std::string> keywords)
+{
+    constexpr int detailBits = 2;
     const unsigned level = hasDetail ? detail : 0;
-    const auto [entry, isNew] =
-        programs.try_emplace((features.Bits() & known.Bits()) | level << std::size(featureMacros));
+    const unsigned keywordSet = keywords.empty() ? 0 : KeywordSet(keywords);
+    const unsigned key = (features.Bits() & known.Bits()) | level << std::size(featureMacros) |
+                         keywordSet << (std::size(featureMacros) + detailBits);
+    const auto [entry, isNew] = programs.try_emplace(key);
     std::unique_ptr<Program>& program = entry->second;
     if (!isNew && (!program || program->Exists()))
         return program.get();
@@ -174,6 +203,9 @@ Program* ShaderPrograms::For(Features features, int detail)
     for (const auto& [feature, macro] : featureMacros)
         if (features.Has(feature))
             header += fmt::format("#define {}\n", macro);
+    if (keywordSet > 0)
+        for (const std::string& keyword : Split(keywordSets[keywordSet - 1], ' '))
+            header += fmt::format("#define {}\n", keyword);
     program.reset();
     try {
         program = std::make_unique<Program>(header, source, defaults);

@@ -3,6 +3,8 @@
 #include "platform/render/material.h"
 #include "platform/render/pipeline/gl_name.h"
 
+#include <span>
+
 namespace Platform {
 
 /// What a shader can ask about with #ifdef. Each combination that it cares for is compiled apart.
@@ -62,18 +64,22 @@ public:
     explicit ShaderPrograms(const std::string& path);
 
     bool CaresFor(Feature feature) const { return known.Has(feature); }
-    /// Null if it does not compile, which is logged once. `detail` is the shader's DETAIL, from 0 to 3.
-    Program* For(Features features, int detail);
+    /// Null if it does not compile, which is logged once. `detail` is the shader's DETAIL, from 0 to 3. Of the
+    /// material's `keywords`, those that the source tests are defined too.
+    Program* For(Features features, int detail, std::span<const std::string> keywords = {});
 
 private:
     void Append(const std::string& file, int depth);
     std::string TakeDefault(const std::string& line);
+    /// 0 for none of those the source names, else one more than the place of their set in `keywordSets`.
+    unsigned KeywordSet(std::span<const std::string> keywords);
 
     std::string path;
     std::string source;
     ShaderValues defaults;
     Features known;
     bool hasDetail = false;
+    std::vector<std::string> keywordSets; ///< each set of keywords met so far, sorted and joined by spaces
     std::unordered_map<unsigned, std::unique_ptr<Program>> programs;
 };
 

@@ -213,6 +213,37 @@ TEST_F(DrawingTest, ABrokenShaderIsLoggedAndTheRestIsDrawn)
     Draw(); // a second error would fail the test
 }
 
+TEST_F(DrawingTest, AMaterialsKeywordsAreDefinedOnlyWhereItsShaderTestsThem)
+{
+    // _Tint is a uniform: defining it as a keyword would break the shader.
+    Mount("shaders/keyed.glsl", R"(#include "frame"
+uniform vec4 _Tint = vec4(0, 1, 0, 1);
+#ifdef VERTEX
+#include "mesh_vertex"
+void main() { gl_Position = viewProjection * vec4(WorldPosition(), 1.0); }
+#else
+void main()
+{
+#ifdef RED_ON
+    pixel = vec4(1, 0, 0, 1);
+#else
+    pixel = _Tint;
+#endif
+}
+#endif
+)");
+    const Ref<Material> material = AddCard(Color::white)->SharedMaterial();
+    material->shader = Shader::Find("Keyed");
+    material->EnableKeyword("_Tint");
+    EXPECT_TRUE(Near(Seen(), Color::green));
+    material->EnableKeyword("RED_ON");
+    material->EnableKeyword("RED_ON");
+    EXPECT_TRUE(Near(Seen(), Color::red));
+    material->DisableKeyword("RED_ON");
+    EXPECT_FALSE(material->IsKeywordEnabled("RED_ON"));
+    EXPECT_TRUE(Near(Seen(), Color::green));
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesWithAndWithoutItsFeatures)
 {
     Features all;
@@ -223,7 +254,9 @@ TEST_F(DrawingTest, EveryShaderCompilesWithAndWithoutItsFeatures)
         if (path.starts_with("shaders/include/"))
             continue;
         ShaderPrograms& programs = Assets::Load<Shader>(path)->Programs();
-        EXPECT_TRUE(programs.For({}, 0) && programs.For(all, 3) && programs.For(Features().Set(Feature::Additive), 1))
+        const std::string snapped[] = {"PIXELSNAP_ON"};
+        EXPECT_TRUE(programs.For({}, 0) && programs.For(all, 3) && programs.For(Features().Set(Feature::Additive), 1) &&
+                    programs.For({}, 0, snapped))
             << path;
     }
 }
