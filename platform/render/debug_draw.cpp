@@ -17,11 +17,20 @@ struct Stroke {
     float until = 0;
 };
 
+struct Face {
+    std::array<Vector3, 4> corners;
+    Color color;
+    float until = 0;
+};
+
 bool visible = false;
 std::vector<Stroke> strokes;
+std::vector<Face> faces;
 
 const PhaseHook dropOld(Phase::Input, [] {
-    std::erase_if(strokes, [](const Stroke& stroke) { return stroke.until <= Time::Unscaled(); });
+    const auto old = [](const auto& drawing) { return drawing.until <= Time::Unscaled(); };
+    std::erase_if(strokes, old);
+    std::erase_if(faces, old);
 });
 const PhaseHook reset(Phase::Reset, [] { SetVisible(false); });
 
@@ -30,8 +39,10 @@ const PhaseHook reset(Phase::Reset, [] { SetVisible(false); });
 void SetVisible(bool on)
 {
     visible = on;
-    if (!on)
+    if (!on) {
         strokes.clear();
+        faces.clear();
+    }
 }
 
 bool IsVisible()
@@ -66,6 +77,18 @@ void WireBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, flo
                 Line(corner(i), corner(i | axis), color, seconds);
 }
 
+void SolidBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds)
+{
+    if (!visible)
+        return;
+    const auto corner = [&](int i) { return center + rotation * ((Vector3(i & 1, i >> 1 & 1, i >> 2) - 0.5f) * size); };
+    // Each side by its four corners in turn; which way round does not matter, as both faces are drawn.
+    constexpr int sides[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    for (const auto& side : sides)
+        faces.push_back(
+            {{corner(side[0]), corner(side[1]), corner(side[2]), corner(side[3])}, color, Time::Unscaled() + seconds});
+}
+
 void WireMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds)
 {
     if (!visible)
@@ -88,6 +111,10 @@ const Mesh& MeshFor(const Viewpoint& viewpoint)
             return Vertex{.position = point + side * sign * Distance(point, viewpoint.position), .color = tint};
         };
         mesh.AddQuad(edge(from, -1), edge(from, 1), edge(to, 1), edge(to, -1));
+    }
+    for (const auto& [corners, color, until] : faces) {
+        const auto at = [tint = ToRgba(color)](Vector3 point) { return Vertex{.position = point, .color = tint}; };
+        mesh.AddQuad(at(corners[0]), at(corners[1]), at(corners[2]), at(corners[3]));
     }
     mesh.Commit();
     return mesh;

@@ -7,8 +7,8 @@ class Mesh;
 struct Viewpoint;
 } // namespace Platform
 
-/// Lines in the world for developers, shown by the main camera for one frame or for some seconds of real time.
-/// They are dropped unless switched on, so calls can stay in the code.
+/// Lines and boxes in the world for developers, shown by the main camera for one frame or for some seconds of real
+/// time. They are dropped unless switched on, so calls can stay in the code.
 namespace Platform::DebugDraw {
 
 void SetVisible(bool visible);
@@ -17,11 +17,13 @@ bool IsVisible();
 void Line(Vector3 from, Vector3 to, Color color, float seconds = 0);
 void WireSphere(Vector3 center, float radius, Color color, float seconds = 0);
 void WireBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds = 0);
+/// A filled box, see-through as far as the alpha of `color` says.
+void SolidBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds = 0);
 /// The edges of every triangle of `mesh`, scaled, turned and then moved to `center`. An edge that two triangles share
 /// is drawn twice.
 void WireMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds = 0);
 
-/// For the renderer: the lines as thin strips that face the viewpoint.
+/// For the renderer: the lines as thin strips that face the viewpoint, and the boxes.
 const Mesh& MeshFor(const Viewpoint& viewpoint);
 
 } // namespace Platform::DebugDraw

@@ -26,7 +26,8 @@ void DrawAllBoxColliders::OnFrame()
         return;
     for (const Ref<BoxCollider>& box : GetComponentsInChildren<BoxCollider>()) {
         const Object& owner = box->GetObject();
-        DebugDraw::WireBox(owner.TransformPoint(box->Center()), box->Size() * owner.Scale(), owner.Rotation(), m_Color);
+        DebugDraw::SolidBox(owner.TransformPoint(box->Center()), box->Size() * owner.Scale(), owner.Rotation(),
+                            m_Color);
     }
 }
 

@@ -131,6 +131,19 @@ TEST_F(CameraTest, DebugLinesLastOneFrame)
     EXPECT_EQ(greenest(), 0);
 }
 
+TEST_F(CameraTest, ASolidBoxIsFilledWhereAWireBoxIsHollow)
+{
+    DebugDraw::SetVisible(true);
+    DebugDraw::WireBox({}, Vector3(2), AngleAxis(30, Axis::up), Color::green);
+    EXPECT_TRUE(Near(Seen(), Color::black)) << "only its edges";
+    RunFrames();
+    DebugDraw::SolidBox({}, Vector3(2), AngleAxis(30, Axis::up), Color::green);
+    EXPECT_TRUE(Near(Seen(), Color::green));
+    EXPECT_TRUE(Near(Seen({0.9f, 0.9f, 0}), Color::green)) << "filled to its sides";
+    RunFrames();
+    EXPECT_TRUE(Near(Seen(), Color::black)) << "for one frame";
+}
+
 TEST_F(CameraTest, AWireMeshIsDrawnScaledWhereItIsPlaced)
 {
     DebugDraw::SetVisible(true);
