@@ -1,6 +1,7 @@
 #include "shell/tools/gizmos.h"
 
 #include "camera/utils/debug_tools.h"
+#include "core/localization/localization_manager.h"
 #include "platform/model/mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/debug_draw.h"
@@ -82,7 +83,7 @@ void FunctionButtons::OnCreate()
             widget->SetSize({attribute.ButtonWidth * ButtonScale, widget->Size().y});
         if (const Ref<Object> label = copy->Find("Label"))
             if (const Ref<Text> text = label->GetComponent<Text>())
-                text->SetText(attribute.Label());
+                text->SetText(Translate(attribute.Label()));
         if (const Ref<Button> button = copy->GetComponent<Button>())
             button->click.Add(this, [target = Target, method = attribute.MethodName] { CallMethod(*target, method); });
         copy->SetActive(true);
