@@ -78,3 +78,16 @@ function close_window(window)
   tap(window .. "/Frame/Close")
   wait_for(function() return not active(window) end, 2)
 end
+
+--- Taps a button of the development cheat panel, past any achievement pop-ups that earlier cheats brought up.
+function cheat(button)
+  -- Levels gained at a tap unlock achievements, each with its pop-up over the HUD.
+  wait_for(function()
+    if reachable("AchievementPopup/Panel/Confirm") then tap("AchievementPopup/Panel/Confirm") end
+    return reachable("CheatsButton")
+  end, 15)
+  tap("CheatsButton")
+  wait_for(function() return reachable(button) end, 2)
+  tap(button)
+  wait(0.2)
+end

@@ -1,18 +1,6 @@
 -- The developers' cheats in the city's HUD: money, gems, experience, health and stamina at a tap, a level won or lost
 -- on demand, and a button that kills the hero. None of it shows in a release build, where only the key kills.
 
-local function cheat(button)
-  -- Levels gained at a tap unlock achievements, each with its pop-up over the HUD.
-  wait_for(function()
-    if reachable("AchievementPopup/Panel/Confirm") then tap("AchievementPopup/Panel/Confirm") end
-    return reachable("CheatsButton")
-  end, 15)
-  tap("CheatsButton")
-  wait_for(function() return reachable(button) end, 2)
-  tap(button)
-  wait(0.2)
-end
-
 run({ fresh = true, development = true }, function()
   enter_city()
   local counters = get("PlayerInfoManager:PlayerInfoManager")

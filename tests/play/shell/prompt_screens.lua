@@ -28,15 +28,6 @@ local function picture(screen, size, language, buttons)
   on_screen(screen, size)
 end
 
-local function cheat(button)
-  wait_for(function()
-    if reachable("AchievementPopup/Panel/Confirm") then tap("AchievementPopup/Panel/Confirm") end
-    return reachable("CheatsButton")
-  end, 15)
-  tap("CheatsButton")
-  tap(button, 2)
-end
-
 for _, language in ipairs({ "en", "ru" }) do
   for _, size in ipairs(SIZES) do
     run({ fresh = true, language = language, size = size, date = "2030-06-15T12:00:00+00:00",
