@@ -8,13 +8,6 @@ local hazards = {
   { area = "Chemical Spill Docks", from = vector(250, 0.3, -30), shot = "hazard_spill.png" },
 }
 
---- The docks' gangsters pick fights; they are sent away so that only the hazard hurts the hero.
-local function clear_people(around)
-  for _, person in ipairs(find_all("BaseNPC")) do
-    if distance(person, around) < 200 then destroy(person.Object) end
-  end
-end
-
 run({ fresh = true }, function()
   enter_city()
   local interactions = get("PlayerInteractionsManager")
@@ -26,12 +19,12 @@ run({ fresh = true }, function()
     -- It wakes with its sector as the hero arrives.
     assert(wait_for(function() return area.IsActive end, 5), hazard.area .. " burns")
     local before = hero.HealthCurrent
-    clear_people(hazard.from)
+    send_people_away(hazard.from) -- the docks' gangsters pick fights: only the hazard is to hurt him
 
     local centre = get(hazard.area).Position
     walk_until(centre, function() return hero.HealthCurrent < before - 1 end, 20)
     shot(hazard.shot)
-    clear_people(hazard.from)
+    send_people_away(hazard.from)
     walk_until(hazard.from + vector(0, 0, -6), function() return distance(hero, centre) > 9 end, 20)
     wait(0.6)
     expect_equal(area.AffectedHitEntitiesCount, 0)

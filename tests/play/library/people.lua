@@ -53,3 +53,10 @@ function person_within_reach(template, back_turned)
   frames(3)
   return npc, npc.Object:find("HumanoidStatusNPC"), hero
 end
+
+--- Sends away everyone within 200 units of `around`, so that nobody but what is under test hurts the hero.
+function send_people_away(around)
+  for _, person in ipairs(find_all("BaseNPC")) do
+    if distance(person, around) < 200 then destroy(person.Object) end
+  end
+end

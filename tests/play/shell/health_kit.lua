@@ -1,5 +1,5 @@
 -- The HUD's health-kit button: the shop on the health kits when none is owned; once bought it shows how many, and a
--- tap uses one only when the hero is hurt, filling his health.
+-- tap uses one only when the hero is hurt, filling his health. The fire on the docks does the hurting.
 
 local function shown()
   return tonumber(get("HealthKitButton/Count/Amount:Text").text)
@@ -29,8 +29,18 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 5000 } }, function()
   expect_equal(shown(), owned)
   expect_equal(bought_amount(801), owned)
 
-  hero:OnHit("Bullet", 40)
-  assert(hero.Health.Current < hero.Health.Max - 30, "hurt: " .. hero.Health.Current)
+  -- Hurt by the burning gas main on the quay: in, until it has cost him a fifth of his health, and out again.
+  local start = vector(372, 0.3, -38)
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(start)
+  wait_for(function() return reachable("MoveStick") end)
+  send_people_away(start)
+  local fire = get("Gas Main Quay")
+  assert(wait_for(function() return get("Gas Main Quay:DamageOverTimeArea").IsActive end, 5), "the gas main burns")
+  walk_until(fire.Position, function() return hero.Health.Current < hero.Health.Max * 0.8 end, 20)
+  send_people_away(start)
+  walk_until(start + vector(0, 0, -6), function() return distance(hero, fire) > 9 end, 20)
+  wait(0.6)
+  assert(hero.Health.Current < hero.Health.Max * 0.85, "hurt: " .. hero.Health.Current)
   tap("HealthKitButton")
   wait(0.3)
   expect_near(hero.Health.Current, hero.Health.Max)

@@ -1,9 +1,14 @@
 -- The hospital's fee after a death that was not the police's: 500, or free for an advert watched to its end. Without
--- half the fee in the purse no advert is offered and what there is goes.
+-- half the fee in the purse no advert is offered and what there is goes. The development build's kill button ends the
+-- hero's life at a tap.
+
+local function die(hero)
+  tap("KillButton", 5)
+  assert(hero.Dead, "the kill button kills")
+end
 
 local function die_and_wait_for_the_offer(hero)
-  hero:OnHit("Bullet", 1000000)
-  assert(hero.Dead)
+  die(hero)
   wait_for(function() return reachable("No") end, 20)
   assert(sees("Watch a short advert and the hospital treats you for free?"), "the offer says what it is for")
 end
@@ -12,7 +17,7 @@ local function back_on_his_feet(hero)
   wait_for(function() return not hero.Dead and not active("DeathPanel") and time_scale() > 0 end, 20)
 end
 
-run({ fresh = true, profile = { MoneyPlayerInfo = 2000 } }, function()
+run({ fresh = true, development = true, profile = { MoneyPlayerInfo = 2000 } }, function()
   enter_city()
   local hero = get("Hero:Player")
   local counters = get("PlayerInfoManager:PlayerInfoManager")
@@ -39,12 +44,12 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 2000 } }, function()
   expect_equal(counters.Money, 1500)
 end)
 
-run({ fresh = true, profile = { MoneyPlayerInfo = 249 } }, function()
+run({ fresh = true, development = true, profile = { MoneyPlayerInfo = 249 } }, function()
   enter_city()
   local hero = get("Hero:Player")
   local offers = get("HelpOffers:HelpfullAdsManager")
   wait_for(function() return offers.IsReady end, 15)
-  hero:OnHit("Bullet", 1000000)
+  die(hero)
   local offered = false
   wait_for(function()
     offered = offered or reachable("No")

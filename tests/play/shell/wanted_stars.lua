@@ -1,6 +1,7 @@
 -- The HUD's wanted stars follow the police by themselves, with no panel opened or closed: one star for every two
 -- crimes, none for a single one; they go out one at a time once the police have had 20 quiet seconds, and a death or a
--- trip to the menu leaves none lit.
+-- trip to the menu leaves none lit. Every crime is a blow at a passer-by, and the development build's kill button
+-- is the death.
 
 local function lit()
   local count = 0
@@ -11,13 +12,35 @@ local function lit()
   return count
 end
 
+--- Crimes by the hero's fists: each time a clerk steps up under the crosshair and takes a blow, which costs the
+--- hero one point with the police.
 local function crimes(count)
   local factions = get("FactionsManager")
-  for _ = 1, count do factions:CommitedACrime() end
+  for _ = 1, count do
+    local before = factions:PoliceValue()
+    local after = math.max(before - 1, -10) -- the police think no worse of anyone than -10
+    -- A blow can miss one who stepped aside, or a patrol's bullet can hurt him first: the next passer-by then takes it.
+    local counted = false
+    for _ = 1, 4 do
+      person_within_reach("clerk")
+      local finger = hold("Fire")
+      local deadline = now() + 2
+      repeat
+        frames(1)
+        counted = factions:PoliceValue() <= after
+      until counted or now() > deadline
+      release(finger)
+      if counted then break end
+      wait(0.5)
+    end
+    assert(counted, "a blow at a passer-by is a crime")
+    expect_near(factions:PoliceValue(), after, 0.01)
+    wait(0.4)
+  end
   frames(1)
 end
 
-run({ fresh = true }, function()
+run({ fresh = true, development = true }, function()
   enter_city()
   local hero = get("Hero:Player")
   -- The patrols would end the quiet spell by killing him, and a death clears the stars on its own.
@@ -48,12 +71,13 @@ run({ fresh = true }, function()
   assert(went_out[1] >= 19.5, "the first star went out after " .. went_out[1] .. " s")
   assert(went_out[2] > went_out[1] + 0.4, "the second star went out " .. went_out[2] - went_out[1] .. " s after the first")
   expect_equal(get("FactionsManager"):PoliceValue(), -1.5)
+  wait_for(function() return get("FactionsManager"):PoliceValue() == 0 end, 5) -- and they forgive the rest
 
   crimes(10)
   expect_equal(lit(), 5)
   shot("wanted_stars_five.png")
   hero.Immortal = false
-  hero:OnHit("Bullet", 1000000)
+  tap("KillButton")
   assert(hero.Dead)
   wait_for(function() return not hero.Dead and not active("DeathPanel") end, 20)
   expect_equal(lit(), 0)
