@@ -130,6 +130,8 @@ void PrivacyPolicyManager::OnCreate()
 {
     if (PrivacyPolicyPrefs::GetBool(privacyPolicyAcceptedKey))
         LoadMainScene();
+    else
+        Log::Info("The consent is asked for");
 }
 
 void PrivacyPolicyManager::ShowPrivatePolicyClicked()

@@ -54,6 +54,7 @@ void MenuPanelManager::Show(const Ref<Animator>& panel)
         panel->GetObject().SetActive(true);
         if (Ready(panel))
             panel->SetBool(AnimKey, true);
+        Log::Info("The panel {} opens", panel->GetObject().Name());
     }
     _currentPanelAnimator = panel;
 }

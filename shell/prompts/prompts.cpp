@@ -120,12 +120,14 @@ void PrivacyViewController::OnStart()
     }
     MuteMusic();
     ShowPanel(true);
+    Log::Info("The privacy panel is shown");
 }
 
 void PrivacyViewController::Confirm()
 {
     BaseProfile::StoreValue(true, "PPConfirmed");
     ShowPanel(false);
+    Log::Info("The privacy panel is confirmed");
     acceptRoutine = StartRoutine(BehaviorOnAccept());
 }
 

@@ -165,6 +165,7 @@ void NewContentInfoView::OpenView()
     }
     if (horizontalScrollSnap)
         horizontalScrollSnap->SetEnabled(true);
+    Log::Info("What's new is shown");
 }
 
 void NewContentInfoView::OnPageChanged()
@@ -184,6 +185,7 @@ void NewContentInfoView::CloseView()
 {
     BaseProfile::StoreValue(Application::Facts().version, VersionSaveKey);
     ShowClosed();
+    Log::Info("What's new is put away");
 }
 
 void NewContentInfoView::ShowClosed()

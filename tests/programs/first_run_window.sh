@@ -14,11 +14,14 @@ Xvfb -displayfd 3 -screen 0 1600x900x24 -fbdir "$PWD" -nolisten tcp -noreset 3>d
 DISPLAY=:$(head -n 1 display)
 export DISPLAY
 
-# Presses a key every two seconds until the log holds the line, for at most the seconds given.
+# What the log holds from the first line that matches $from, or all of it while $from is unset.
+since() { if [[ -n ${from-} ]]; then sed -n "/$from/,\$p" log; else cat log; fi; }
+
+# Presses a key every two seconds until the log, since $from, holds the line, for at most the seconds given.
 press_until() {
     local press=$1 line=$2 seconds=$3
     for ((waited = 0; waited < seconds; waited += 2)); do
-        grep -q "$line" log && return 0
+        since | grep -q -- "$line" && return 0
         [[ -z $press ]] || xdotool key "$press"
         sleep 2
     done
@@ -33,25 +36,28 @@ until window=$(xdotool search --onlyvisible --name '^Skyline Vigil$' 2>/dev/null
     sleep 0.1
 done
 xdotool windowfocus --sync "$window" windowsize --sync "$window" 1280 720
-sleep 1
 
-# Accept the consent (Enter), let the benchmark run, then Play (Enter) opens the level list.
-xdotool key Return
+# Accept the consent (Enter): the menu loads and sends a first start to the benchmark, which loads the menu again. A
+# slow machine is asked first; Enter plays anyway.
+press_until "" "The consent is asked for" 30
+press_until Return "Scene Menu loaded" 30
 press_until "" "Benchmark score" 60
-sleep 1.5
-# A slow machine is asked first; Enter plays anyway.
-if grep -q "QToSlow" log; then xdotool key Return; sleep 2; fi
-sleep 1.5
-# The privacy panel, then the three pages of what's new: Enter confirms, pages on and closes.
-for _ in 1 2 3 4; do
-    xdotool key Return
-    sleep 1.2
+from="Benchmark score"
+if grep -q "QToSlow" log; then press_until Return "Scene Menu loaded" 30; fi
+press_until "" "Scene Menu loaded" 30
+# The privacy panel, then the three pages of what's new: Enter confirms, pages on and closes. Enter again is Play,
+# which opens the level list.
+press_until "" "The privacy panel is shown" 20
+press_until Return "The privacy panel is confirmed" 20
+press_until "" "What's new is shown" 20
+press_until Return "What's new is put away" 30
+press_until Return "The panel LevelsPanel opens" 20
+# The first level's card, left of the middle of a 1280 x 720 canvas, until the loading panel takes over.
+for ((clicks = 0; clicks < 10; clicks++)); do
+    grep -q "The panel LoadingPanel opens" log && break
+    xdotool mousemove --window "$window" 350 394 click 1
+    sleep 1
 done
-xdotool key Return
-sleep 1.5
-# The first level's card, left of the middle of a 1280 x 720 canvas.
-xdotool mousemove --window "$window" 350 394 click 1
-sleep 2
 # An interstitial may hold the load; the back key closes it. The city's quality manager then writes its flag.
 press_until Escape "Scene Game loaded" 30
 # The first day's bonus waits on arrival: Enter claims it, and its reveal ends on its own.
