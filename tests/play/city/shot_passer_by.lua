@@ -79,7 +79,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
 
   -- At a quarter of his health the hero finds no money on his victims. What the gunman left comes to the hero first.
   wait(3)
-  hero:OnHit("Bullet", hero.Health.Current - hero.Health.Max * 0.15) -- below a quarter, allowing for his healing
+  hero:OnHit("Bullet", hero.Health.Current - hero.Health.Max * 0.08) -- below a quarter, allowing for his healing
   assert(hero.Health.Current <= hero.Health.Max * 0.25, "the hero is down to a quarter")
   local earlier = {}
   for _, pickup in ipairs(find_all("MoneyPickup")) do

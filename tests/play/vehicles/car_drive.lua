@@ -93,6 +93,54 @@ run({ scene = "VehicleYard" }, function()
   assert(worst < math.sin(math.rad(12)), "a car takes a junction without rolling over")
   assert(heading.x * car.Forward.x + heading.z * car.Forward.z < 0.7, "full lock turns it")
 
+  hold("Brake")
+  wait_for(function() follow(car); return body.Speed < 1 end, 10)
+  release()
+  wait(0.5)
+
+  -- Braking below one gear span (0.14 of the top speed) lights the lamps without a squeal.
+  hold("Gas")
+  wait_for(function() follow(car); return body.Speed >= 15 end, 10)
+  release()
+  hold("Brake")
+  frames(3)
+  assert(controller.IsBraking and get("CarSpecific").TaillightsOn, "slow braking lights the lamps")
+  assert(body.Speed < controller.SpeedToNextGear and not controller.BrakeSounding, "but does not squeal")
+  wait_for(function() follow(car); return body.Speed < 1 end, 10)
+  release()
+
+  -- Still holding the pedal, it backs away in gear 0 with the lamps dark; the pull ends at half the top speed, past
+  -- which only the wheels' last torque creeps it on.
+  car.Position = vector(-30, 0.3, -40) -- set-up: a clear run behind it
+  car.EulerAngles = vector(0, 0, 0)
+  wait(0.5)
+  hold("Brake")
+  local half, gears, lit = top / 2, {}, false
+  local at20, at60, atHalf, backing
+  start = game_time()
+  while game_time() - start < 6 do
+    frames(1)
+    follow(car)
+    local v, t = -controller.SpeedKmh, game_time() - start
+    if v > 2 then gears[controller.Gear] = true end
+    lit = lit or (v > 2 and get("CarSpecific").TaillightsOn)
+    at20 = at20 or (v >= 20 and t)
+    at60 = at60 or (v >= 60 and t)
+    atHalf = atHalf or (v >= half and t)
+    backing = v
+  end
+  release()
+  local pulling = (60 - 20) / (at60 - at20)
+  local creeping = (backing - half) / (6 - atHalf)
+  print(string.format("reverse: 20 to 60 km/h in %.1f s, then %.2f km/h a second past %d, %.1f km/h after 6 s",
+    at60 - at20, creeping, half, backing))
+  assert(gears[0] and not next(gears, 0), "reverse is gear 0 alone")
+  assert(not lit, "backing up is not braking")
+  assert(creeping < 0.2 * pulling, "the reverse pull ends at half the top speed")
+  hold("Gas")
+  wait_for(function() follow(car); return math.abs(body.Speed) < 1 end, 10)
+  release()
+
   -- Stop and get out: it parks on its substrate, and a car taken from the pool again has its wheels.
   hold("Brake")
   wait_for(function() return body.Speed < 1 end, 10)
