@@ -319,14 +319,7 @@ void DummyDriver::FinishExit(Ref<HitEntity> disturber, bool force, Ref<BaseNPC> 
         if (force && disturber->Faction == Faction::Player && FactionsManager::HasInstance())
             FactionsManager::Instance()->CommitedACrime();
     }
-    DummyExitEvent();
-    DummyExitEvent.Clear();
-    if (localDrivableVehicle)
-        localDrivableVehicle->StopVehicle();
-    DeInitTrafficDriver();
-    DeInitDriver();
-    if (PoolManager::HasInstance())
-        PoolManager::Instance()->ReturnToPool(GetObject());
+    LeaveSeat();
 }
 
 void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vector3 direction, bool canWakeUp, bool isOnWater,
@@ -379,6 +372,11 @@ void DummyDriver::DropRagdoll(Ref<HitEntity> disturber, Vector3 direction, bool 
         }
     }
     // A police car's siren stops when its driver is thrown out too.
+    LeaveSeat();
+}
+
+void DummyDriver::LeaveSeat()
+{
     DummyExitEvent();
     DummyExitEvent.Clear();
     if (localDrivableVehicle)

@@ -52,6 +52,8 @@ private:
     /// Undoes what the exit did to the NPC while it sat in the car, and sends it back to its pool.
     void AbandonExit(Ref<BaseNPC> npc);
     Ref<BaseNPC> TakeNpc();
+    /// The end of either way out: the exit is announced, the car stopped, and this driver goes back to its pool.
+    void LeaveSeat();
     void ForgetHitBox(Object& box);
 
     Ref<Object> initedDriverModel;
