@@ -61,8 +61,17 @@ run({ scene = "Game", fresh = true }, function()
   local interactions = get_in()
   wait(1.5)
   local start = bicycle.Position
-  press("W", 3, bicycle)
+  local pedals = get("BikeController")
+  local top = 0
+  key_down("W")
+  for _ = 1, 60 * 7 do
+    frames(1)
+    follow(bicycle)
+    top = math.max(top, pedals.Speed)
+  end
+  key_up("W")
   local rode = distance(start, bicycle.Position)
+  press("S", 2, bicycle) -- back to a turning pace
   local stamina, ground = get("Hero:Player").Stamina, bicycle.Position.y
   key("Space")
   local spent = stamina - get("Hero:Player").Stamina
@@ -79,16 +88,18 @@ run({ scene = "Game", fresh = true }, function()
   press("D", 1.2, bicycle)
   key_up("W")
   local swung = turned(heading, bicycle.Forward)
-  print(string.format("bicycle: W rode %.1f m in 3 s, Space hopped %.2f m for %.1f stamina, D turned it %.0f degrees "
-    .. "in 1.2 s", rode, rise, spent, swung))
-  assert(rode > 4, "W pedals the bicycle")
+  print(string.format("bicycle: W rode %.1f m in 7 s, up to %.1f m/s; Space hopped %.2f m for %.1f stamina, D turned it %.0f degrees "
+    .. "in 1.2 s", rode, top / 3.6, rise, spent, swung))
+  assert(rode > 20 and top / 3.6 > 14.8, "W pedals the bicycle up to its top speed")
   assert(rise > 0.1 and spent > 2.5, "Space hops")
   assert(swung > 10, "D steers it right")
   press("S", 2, bicycle)
   get_out(interactions)
   wait(1)
 
-  -- The mech.
+  -- The mech, back where the ride began.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(yard + vector(-2, 0.15, -10))
+  wait(2)
   local mech = park_beside_hero({
     template = "bigfoot", at = yard, hero = vector(-2, 0.15, -10), vehicle = vector(2, 0.1, -10),
     rotation = { 0, 0.3827, 0, 0.9239 },
