@@ -1,5 +1,5 @@
 -- Keys and mouse alone, without a touch: the hero gets on a bicycle with F, pedals with W, steers with D, hops with
--- Space and gets off with F; flies the gunship up with Space and on with W and fires its minigun and rockets with the
+-- Space and gets off with F; rides the motorbike with W, S and D; flies the gunship up with Space and on with W and fires its minigun and rockets with the
 -- mouse buttons; walks the mech with W, turns it a quarter with E and fires its guns and missile pod with the mouse.
 
 local function yaw(v) return math.deg(math.atan(v.x, v.z)) end
@@ -94,6 +94,51 @@ run({ scene = "Game", fresh = true }, function()
   assert(rise > 0.1 and spent > 2.5, "Space hops")
   assert(swung > 10, "D steers it right")
   press("S", 2, bicycle)
+  get_out(interactions)
+  wait(1)
+
+  -- The motorbike: W to its top, S stops it, D leans it into a right turn.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(yard + vector(-1, 0.15, -0.8))
+  wait(2)
+  local bike = park_beside_hero({
+    template = "motorbike", at = yard, hero = vector(-1, 0.15, -0.8), vehicle = vector(0, 0.2, -2),
+    rotation = { 0, 0.7071, 0, 0.7071 },
+  })
+  local body = bike:find("DrivableMotorcycle")
+  interactions = get_in()
+  wait(2)
+  start = bike.Position
+  local fastest = 0
+  key_down("W")
+  for _ = 1, 60 * 5 do
+    frames(1)
+    follow(bike)
+    fastest = math.max(fastest, body.Speed)
+  end
+  key_up("W")
+  local from, braking = bike.Position, body.Speed
+  press("S", 5, bike)
+  local stop = distance(from, bike.Position)
+  press("W", 1.5, bike)
+  local lean = 0
+  key_down("W")
+  key_down("D")
+  for i = 1, 30 do
+    frames(1)
+    follow(bike)
+    lean = math.max(lean, math.deg(math.asin(math.min(1, math.abs(bike.Right.y)))))
+    if i == 25 then shot("vehicles_keys_motorbike.png") end
+  end
+  key_up("D")
+  key_up("W")
+  key_down("S")
+  wait_for(function() follow(bike); return math.abs(body.Speed) < 3 end, 5)
+  key_up("S")
+  print(string.format("motorbike: W reached %.0f km/h in 5 s, S stopped it from %.0f km/h in %.1f m, D leaned it %.0f "
+    .. "degrees", fastest, braking, stop, lean))
+  assert(fastest > 80, "W opens the throttle")
+  assert(lean > 15 and lean < 36, "D leans it into the turn")
+  assert(stop < 40, "S brakes")
   get_out(interactions)
   wait(1)
 
