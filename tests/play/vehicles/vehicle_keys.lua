@@ -15,15 +15,18 @@ local function follow(body, back, up)
   camera:LookAt(body.Position + vector(0, 1.2, 0))
 end
 
---- Holds `name` down for `seconds`, keeping the camera behind `body`.
-local function press(name, seconds, body, back, up)
+--- Holds `name` down for `seconds`, keeping the camera behind `body`; returns the highest `measure()` read meanwhile.
+local function press(name, seconds, body, measure, back, up)
+  local most = -math.huge
   key_down(name)
   local start = game_time()
   while game_time() - start < seconds do
     frames(1)
     if body then follow(body, back, up) end
+    if measure then most = math.max(most, measure()) end
   end
   key_up(name)
+  return most
 end
 
 --- When the last shot of any weapon in play was fired.
@@ -62,14 +65,7 @@ run({ scene = "Game", fresh = true }, function()
   wait(1.5)
   local start = bicycle.Position
   local pedals = get("BikeController")
-  local top = 0
-  key_down("W")
-  for _ = 1, 60 * 7 do
-    frames(1)
-    follow(bicycle)
-    top = math.max(top, pedals.Speed)
-  end
-  key_up("W")
+  local top = press("W", 7, bicycle, function() return pedals.Speed end)
   local rode = distance(start, bicycle.Position)
   press("S", 2, bicycle) -- back to a turning pace
   local stamina, ground = get("Hero:Player").Stamina, bicycle.Position.y
@@ -108,14 +104,7 @@ run({ scene = "Game", fresh = true }, function()
   interactions = get_in()
   wait(2)
   start = bike.Position
-  local fastest = 0
-  key_down("W")
-  for _ = 1, 60 * 5 do
-    frames(1)
-    follow(bike)
-    fastest = math.max(fastest, body.Speed)
-  end
-  key_up("W")
+  local fastest = press("W", 5, bike, function() return body.Speed end)
   local from, braking = bike.Position, body.Speed
   press("S", 5, bike)
   local stop = distance(from, bike.Position)
@@ -191,10 +180,10 @@ run({ scene = "Game", fresh = true }, function()
 
   local body = gunship.Object
   local ground = body.Position.y
-  press("Space", 3, body, 12, 4)
+  press("Space", 3, body, nil, 12, 4)
   local climbed = body.Position.y - ground
   local from = body.Position
-  press("W", 3, body, 12, 4)
+  press("W", 3, body, nil, 12, 4)
   local flown = distance(vector(from.x, 0, from.z), vector(body.Position.x, 0, body.Position.z))
   print(string.format("gunship: Space climbed %.0f m in 3 s, W flew it %.0f m in 3 s", climbed, flown))
   assert(climbed > 10, "Space climbs")
@@ -205,7 +194,7 @@ run({ scene = "Game", fresh = true }, function()
   assert(wait_for(function() return guns.currentLauncherPointIndex ~= index end, 2), "the right button fires a rocket")
   assert(find("Rocket(Clone)"), "and the rocket flies")
   local before = last_shot()
-  press("MouseLeft", 1.5, body, 12, 4)
+  press("MouseLeft", 1.5, body, nil, 12, 4)
   assert(last_shot() > before, "the left button fires the minigun")
   shot("vehicles_keys_gunship.png")
 end)
