@@ -38,6 +38,16 @@ local function last_shot()
   return latest
 end
 
+local yard = vector(-150, 0, 10) -- the street where play begins
+local alongStreet = { 0, 0.7071, 0, 0.7071 }
+
+--- Brings the hero to `hero` in the street and parks a vehicle of `template` at `vehicle` beside him.
+local function park(template, hero, vehicle, rotation)
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(yard + hero)
+  wait(2)
+  return park_beside_hero({ template = template, at = yard, hero = hero, vehicle = vehicle, rotation = rotation })
+end
+
 local function get_in()
   local interactions = get("PlayerInteractionsManager")
   wait_for(function() return reachable("GetInButton") end, 5)
@@ -54,13 +64,9 @@ end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
-  local yard = vector(-150, 0, 10) -- the street where play begins
 
   -- The bicycle.
-  local bicycle = park_beside_hero({
-    template = "bicycle", at = yard, hero = vector(-1, 0.15, -0.8), vehicle = vector(0, 0.2, -2),
-    rotation = { 0, 0.7071, 0, 0.7071 }, -- along the street
-  })
+  local bicycle = park("bicycle", vector(-1, 0.15, -0.8), vector(0, 0.2, -2), alongStreet)
   local interactions = get_in()
   wait(1.5)
   local start = bicycle.Position
@@ -94,12 +100,7 @@ run({ scene = "Game", fresh = true }, function()
   wait(1)
 
   -- The motorbike: W to its top, S stops it, D leans it into a right turn.
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(yard + vector(-1, 0.15, -0.8))
-  wait(2)
-  local bike = park_beside_hero({
-    template = "motorbike", at = yard, hero = vector(-1, 0.15, -0.8), vehicle = vector(0, 0.2, -2),
-    rotation = { 0, 0.7071, 0, 0.7071 },
-  })
+  local bike = park("motorbike", vector(-1, 0.15, -0.8), vector(0, 0.2, -2), alongStreet)
   local body = bike:find("DrivableMotorcycle")
   interactions = get_in()
   wait(2)
@@ -132,12 +133,7 @@ run({ scene = "Game", fresh = true }, function()
   wait(1)
 
   -- The mech, back where the ride began.
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(yard + vector(-2, 0.15, -10))
-  wait(2)
-  local mech = park_beside_hero({
-    template = "bigfoot", at = yard, hero = vector(-2, 0.15, -10), vehicle = vector(2, 0.1, -10),
-    rotation = { 0, 0.3827, 0, 0.9239 },
-  })
+  local mech = park("bigfoot", vector(-2, 0.15, -10), vector(2, 0.1, -10), { 0, 0.3827, 0, 0.9239 })
   interactions = get_in()
   wait(2)
   start = mech.Position
