@@ -225,7 +225,7 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
       walked = walked + 1
     end
   end
-  expect_equal(walked, 63)
+  expect_equal(walked, 65) -- the tank and the walking mech among them
   close_shop()
 
   -- The armour bought last was put on at once; the kits wait on the HUD, and a hurt hero uses one by its button.
