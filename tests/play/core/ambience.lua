@@ -14,7 +14,18 @@ local function loudness(zone, index)
 end
 
 local function walk_to(where, seconds)
-  walk_until(where, function() return distance(get("Hero:Player"), where) < 2 end, seconds or 60)
+  walk_until(where, function()
+    quiet_streets()
+    return distance(get("Hero:Player"), where) < 2
+  end, seconds or 60)
+end
+
+--- Stands and listens for `seconds`, with no passing fight to knock him out of the place he listens in.
+local function listen(seconds)
+  for _ = 1, seconds do
+    quiet_streets()
+    wait(1)
+  end
 end
 
 --- Teleports the hero and waits until the controls are back under his feet.
@@ -104,7 +115,7 @@ run(function()
   place(vector(50, 0.3, -96))
   walk_to(vector(50, 0.3, -108))
   assert(wait_for(function() return source("City Park").IsPlaying end, 2), "the park sounds")
-  wait(8)
+  listen(8)
   local birds = loudness("City Park")
   expect_near(birds, 0.5 * 0.6, 0.02)
   expect_equal(loudness("Park Fountain"), 0)
@@ -112,13 +123,13 @@ run(function()
   place(vector(50, 0.3, -172))
   walk_to(vector(50, 0.3, -192))
   assert(wait_for(function() return source("Park Fountain").IsPlaying end, 2), "the fountain sounds close to it")
-  wait(8)
+  listen(8)
   assert(loudness("City Park") < birds - 0.15, "the birds give way to the water")
   assert(loudness("Park Fountain") > 0.2, "the water is heard")
   shot("ambience_fountain.png")
   walk_to(vector(50, 0.3, -174))
   assert(wait_for(function() return not source("Park Fountain").IsPlaying end, 2), "a sphere stops as he leaves it")
-  wait(6)
+  listen(6)
   assert(loudness("City Park") > birds - 0.15, "the birds come back")
   expect_equal(loudness("Downtown Streets"), 0)
 

@@ -223,11 +223,13 @@ local function heal_when_low()
 end
 
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
---- returns where he fell. Begun during a quest, it stops early once the quest is over.
+--- returns where he fell and the followed task's status before the shots. Begun during a quest, it stops early once
+--- the quest is over. The crews crowd and shove the hero as he fights, so a kill may take a good many bursts.
 function shoot_down(template)
+  local before = quests().MarkedTaskStatus
   local status = passer_by_under_crosshair(5, template)
   local questing = quests().ActiveQwestCount == 1
-  local deadline = now() + 10
+  local deadline = now() + 30
   while not status.Dead and (not questing or quests().ActiveQwestCount == 1) do
     assert(now() < deadline, "the shots missed")
     read_dialogs()
@@ -243,17 +245,22 @@ function shoot_down(template)
   end
   local fell = status.Object.Position
   frames(3)
-  return fell
+  return fell, before
 end
 
---- Walks to the quest item that dropped where someone fell and picks it up, unless the quest is done already.
-function pick_up_near(fell)
+--- Walks to the quest item that dropped where someone fell and picks it up, unless the quest is done already or the
+--- hero, shoved close to the body, took it as it fell (the task's status then differs from `before`).
+function pick_up_near(fell, before)
   if quests().ActiveQwestCount == 0 then return end
+  local taken = false
   local item = wait_for(function()
     for _, dropped in ipairs(find_all("QuestPickUp")) do
       if active(dropped) and distance(dropped, fell) < 2.5 then return dropped end
     end
+    taken = before ~= nil and quests().MarkedTaskStatus ~= before
+    return taken
   end, 3)
+  if taken then return end
   assert(item, "an item drops where he fell")
   walk_until(function() return item.Position end, function() return not active(item) end, 20)
 end
