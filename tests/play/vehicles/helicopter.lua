@@ -1,6 +1,6 @@
 -- The hero boards the army's gunship on the helipad by touch and flies it: the rotor spins up before it lifts, the
--- altitude stick climbs, the move stick pitches it forward, the rockets leave their pods in turn, and when he leaves
--- it in the air it hangs a moment, then tilts and falls. The unarmed helicopter beside it shows no rocket button.
+-- altitude stick climbs, the move stick pitches it forward, the rockets leave their pods in turn, it lands level on its
+-- skids and lifts off again, and when he leaves it in the air it hangs a moment, then tilts and falls. The unarmed helicopter beside it shows no rocket button.
 
 local function follow(body, back, up)
   local camera = get("Camera").Object
@@ -63,7 +63,7 @@ run({ scene = "Game", fresh = true }, function()
   follow(gunship.Object, 10, 3)
   shot("vehicles_helicopter_rotor.png")
 
-  -- Up on the altitude stick, then forward on the move stick.
+  -- Up on the altitude stick.
   local ground = gunship.Object.Position.y
   local up = hold("Copter/Altitude")
   drag(up, { 0, 120 }, 0.2)
@@ -73,6 +73,38 @@ run({ scene = "Game", fresh = true }, function()
   print(string.format("climbed %.0f m in 3 s", height))
   assert(height > 10, "it climbs")
   assert(not gunship.IsGrounded, "and is airborne")
+
+  -- Down on the altitude stick in short touches, and up again whenever it sinks faster than 3 m/s, as a pilot sets
+  -- down: it lands on its skids level and unhurt, and stays put; then it climbs again.
+  local status = gunship.Object:find("VehicleStatus")
+  local motion = gunship.Object:find("RigidBody")
+  local whole = status.HealthNow
+  local landed = wait_for(function()
+    follow(gunship.Object)
+    if gunship.IsGrounded then return true end
+    local finger = hold("Copter/Altitude")
+    drag(finger, { 0, motion.Velocity.y > -3 and -120 or 120 }, 0.1)
+    release(finger)
+    return false
+  end, 30)
+  assert(landed, "it sets down")
+  wait(2)
+  follow(gunship.Object, 10, 3)
+  shot("vehicles_helicopter_landed.png")
+  print(string.format("landed with %.0f of %.0f health, %.1f degrees off upright", status.HealthNow, whole,
+    math.deg(math.acos(math.min(1, gunship.Object.Up.y)))))
+  assert(gunship.IsGrounded and gunship.Object.Up.y > math.cos(math.rad(10)), "it stands level on its skids")
+  assert(status.HealthNow > whole - 1, "a landing does it no harm")
+  local parked = gunship.Object.Position
+  wait(1)
+  assert(distance(gunship.Object, parked) < 0.3, "and it stays where it landed")
+  up = hold("Copter/Altitude")
+  drag(up, { 0, 120 }, 0.2)
+  wait(3)
+  release(up)
+  assert(gunship.Object.Position.y - parked.y > 10, "it lifts off again")
+
+  -- Forward on the move stick.
   local from = gunship.Object.Position
   local stick = hold("Copter/MoveStick")
   drag(stick, { 0, 80 }, 0.2)
