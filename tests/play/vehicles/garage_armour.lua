@@ -30,6 +30,8 @@ end
 local function buy_and_equip(name)
   open_shop()
   tap("VEHICLES")
+  tap(name .. "Page") -- its page comes to the middle, and is chosen
+  wait(0.6)
   tap(name)
   tap("Buy")
   wait(0.3)
@@ -43,8 +45,8 @@ run({ scene = "Game", fresh = true,
   wait_for(function() return not active("Waiting/Panel") end, 10)
   open_shop()
   tap("VEHICLES")
-  tap("Tank")
-  wait(0.5)
+  tap("TankPage")
+  wait(0.6)
   shot("vehicles_shop_tank.png")
   close_shop()
 
