@@ -106,8 +106,10 @@ private:
 
         Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
         rcCreateHeightfield(&context, *field, cells, cells, &low.x, &high.x, grid.cellSize, grid.cellHeight);
+        // A face that ends within a step of a floor's top takes the floor's area rather than hiding it, so that the
+        // cells along a kerb's or a stair's riser stay walkable.
         for (const NavTriangle* face : columns[column])
-            rcRasterizeTriangle(&context, &face->a.x, &face->b.x, &face->c.x, CellValue(*face), *field, 0);
+            rcRasterizeTriangle(&context, &face->a.x, &face->b.x, &face->c.x, CellValue(*face), *field, stepCells);
         rcFilterLowHangingWalkableObstacles(&context, stepCells, *field);
         rcFilterLedgeSpans(&context, heightCells, stepCells, *field);
         rcFilterWalkableLowHeightSpans(&context, heightCells, *field);

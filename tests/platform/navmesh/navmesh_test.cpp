@@ -9,7 +9,7 @@ using namespace Platform;
 
 namespace {
 
-/// A yard 60 m square: a house in the middle, a pond, and stairs up to a terrace.
+/// A yard 60 m square: a house in the middle, a pond, stairs up to a terrace and a kerbed pavement.
 class Navigation : public SceneTest {
 protected:
     Navigation() { Mount("yard.navmesh", Yard()); }
@@ -23,6 +23,7 @@ protected:
             ground.AddBlock({-5, 0, -5}, {5, 8, 5});
             for (int stair = 0; stair < 15; ++stair)
                 ground.AddBlock({20, 0, 10 + stair * 0.4f}, {24, 0.2f * (stair + 1), 22});
+            ground.AddBlock({8, 0, -29}, {20, 0.15f, -23});
             return ground.Bake();
         }();
         return file;
@@ -54,6 +55,7 @@ TEST_F(Navigation, PathsAreCompletePartialOrInvalid)
         {"across open tiles", {-27, 0, -27}, {27, 0, -9}, Complete, 56.9f},
         {"round the house", {-10, 0, 0}, {10, 0, 0}, Complete, 25.2f},
         {"up the stairs", {22, 0, 5}, {22, 3, 20}, Complete, 15.3f},
+        {"off the kerb", {14, 0.15f, -26}, {14.3f, 0, -19}, Complete, 7},
         {"on the spot", {9, 0, 9}, {9, 0, 9}, Complete, 0},
         {"to the roof", {-20, 0, 0}, {-4, 8, 0}, Partial, 14.5f},
         {"into the pond", {-20, 0, 5}, {-20, 0, 20}, Complete, 15},

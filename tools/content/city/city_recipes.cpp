@@ -205,6 +205,7 @@ const Recipe navigation("navmesh/city", [](Output& output) {
         if (building.bridge == 0)
             solids.push_back(Bounds::FromMinMax(building.min, building.max));
     }
+    // The kerbs are lower than a step, so the pavements join the carriageways all along their length.
     output.Write("navmesh/city.navmesh", BakeNavMesh(triangles, solids, {.cellSize = 0.4f, .cellHeight = 0.1f}));
 });
 
