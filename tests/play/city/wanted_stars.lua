@@ -17,14 +17,18 @@ run({ scene = "Game" }, function()
 end)
 
 -- Kill after kill with a bought rifle, never 20 s apart: the police value stops at -10 and at most five police
--- vehicles chase the hero, robot cars counted apart. The hero keeps alive on bought health kits. Leaving through the
--- pause menu and coming back is an amnesty.
+-- vehicles chase the hero, robot cars counted apart. Five stars bring police tanks, whose shells kill a hero on foot
+-- outright, as being run over can: as a player would, the hero wears bought armour, which takes any blow whole while
+-- it lasts, with spares that go on as each wears out, and bought health kits for the bullets once they are gone.
+-- Leaving through the pause menu and coming back is an amnesty.
 run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6, PerformanceDetected = true,
   QualityLevel = 9, MaxCountVehicles = 10 } }, function()
   enter_city()
   open_shop()
   buy_rifle(2)
+  buy_armour(6)
   close_shop()
+  if not get("BodyArmorManager").BarShown then tap("ArmorButton") end
   tap("HealthKitButton", 6) -- none owned yet: the shop opens on the kits
   wait_for(function() return active("ShopScreen") end, 2)
   wait(0.6)
@@ -32,6 +36,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6, Perf
   for _ = 1, 6 do
     tap("Buy")
     wait(0.3)
+    if reachable("Great") then tap("Great") end
   end
   close_shop()
   choose_weapon(3)

@@ -53,6 +53,17 @@ function buy_power(name)
   tap("Equip")
 end
 
+--- Buys `count` body armours in the open shop, seeing off the pop-up of the achievement for the tenth purchase.
+function buy_armour(count)
+  tap("ARMOUR")
+  tap("BodyArmor")
+  for _ = 1, count or 1 do
+    tap("Buy")
+    wait(0.3)
+    if reachable("Great") then tap("Great") end
+  end
+end
+
 --- Leaves the shop for play.
 function close_shop()
   tap("Back")
