@@ -29,16 +29,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6, Perf
   buy_armour(6)
   close_shop()
   if not get("BodyArmorManager").BarShown then tap("ArmorButton") end
-  tap("HealthKitButton", 6) -- none owned yet: the shop opens on the kits
-  wait_for(function() return active("ShopScreen") end, 2)
-  wait(0.6)
-  tap("HealthKit")
-  for _ = 1, 6 do
-    tap("Buy")
-    wait(0.3)
-    if reachable("Great") then tap("Great") end
-  end
-  close_shop()
+  stock_health_kits(6)
   choose_weapon(3)
   local hero = get("Hero:Player")
   local factions = get("FactionsManager")

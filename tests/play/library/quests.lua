@@ -200,16 +200,19 @@ function achievement_progress(title)
   return active(count) and count.text or nil, active(row.m_CompliteIcon), active(row.m_Info)
 end
 
---- Buys `count` health kits by touch, from the HUD's kit button, which opens the shop on them.
+--- Buys `count` health kits by touch: from the HUD's kit button, which opens the shop on them while the hero has
+--- none (with some, it would use one), else from the shop's health page.
 function stock_health_kits(count)
-  tap("HealthKitButton", 6)
-  wait_for(function() return active("ShopScreen") end, 2)
-  wait(0.6)
-  tap("HealthKit")
-  for _ = 1, count do
-    tap("Buy")
-    wait(0.3)
+  if (owned_on_hud("HealthKitButton") or 0) > 0 then
+    open_shop()
+    tap("HEALTH")
+  else
+    tap("HealthKitButton", 6)
+    wait_for(function() return active("ShopScreen") end, 2)
+    wait(0.6)
   end
+  tap("HealthKit")
+  buy_times(count)
   close_shop()
 end
 

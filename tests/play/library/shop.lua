@@ -53,15 +53,20 @@ function buy_power(name)
   tap("Equip")
 end
 
---- Buys `count` body armours in the open shop, seeing off the pop-up of the achievement for the tenth purchase.
-function buy_armour(count)
-  tap("ARMOUR")
-  tap("BodyArmor")
-  for _ = 1, count or 1 do
+--- Buys the item the open shop shows `count` times, seeing off the pop-up of the achievement for the tenth purchase.
+function buy_times(count)
+  for _ = 1, count do
     tap("Buy")
     wait(0.3)
     if reachable("Great") then tap("Great") end
   end
+end
+
+--- Buys `count` body armours (one by default) in the open shop.
+function buy_armour(count)
+  tap("ARMOUR")
+  tap("BodyArmor")
+  buy_times(count or 1)
 end
 
 --- Leaves the shop for play.

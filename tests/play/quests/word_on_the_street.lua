@@ -49,7 +49,9 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   expect_equal(manager.MarkedQwestName, "WordOnTheStreet")
   wait_for(function() return time_scale() > 0 and not active("Waiting/Panel") and reachable("MoveStick") end, 15)
 
-  -- Back at the docks the phones are counted from none again, and three end the quest.
+  -- Back at the docks the phones are counted from none again, and three end the quest. The crews fight back in
+  -- numbers, so the hero stocks up on kits again first.
+  stock_health_kits(4)
   to_the_docks(manager)
   expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 0/3")
   -- The crews come to their friend's help, and a phone dropped by one of them counts as well.
