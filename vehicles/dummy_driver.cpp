@@ -223,9 +223,11 @@ void DummyDriver::InitOutOfVehicle(bool force, Ref<HitEntity> disturber, bool is
         smart->AnimationController->StartInCar(vehicle->GetVehicleType(), force, DriverDead);
     if (const Ref<BaseControllerNPC> controller = npc->CurrentController())
         controller->GetObject().SetActive(false);
-    // Should the car go back to its pool mid-exit, the NPC must not stay carried inside it.
-    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, this, [this, npc] {
-        if (exiting)
+    // Should the car go back to its pool mid-exit, the NPC must not stay carried inside it. The hook outlives the
+    // exit, so it acts only on this one: by the time the car returns, this driver may be leaving another.
+    const unsigned exit = ++exitCount;
+    PoolManager::Instance()->AddBeforeReturnEvent(vehicle, this, [this, npc, exit] {
+        if (exiting && exitCount == exit)
             AbandonExit(npc);
     });
     exiting = true;

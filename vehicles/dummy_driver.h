@@ -62,6 +62,7 @@ private:
     Ref<DrivableVehicle> localDrivableVehicle;
     bool driverOnVehicle = false;
     bool exiting = false;
+    unsigned exitCount = 0; ///< exits begun, so that a car's late hook knows whether its exit is the one under way
     Ref<HumanoidStatusNPC> initedStatusNpc;
 };
 

@@ -43,6 +43,16 @@ function get_into_parked(template, name)
   return vehicle
 end
 
+--- A car of `template` from its pool at `at`, facing north, with a civilian driver seated in it. Returns the car's
+--- body and the driver.
+function car_with_driver(template, at)
+  local pool = get("PoolManager")
+  local car = pool:GetFromPool("@templates/vehicles/" .. template, at, { 0, 0, 0, 1 }):find("DrivableCar")
+  local driver = pool:GetFromPool("@templates/vehicles/drivers/civilian", car.Position, { 0, 0, 0, 1 })
+  driver:SeatIn(car)
+  return car, driver
+end
+
 --- A motorbike from its pool at `at`, standing across the hero's way, with a civilian rider seated on it. Returns the
 --- bike and the rider.
 function ridden_motorbike(at)
