@@ -1,10 +1,34 @@
 -- The hero takes the motorbike parked at the police station by touch, rides it and gets off; then the bicycle beside it:
--- no pedalling until he sits, a jump costs stamina, and with too little stamina the pedals give nothing.
+-- no pedalling until he sits, a jump costs stamina (none in the air), and with too little stamina the pedals give
+-- nothing.
 
 local function follow(body)
   local camera = get("Camera").Object
   camera.Position = body.Position + body.Forward * -5 + vector(0, 2.2, 0)
   camera:LookAt(body.Position + vector(0, 0.8, 0))
+end
+
+--- Pedals the ridden `bicycle` (its object) flat out until the rider is thrown off, the camera behind it with `chase`:
+--- he falls as a ragdoll and gets up again, and the bicycle takes no harm. Returns the highest speed ridden, in km/h,
+--- and where the bicycle stood when he was thrown.
+local function ride_until_thrown(bicycle, chase)
+  local interactions, pedals, player = get("PlayerInteractionsManager"), get("BikeController"), get("Hero:Player")
+  local status = bicycle:find("Status"):find("VehicleStatus")
+  local health = status.HealthNow
+  local fastest = 0
+  local gas = hold("Gas", 2)
+  wait_for(function()
+    if interactions.inVehicle then fastest = math.max(fastest, pedals.Speed or 0) end
+    if chase then follow(bicycle) end
+    return not interactions.inVehicle
+  end, 15)
+  release(gas)
+  local at = bicycle.Position
+  assert(player.currentRagdoll, "the rider falls as a ragdoll")
+  expect_equal(status.HealthNow, health)
+  wait(6)
+  assert(get("Hero:Player").enabled and not player.currentRagdoll, "and gets up")
+  return fastest, at
 end
 
 run({ scene = "Game", fresh = true }, function()
@@ -135,11 +159,23 @@ run({ scene = "Game", fresh = true }, function()
   frames(20)
   expect_near(hands.Handlebar.LocalEulerAngles.y, 0, 0.5)
 
-  -- A hop costs 3 stamina.
-  local before = player.Stamina
+  -- A hop costs 3 stamina; a second press while the rear wheel is off the ground does nothing and costs nothing.
+  local before, ground = player.Stamina, bicycle.Object.Position.y
   tap("Bike/Jump")
   frames(1)
   expect_near(player.Stamina, before - 3, 0.5)
+  assert(wait_for(function() return bicycle.Object.Position.y > ground + 0.3 end, 1), "the bicycle hops")
+  local aloft = player.Stamina
+  tap("Bike/Jump")
+  frames(1)
+  assert(player.Stamina > aloft - 0.5, "a press in the air is free")
+  local top = ground
+  for _ = 1, 40 do
+    top = math.max(top, bicycle.Object.Position.y)
+    frames(1)
+  end
+  print(string.format("the hop rose %.2f m", top - ground))
+  assert(top - ground < 2.5, "and gives no second push")
   wait(1.5)
 
   -- Worn out, the pedals give no drive.
@@ -151,19 +187,29 @@ run({ scene = "Game", fresh = true }, function()
 
   -- Rested, flat out across the street into the far side: the rider is thrown off, the bicycle is unhurt.
   player.Stamina = 100
-  local status = bicycle.Object:find("Status"):find("VehicleStatus")
-  local health = status.HealthNow
-  local fastest = 0
-  gas = hold("Gas", 2)
-  wait_for(function()
-    fastest = math.max(fastest, pedals.Speed or 0)
-    return not interactions.inVehicle
-  end, 15)
-  release(gas)
+  local fastest = ride_until_thrown(bicycle.Object)
   print(string.format("thrown off at %.0f km/h", fastest))
   assert(fastest > 30, "at speed")
-  assert(player.currentRagdoll, "the rider falls as a ragdoll")
-  expect_equal(status.HealthNow, health)
-  wait(6)
-  assert(get("Hero:Player").enabled and not player.currentRagdoll, "and gets up")
+end)
+
+-- Flat out down the long street where play begins, into a row of planters across it (set-up): at the bicycle's top
+-- speed, above the 14.8 m/s that throws a rider off at any knock, the hero flies off as a ragdoll and gets up, and
+-- the bicycle takes no damage.
+run({ scene = "Game", fresh = true }, function()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local yard = vector(-150, 0, 10)
+  local bicycle = park_beside_hero({ template = "bicycle", at = yard, hero = vector(-1, 0.15, -0.8),
+    vehicle = vector(0, 0.2, -2), rotation = { 0, 0.7071, 0, 0.7071 } })
+  for across = -2, 2 do
+    spawn("templates/props/planter", vector(bicycle.Position.x + 75, 0, bicycle.Position.z + across * 1.2))
+  end
+  local interactions = get("PlayerInteractionsManager")
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.inVehicle end, 8)
+  wait_for(function() return not get("BikeController").crashed end, 3)
+  local fastest, at = ride_until_thrown(bicycle, true)
+  local reached = at.x - yard.x
+  print(string.format("thrown off at %.1f m/s, %.0f m down the street", fastest / 3.6, reached))
+  assert(fastest / 3.6 >= 14.8, "at the bicycle's top speed")
+  assert(reached > 70, "at the planters")
 end)
