@@ -5,6 +5,11 @@
 run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profile = { MoneyPlayerInfo = 20000 } },
   function()
   enter_city()
+  -- The police come for a killer in numbers, tanks among them, so the hero puts on bought armour first.
+  open_shop()
+  buy_armour(3)
+  close_shop()
+  if not get("BodyArmorManager").BarShown then tap("ArmorButton") end
   local manager = quests()
   local counters = get("PlayerInfoManager")
   local interactions = get("PlayerInteractionsManager")
