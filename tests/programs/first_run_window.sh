@@ -58,8 +58,17 @@ for ((clicks = 0; clicks < 10; clicks++)); do
     xdotool mousemove --window "$window" 350 394 click 1
     sleep 1
 done
-# An interstitial may hold the load; the back key closes it. The city's quality manager then writes its flag.
-press_until Escape "Scene Game loaded" 30
+# An interstitial may hold the load; the back key closes it, and only it: a back key that lands in the city would
+# open the pause. The city's quality manager then writes its flag.
+from="The panel LevelsPanel opens"
+for ((waited = 0; waited < 30; waited += 1)); do
+    since | grep -q "Scene Game loaded" && break
+    if [[ $(since | grep -c "A full-screen advert is shown") -gt $(since | grep -c "The full-screen advert is closed") ]]; then
+        xdotool key Escape
+    fi
+    sleep 1
+done
+press_until "" "Scene Game loaded" 2
 # The first day's bonus waits on arrival: Enter claims it, and its reveal ends on its own.
 press_until "" "The daily bonus is offered" 30
 press_until Return "The daily bonus is put away" 30

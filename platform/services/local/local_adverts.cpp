@@ -1,5 +1,6 @@
 // Adverts for nothing, served from the game's own files whenever the device is online.
 
+#include "platform/base/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
@@ -23,7 +24,9 @@ public:
             ReplyLater(0, onFailedToShow);
             return;
         }
+        Log::Info("A full-screen advert is shown");
         ServiceScreen::Open(screen, [onReward, onClosed = onClosed](ServiceScreen::Answer answer) {
+            Log::Info("The full-screen advert is closed");
             if (answer == ServiceScreen::Answer::Accept)
                 ReplyLater(0, onReward);
             ReplyLater(0, onClosed);
