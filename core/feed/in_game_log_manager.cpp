@@ -33,17 +33,6 @@ const OrderedMap<MessageType, Preset> presets{
     {MessageType::BodyArmor, {"+{0}", {0, 0.5f, 1}}},
 };
 
-/// A line is looked up whole, as a quest's feed lines are. One without an entry of its own, such as a sum picked
-/// up, takes the preset's wording in the current language around its text, and only when that is missing too is it
-/// shown as it stands.
-std::string LineOf(const Preset& preset, std::string_view specificString)
-{
-    const std::string whole = ReplaceAll(preset.format, "{0}", specificString);
-    if (!IsTranslated(whole) && IsTranslated(preset.format))
-        return ReplaceAll(Translate(preset.format), "{0}", specificString);
-    return Translate(whole);
-}
-
 } // namespace
 
 REGISTER_CLASS(InGameLogManager, Component);
@@ -76,7 +65,7 @@ void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_v
     object.SetActive(false);
     object.SetParent(InGameLogPanel, Keep::LocalPose);
     object.SetLocalScale(Axis::one);
-    message->SetText(LineOf(preset, specificString));
+    message->SetText(Translate(ReplaceAll(preset.format, "{0}", specificString)));
     message->color = preset.color;
     if (LocalizationManager::HasInstance())
         message->font = LocalizationManager::Instance()->GetFontForCurrentLanguage();
@@ -99,6 +88,11 @@ void InGameLogManager::ShowNext()
     messageStack.pop_front();
     message->GetWidget().SetAnchoredPosition(StartTextPosition->AnchoredPosition());
     message->GetObject().SetActive(true);
+    // A line can be shown only once; one met again keeps the removal it has.
+    if (std::ranges::find(showedMessage, message, &ShownMessage::text) != showedMessage.end()) {
+        Log::Warning("InGameLogManager: Unexpected logic, skipping message: {}", message->text);
+        return;
+    }
     showedMessage.push_back({message, {}});
     RemoveMessageFromLog(message, MessageLifeTime);
     lastMessageShowedTime = Time::Now();

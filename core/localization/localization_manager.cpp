@@ -71,13 +71,6 @@ std::string LocalizationManager::Translate(std::string_view text)
     return ReplaceAll(ReplaceAll(translated, "\r", ""), "\\n", "\n");
 }
 
-bool LocalizationManager::Knows(std::string_view text) const
-{
-    return std::ranges::all_of(LocalizationUtils::SplitTextOnKeys(text, false), [&](const std::string& key) {
-        return LocalizationUtils::StringIsWhiteSpaces(key) || translations.contains(key);
-    });
-}
-
 Ref<Font> LocalizationManager::GetFontForLanguage(LanguageType language) const
 {
     const auto parameters = std::ranges::find(SpecificParameters, language, &LanguageParameters::LanguageType);
@@ -106,12 +99,6 @@ std::string Translate(std::string_view text)
 {
     const Ref<LocalizationManager> manager = LocalizationManager::Instance();
     return manager ? manager->Translate(text) : std::string(text);
-}
-
-bool IsTranslated(std::string_view text)
-{
-    const Ref<LocalizationManager> manager = LocalizationManager::Instance();
-    return manager && manager->Knows(text);
 }
 
 } // namespace Game

@@ -37,8 +37,6 @@ public:
 
     /// The text of a key, or of several joined by "~". When any is missing, `text` comes back as it is.
     std::string Translate(std::string_view text);
-    /// Whether the language has a text for every key of `text`; asks without noting a miss.
-    bool Knows(std::string_view text) const;
 
     /// Empty for the theme's own font, which has the letters of every language.
     Ref<Font> GetFontForLanguage(LanguageType language) const;
@@ -62,7 +60,5 @@ private:
 
 /// Through the manager; without one the text comes back as it is.
 std::string Translate(std::string_view text);
-/// Through the manager; without one nothing is known.
-bool IsTranslated(std::string_view text);
 
 } // namespace Game
