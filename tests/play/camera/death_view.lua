@@ -1,4 +1,5 @@
--- When the hero dies the camera circles the body at a steady rate, looking down, and takes no notice of the look pad.
+-- When the hero falls to his death the camera circles the body at a steady rate, looking down, and takes no notice
+-- of the look pad.
 -- Soon after he is brought back, the 3 x 3 sectors round the camera are awake again and the ground controls are back.
 
 local function yaw()
@@ -9,7 +10,11 @@ end
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return reachable("MoveStick") and find("Player") end, 8)
   wait(1)
-  get("Player"):Die()
+  -- Taken high above the street, he falls, and the landing kills him.
+  local hero = get("Player")
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-8, 90, 12))
+  assert(wait_for(function() return hero.Dead end, 10), "the fall kills him")
+  expect_equal(hero.LastDamageType, "Collision")
   local manager = get("CameraManager")
   wait_for(function() return manager.currMode and manager.currMode.Type == "Dead" end, 5)
   wait(1.5)
@@ -48,7 +53,6 @@ run({ scene = "Game", fresh = true }, function()
     end
   end
   assert(wait_for(function() return active("Controls/Character") and reachable("MoveStick") end, 3), "the ground controls are back")
-  local hero = get("Player")
   local from = hero.Position
   local stick = hold("MoveStick")
   drag(stick, { 0, 70 })
