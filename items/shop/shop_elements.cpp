@@ -26,11 +26,29 @@ void ShopElement::Describe(TypeInfo<ShopElement>& type)
         .Method("OnClick", [](ShopElement& element) { element.OnClick(); });
 }
 
+namespace {
+
+/// The item's picture as a look that is the same chosen or not: its sprite, in its tint.
+ImageTransitor PictureLook(const ItemPicture& picture)
+{
+    ImageTransitor look;
+    look.m_DefaultSprite = picture.sprite;
+    look.m_Transition = ImageTransition::ColorTint;
+    look.m_ColorTintData = {.m_ActivateColor = picture.color, .m_DeactivateColor = picture.color};
+    return look;
+}
+
+} // namespace
+
 void ShopElement::SetUP(Ref<Game::GameItem> gameItem)
 {
     m_GameItem = gameItem;
-    if (gameItem && Icon)
-        gameItem->ShopVariables.ItemIcon.ApplyTo(*Icon);
+    if (gameItem) {
+        // A picture drawn from a named icon has no sprite for the look to carry; the look leaves that name in place.
+        if (const Ref<Image> icon = Icon.Image())
+            gameItem->ShopVariables.ItemIcon.ApplyTo(*icon);
+        Icon.SetTransitor(PictureLook(gameItem->ShopVariables.ItemIcon));
+    }
     if (gameItem && Label)
         Label->SetText(Translate(gameItem->ShopVariables.Name));
     SetActivate(false);
@@ -44,12 +62,10 @@ void ShopElement::OnEnable()
 
 void ShopElement::SetActivate(bool state)
 {
-    if (active == state)
-        return;
-    active = state;
-    const Ref<ShopManager> shop = ShopManager::Instance();
-    if (Back && shop)
-        Back->color = state ? shop->ShopIcons.ActiveBackColor : shop->ShopIcons.InactiveBackColor;
+    if (!Back.CheckActivate(state))
+        Back.SetActivate(state);
+    if (!Icon.CheckActivate(state))
+        Icon.SetActivate(state);
 }
 
 void ShopCategory::Describe(TypeInfo<ShopCategory>& type)

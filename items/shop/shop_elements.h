@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "shell/toolkit/transitors.h"
 
 namespace Platform {
 class AudioSource;
@@ -23,20 +24,17 @@ public:
     virtual void OnClick() {}
     /// Shows the item's picture and name, in the look of an element that is not chosen.
     virtual void SetUP(Ref<Game::GameItem> gameItem);
-    /// The selected or open look.
+    /// The selected or open look, for the background and then the picture.
     void SetActivate(bool state);
 
     Ref<Game::GameItem> m_GameItem;
-    Ref<Image> Back;
-    Ref<Image> Icon;
-    Ref<Text> Label; ///< the item's name
+    ActivableImage Back;
+    ActivableImage Icon; ///< its look is the item's picture
+    Ref<Text> Label;     ///< the item's name
 
 protected:
     /// Names it again in the current language each time it is shown.
     void OnEnable() override;
-
-private:
-    std::optional<bool> active;
 };
 
 /// A category button; its `Container` lists the entries.

@@ -92,8 +92,10 @@ void ShopIcons::Describe(TypeInfo<ShopIcons>& type)
         .Field("Equip", &ShopIcons::Equip)
         .Field("Unequip", &ShopIcons::Unequip)
         .Field("LockedSlotSprite", &ShopIcons::LockedSlotSprite)
-        .Field("ActiveBackColor", &ShopIcons::ActiveBackColor)
-        .Field("InactiveBackColor", &ShopIcons::InactiveBackColor)
+        .Field("CategoryBackground", &ShopIcons::CategoryBackground)
+        .Field("CategoryIcon", &ShopIcons::CategoryIcon)
+        .Field("ItemBackground", &ShopIcons::ItemBackground)
+        .Field("ItemIcon", &ShopIcons::ItemIcon)
         .Field("ShopItemBackScaleOn", &ShopIcons::ShopItemBackScaleOn)
         .Field("ShopItemBackScaleOff", &ShopIcons::ShopItemBackScaleOff)
         .Field("AvailablePriceColor", &ShopIcons::AvailablePriceColor)
@@ -442,15 +444,15 @@ void ShopManager::SelectItem(Ref<ShopItem> entry)
     const bool again = entry && entry == CurrentSelectedItem;
     if (CurrentSelectedItem) {
         CurrentSelectedItem->SetActivate(false);
-        if (CurrentSelectedItem->Back)
-            CurrentSelectedItem->Back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOff);
+        if (const Ref<Image> back = CurrentSelectedItem->Back.Image())
+            back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOff);
     }
     CurrentSelectedItem = entry;
     GameItem* item = ItemOf(entry);
     if (entry) {
         entry->SetActivate(true);
-        if (entry->Back)
-            entry->Back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOn);
+        if (const Ref<Image> back = entry->Back.Image())
+            back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOn);
         if (item)
             item->UpdateItem();
     }
@@ -763,6 +765,7 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
     if (!category)
         return {};
     category->Container = container;
+    category->Back.AddTransitor(ShopIcons.CategoryBackground);
     category->SetUP(item);
     // Opening a category shows its container, which tells the analytics which one it was.
     const Ref<AnalyticsEventPerformer> performer = container->AddComponent<AnalyticsEventPerformer>();
@@ -778,8 +781,8 @@ void ShopManager::CreateShopItem(GameItem& item, Object& container)
     entry->SetName(item.GetObject().Name());
     entry->SetLocalScale(Vector3(1));
     if (const Ref<ShopItem> shopItem = entry->GetComponent<ShopItem>()) {
-        if (shopItem->Back)
-            shopItem->Back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOff);
+        if (const Ref<Image> back = shopItem->Back.Image())
+            back->GetObject().SetLocalScale(ShopIcons.ShopItemBackScaleOff);
         shopItem->SetUP(item);
     }
     // In a paged category each entry is a page, with its button among the page buttons.

@@ -2,6 +2,7 @@
 
 #include "core/instance.h"
 #include "items/catalogue/game_item.h"
+#include "shell/toolkit/transitors.h"
 
 namespace Platform {
 class Image;
@@ -48,8 +49,10 @@ struct ShopIcons {
     std::string Equip = "EQUIP";
     std::string Unequip = "UNEQUIP";
     Ref<Sprite> LockedSlotSprite;
-    Color ActiveBackColor = Color::white;   ///< a selected entry's or open category's background
-    Color InactiveBackColor = Color::white; ///< the others'
+    ImageTransitor CategoryBackground; ///< added to each category button's own look when the screen is built
+    ImageTransitor CategoryIcon;
+    ImageTransitor ItemBackground;
+    ImageTransitor ItemIcon;
     Vector3 ShopItemBackScaleOn{1, 1, 1};
     Vector3 ShopItemBackScaleOff{1, 1, 1};
     Color AvailablePriceColor = Color::white;

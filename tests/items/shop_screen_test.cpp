@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/support/game_test.h"
 
@@ -42,6 +43,8 @@ protected:
             ]},
             {"name": "Shop", "ShopManager": {"Links": {"Categories": "/Screen/Categories", "Elements": "/Screen/Elements",
                                                        "EquipButton": "/Screen/Equip", "EquipButtonLabel": "/Screen/Equip/Label"},
+                                             "ShopIcons": {"CategoryBackground": {"m_Transition": "ColorTint",
+                                                 "m_ColorTintData": {"m_ActivateColor": "#ffffff", "m_DeactivateColor": "#000000"}}},
                                              "BlankElement": "@templates/shop/entry", "BlankCategory": "@templates/shop/category",
                                              "BlankContainer": "@templates/shop/container"}}
         ]})");
@@ -199,6 +202,27 @@ TEST_F(ShopScreenTest, AQuestsTargetLeavesOnlyItsCategoryAndClearingItBringsThem
     for (const Ref<ShopCategory>& category : categories)
         EXPECT_TRUE(category->GetObject().IsActiveSelf());
     EXPECT_FALSE(highlights->m_TargetShopItem);
+}
+
+TEST_F(ShopScreenTest, TheOpenCategoryAndTheChosenEntryWearTheirActiveLooks)
+{
+    const std::vector<Ref<ShopCategory>> categories = shop->GetShopCategores();
+    const auto open = [](const Ref<ShopCategory>& category) { return category->Back.Image()->color == Color::white; };
+    shop->Enable();
+    EXPECT_TRUE(open(categories[0])) << "the shop's own look for categories";
+    EXPECT_EQ(categories[1]->Back.Image()->color, Color::black);
+    shop->ChangeCategory(categories[1]);
+    EXPECT_FALSE(open(categories[0]));
+    EXPECT_TRUE(open(categories[1]));
+
+    const Ref<ShopItem> cap = Entry(321);
+    const Ref<ShopItem> shirt = Entry(323);
+    const Color chosen = shirt->Back.Transitor().m_ColorTintData.m_ActivateColor;
+    ASSERT_NE(chosen, shirt->Back.Transitor().m_ColorTintData.m_DeactivateColor) << "the entry's own look";
+    shop->SelectItem(shirt);
+    EXPECT_EQ(shirt->Back.Image()->color, chosen);
+    EXPECT_NE(cap->Back.Image()->color, chosen);
+    EXPECT_EQ(shirt->Icon.Image()->sprite, shirt->GameItem()->ShopVariables.ItemIcon.sprite) << "its picture stays";
 }
 
 } // namespace
