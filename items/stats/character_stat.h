@@ -29,6 +29,21 @@ public:
 
 protected:
     void OnCreate() override;
+
+    /// The component on the display's own object, looked up once; without one the display logs `missing` and switches
+    /// itself off.
+    template <class T>
+    T* FindOnce(Ref<T>& found, bool& searched, std::string_view missing)
+    {
+        if (!std::exchange(searched, true)) {
+            found = GetComponent<T>();
+            if (!found) {
+                Log::Error("{}", missing);
+                SetEnabled(false);
+            }
+        }
+        return found.Get();
+    }
 };
 
 /// A bounded value that may refill by itself: health, stamina, body armour, a vehicle's health, energy.

@@ -1,6 +1,8 @@
 #include "items/stats/stat_bar.h"
 
 #include "items/stats/stat_text.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 
 namespace Game {
@@ -9,67 +11,74 @@ REGISTER_CLASS(StatBar, CharacterStatDisplay);
 
 void StatBar::Describe(TypeInfo<StatBar>& type)
 {
-    type.Field("Fill", &StatBar::Fill)
-        .Field("Value", &StatBar::Value)
+    type.Field("DoSetColor", &StatBar::DoSetColor)
+        .Field("BarColor", &StatBar::BarColor)
         .Field("fillAmountPercent", &StatBar::fillAmountPercent)
         .Field("DoBlink", &StatBar::DoBlink)
-        .Field("BarColor", &StatBar::BarColor)
-        .Field("LossColor", &StatBar::LossColor)
-        .Field("GainColor", &StatBar::GainColor)
-        .Field("BlinkTime", &StatBar::BlinkTime)
+        .Field("BlinkingAnimator", &StatBar::BlinkingAnimator)
+        .Field("Value", &StatBar::Value)
         .Method("Blink", &StatBar::Blink)
         .Method("BlinkRed", &StatBar::BlinkRed)
         .Method("BlinkGreen", &StatBar::BlinkGreen);
 }
 
+Slider* StatBar::FindSlider()
+{
+    return FindOnce(slider, sliderSearched, "Can't find Slider");
+}
+
+void StatBar::OnCreate()
+{
+    if (DoSetColor) {
+        const Slider* bar = FindSlider();
+        if (bar && !bar->fill)
+            Log::Error("Can't set the color because fillRect is null");
+        else if (bar && !(fillImage = bar->fill->GetComponent<Image>()))
+            Log::Error("Can't set the color because can't find Image");
+        else if (fillImage)
+            fillImage->color = BarColor;
+    }
+    if (!BlinkingAnimator)
+        BlinkingAnimator = GetComponentInChildren<Animator>();
+    if (!BlinkingAnimator)
+        Log::Error("Can't find blinkingAnimator");
+    else if (!(blinkingImage = BlinkingAnimator->GetComponent<Image>()))
+        Log::Error("Can't find blinkingImage");
+    CharacterStatDisplay::OnCreate();
+}
+
 void StatBar::UpdateDisplayValue()
 {
-    if (Fill)
-        Fill->fillAmount = fillAmountPercent * (max > 0 ? Clamp01(current / max) : 0);
+    lastFill = max > 0 ? Clamp01(current / max) : 0;
+    if (Slider* bar = FindSlider())
+        bar->SetValueSilently(fillAmountPercent * lastFill);
     if (Value)
         Value->Setup(max, current);
 }
 
-void StatBar::OnChanged(float amount)
+void StatBar::OnChanged(float /*amount*/)
 {
-    if (!DoBlink)
-        return;
-    if (amount < 0)
-        Blink(LossColor);
-    else if (amount > 0)
-        Blink(GainColor);
-    else
+    if (DoBlink)
         Blink(BarColor);
 }
 
 void StatBar::Blink(Color blinkingColor)
 {
-    blinkColor = blinkingColor;
+    if (!BlinkingAnimator || !blinkingImage)
+        return;
+    if (DoSetColor)
+        blinkingImage->color = Color{blinkingColor.r, blinkingColor.g, blinkingColor.b, 0};
     if (IsActiveAndEnabled())
-        blinkLeft = BlinkTime;
+        BlinkingAnimator->SetTrigger("Blink");
     else
         delayedBlink = true;
 }
 
 void StatBar::OnEnable()
 {
-    if (!delayedBlink)
+    if (!std::exchange(delayedBlink, false) || !blinkingImage)
         return;
-    delayedBlink = false;
-    blinkLeft = BlinkTime;
-}
-
-void StatBar::OnFrame()
-{
-    if (!Fill)
-        return;
-    if (blinkLeft <= 0) {
-        Fill->color = BarColor;
-        return;
-    }
-    blinkLeft -= Time::UnscaledDelta();
-    const float t = BlinkTime > 0 ? Clamp01(blinkLeft / BlinkTime) : 0;
-    Fill->color = Lerp(BarColor, blinkColor, t);
+    Blink(blinkingImage->color);
 }
 
 } // namespace Game

@@ -3,42 +3,46 @@
 #include "items/stats/character_stat.h"
 
 namespace Platform {
+class Animator;
 class Image;
-class Text;
+class Slider;
 } // namespace Platform
 
 namespace Game {
 
 class StatText;
 
-/// A stat as a bar that fills from the left, with its number, and a short blink in a colour when it changes.
+/// A stat as a slider bar, with its number, and a flash of an image over it when it changes.
 class StatBar : public CharacterStatDisplay {
 public:
     static void Describe(TypeInfo<StatBar>& type);
 
     void UpdateDisplayValue() override;
     void OnChanged(float amount) override;
+    /// Flashes the blink image, in the colour when `DoSetColor`; a bar that is hidden flashes once it shows.
     void Blink(Color blinkingColor);
     void BlinkRed() { Blink(Color{1, 0, 0, 1}); }
     void BlinkGreen() { Blink(Color{0, 1, 0, 1}); }
 
-    Ref<Image> Fill;
-    Ref<StatText> Value;         ///< the number beside the bar; may be empty
-    float fillAmountPercent = 1; ///< the share of the bar that a full stat fills
-    bool DoBlink = true;
+    bool DoSetColor = false; ///< tints the fill and the blink with `BarColor`
     Color BarColor = Color::white;
-    Color LossColor{1, 0.35f, 0.3f, 1};
-    Color GainColor{1, 1, 1, 1};
-    float BlinkTime = 0.25f; ///< seconds
+    float fillAmountPercent = 1; ///< the share of the slider that a full stat fills
+    bool DoBlink = true;
+    Ref<Animator> BlinkingAnimator; ///< found among the children when not authored
+    Ref<StatText> Value;            ///< the number beside the bar; may be empty
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnFrame() override;
+    /// The slider on the bar's own object, found on first use; without one the bar switches itself off.
+    Slider* FindSlider();
 
+    Ref<Slider> slider;
+    bool sliderSearched = false;
+    Ref<Image> fillImage;
+    Ref<Image> blinkingImage;
     bool delayedBlink = false; ///< a change while hidden blinks once shown
-
-    float blinkLeft = 0;
-    Color blinkColor;
+    float lastFill = 0;
 };
 
 } // namespace Game

@@ -10,15 +10,7 @@ void StatText::Describe(TypeInfo<StatText>& /*type*/) {}
 
 bool StatText::FindLabel()
 {
-    if (!searched) {
-        searched = true;
-        label = GetComponent<Text>();
-        if (!label) {
-            Log::Error("Can't find Text");
-            SetEnabled(false);
-        }
-    }
-    return bool(label);
+    return FindOnce(label, searched, "Can't find Text") != nullptr;
 }
 
 void StatText::UpdateDisplayValue()

@@ -206,9 +206,11 @@ void UpgradeManager::UpdateViews()
         record.view->SetMaxProgress(static_cast<int>(entry->values.size()) - 1);
         record.view->SetProgress(static_cast<float>(StatsManager::GetStat(entry->stat)));
         record.view->SetActivePlus(can);
-        record.view->SetColorPlus(can ? m_ColorCanRaise : m_ColorCanNotRaise);
-        if (record.view->m_RaiseButton)
-            record.view->m_RaiseButton->SetInteractable(can);
+        if (const Ref<Button> raise = record.view->m_RaiseButton) {
+            raise->SetInteractable(can);
+            if (const Ref<Image> graphic = raise->GetComponent<Image>())
+                graphic->color = can ? m_ColorCanRaise : m_ColorCanNotRaise;
+        }
     }
 }
 

@@ -80,7 +80,9 @@ void Canvas::OnDisable()
 
 void Graphic::Describe(TypeInfo<Graphic>& type)
 {
-    type.Field("color", &Graphic::color).Field("takesTouches", &Graphic::takesTouches);
+    type.Field("color", &Graphic::color)
+        .Field("takesTouches", &Graphic::takesTouches)
+        .Property("alpha", &Graphic::Alpha, &Graphic::SetAlpha);
 }
 
 void Inheritance::Zoom(Vector2 centre, float factor)

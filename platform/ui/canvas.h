@@ -46,6 +46,10 @@ class Graphic : public Drawable {
 public:
     static void Describe(TypeInfo<Graphic>& type);
 
+    /// The colour's opacity alone, for animations that fade a graphic of any colour.
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
     Color color = Color::white;
     bool takesTouches = true; ///< across its whole rectangle, even where it is clear
 };

@@ -58,6 +58,11 @@ run({ scene = "Game", profile = { UpgradePointsPlayerInfo = 2 } }, function()
   expect_equal(profile("Health"), 1)
   expect_equal(get("PlayerInfoManager").UpgradePoints, 1)
   expect_near(get("Hero:Player").Health.Max, 125, 0.01) -- the table's next value
+  tap("UpgradeScreen/Content/Rows/Row(Clone)/Raise")
+  expect_equal(get("PlayerInfoManager").UpgradePoints, 0)
+  local raise = "UpgradeScreen/Content/Rows/Row(Clone)/Raise"
+  assert(not get(raise .. ":Button").interactable and not active(raise .. "/Plus"), "no points left to raise with")
+  shot("upgrades-spent.png")
   tap("UpgradeScreen/Content/Tabs/Tab(Clone)", 1)
   tap("Back")
   wait_for(function() return not active("UpgradeScreen") end, 2)
