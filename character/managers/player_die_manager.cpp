@@ -192,6 +192,11 @@ Routine PlayerDieManager::DeathRoutine()
         if (Links.DeadPanel)
             Links.DeadPanel->GetObject().SetActive(false);
         Controls::SetControlsSubPanel(ControlsType::Character, 0);
+        // A death that came while the line was typed is handled now that the screen is the game's again.
+        resurrected = false;
+        if (std::exchange(deathPending, false))
+            if (const Ref<Game::Player> hero = player(); hero && hero->Dead)
+                OnPlayerDie();
     }
     co_await Seconds(DeadEventDelay);
     if (OnPlayerDieEvent)
@@ -200,12 +205,6 @@ Routine PlayerDieManager::DeathRoutine()
         IEvent& bus = GameEventManager::Instance()->Event;
         bus.PlayerDeadEvent(kind);
     }
-    if (deathCount != death)
-        co_return;
-    resurrected = false;
-    if (std::exchange(deathPending, false))
-        if (const Ref<Game::Player> hero = player(); hero && hero->Dead)
-            OnPlayerDie();
 }
 
 void PlayerDieManager::ChangeRessurectInfo()
