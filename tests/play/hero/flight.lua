@@ -1,14 +1,20 @@
--- Flight by touch, with the flight power on: Fly lifts the hero into flight on the flight camera and panel, the full
--- stick flies at 8 a second, and Fly again lets the hero down on the default camera.
+-- Flight by touch, with the flight power bought in the shop: Fly lifts the hero into flight on the flight camera and
+-- panel, the full stick flies at 8 a second (times the suit's 1.1 that comes with the power), and Fly again lets the
+-- hero down on the default camera.
 
-run({ scene = "HeroYard", fresh = true }, function()
+run({ scene = "HeroYard", fresh = true, profile = { GemsPlayerInfo = 200, LvLPlayerInfo = 2 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local hero = get("Hero")
   hero.Position = get("Yard").Position + vector(-20, 0, -40)
   local controller = get("Hero:AnimationController")
   local player = get("Hero:Player")
   local camera = get("ThirdPersonBig:ThirdPersonConfigBIG")
-  controller.UseSuperFly = true -- as the flight power does
+  assert(not controller.UseSuperFly and not active("Fly"), "no flight before the power is bought")
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("Flight")
+  close_shop()
+  assert(controller.UseSuperFly, "the bought power lets the hero fly")
   wait(0.5)
   tap("Fly")
   wait_for(function() return player.State == "Fly" end, 1)
@@ -26,7 +32,7 @@ run({ scene = "HeroYard", fresh = true }, function()
   local stick = hold("MoveStick")
   drag(stick, { 0, 80 })
   wait(1)
-  expect_near(length(get("Hero:RigidBody").Velocity), 8, 0.5)
+  expect_near(length(get("Hero:RigidBody").Velocity), 8 * 1.1, 0.5)
   shot("hero_flight.png")
   release(stick)
   tap("Fly")

@@ -1,14 +1,19 @@
--- Wall climbing, with the power on: a jump at a building catches its wall, the stick held up climbs it, and at the top
+-- Wall climbing, with the power bought in the shop: a jump at a building catches its wall, the stick held up climbs it, and at the top
 -- the hero steps over the edge and stands on the roof.
 
-run({ scene = "HeroYard", fresh = true }, function()
+run({ scene = "HeroYard", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 } }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
+  local controller = get("Hero:AnimationController")
+  assert(not controller.EnableClimbWalls, "no climbing before the power is bought")
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("WallClimb")
+  close_shop()
+  assert(controller.EnableClimbWalls, "the bought power climbs walls")
   local hero = get("Hero")
   local yard = get("Yard").Position
   hero.Position = yard + vector(0, 0, -13.5) -- before the roof's wall, 15 high
   hero.EulerAngles = vector(0, 180, 0)
-  local controller = get("Hero:AnimationController")
-  controller.EnableClimbWalls = true -- as the climbing power does
   wait(1)
   tap("Jump")
   wait(0.3)
