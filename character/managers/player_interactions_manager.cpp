@@ -855,6 +855,9 @@ Routine PlayerInteractionsManager::PlayerToPosition(Vector3 position, Quaternion
         self.SetPose(position, rotation);
         co_await NextFrame();
     }
+    // A form switched meanwhile has taken this body away.
+    if (!player)
+        co_return;
     self.SetActive(true);
     co_await NextFrame();
 }
