@@ -113,6 +113,7 @@ void ShopManager::Describe(TypeInfo<ShopManager>& type)
         .Field("PagedCategories", &ShopManager::PagedCategories)
         .Field("BlankPagedContainer", &ShopManager::BlankPagedContainer)
         .Field("BlankPageButton", &ShopManager::BlankPageButton)
+        .Field("BlankPagedElement", &ShopManager::BlankPagedElement)
         .Field("BuyGemsPanel", &ShopManager::BuyGemsPanel)
         .Field("BuyMoneyPanel", &ShopManager::BuyMoneyPanel)
         .Field("BuyVipPanel", &ShopManager::BuyVipPanel)
@@ -777,7 +778,9 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
 void ShopManager::CreateShopItem(GameItem& item, Object& container)
 {
     const Ref<Object> content = container.Find("Viewport/Content");
-    const Ref<Object> entry = Instantiate(BlankElement, {.parent = content ? content : Ref<Object>(container)});
+    const Ref<ScrollSnapShopItems> pages = container.GetComponent<ScrollSnapShopItems>();
+    const Ref<Object> blank = pages && BlankPagedElement ? BlankPagedElement : BlankElement;
+    const Ref<Object> entry = Instantiate(blank, {.parent = content ? content : Ref<Object>(container)});
     entry->SetName(item.GetObject().Name());
     entry->SetLocalScale(Vector3(1));
     if (const Ref<ShopItem> shopItem = entry->GetComponent<ShopItem>()) {
@@ -786,7 +789,6 @@ void ShopManager::CreateShopItem(GameItem& item, Object& container)
         shopItem->SetUP(item);
     }
     // In a paged category each entry is a page, with its button among the page buttons.
-    const Ref<ScrollSnapShopItems> pages = container.GetComponent<ScrollSnapShopItems>();
     if (pages && pages->m_ContentHolder && BlankPageButton)
         Instantiate(BlankPageButton, {.parent = pages->m_ContentHolder})->SetName(item.GetObject().Name() + "Page");
 }

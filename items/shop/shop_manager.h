@@ -172,6 +172,7 @@ public:
     /// The categories of these kinds show their entries a page each, with a page button per entry.
     std::vector<ItemsTypes> PagedCategories;
     Ref<Object> BlankPagedContainer, BlankPageButton;
+    Ref<Object> BlankPagedElement; ///< a paged category's entry, a page wide; `BlankElement` when not authored
     Ref<Object> BuyGemsPanel;
     Ref<ExtendedExchangeController> BuyMoneyPanel;
     Ref<Object> BuyVipPanel, BuyLevelPanel;

@@ -92,6 +92,7 @@ TEST_F(ShopScreenTest, APagedCategoryChoosesTheEntryOfThePageItComesTo)
     shop->PagedCategories = {ItemsTypes::Clothes};
     shop->BlankPagedContainer = Assets::Load<Object>("templates/shop/paged_container");
     shop->BlankPageButton = Assets::Load<Object>("templates/shop/page_button");
+    shop->BlankPagedElement = Assets::Load<Object>("templates/shop/paged_entry");
     shop->GenerateUI();
     TakeError("ItemsTypes");
     RunFrames(); // the old screen goes
@@ -104,6 +105,12 @@ TEST_F(ShopScreenTest, APagedCategoryChoosesTheEntryOfThePageItComesTo)
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->m_ContentHolder->ChildCount(), 2) << "a page button for each entry";
     EXPECT_TRUE(Entry(323)) << "the entries are indexed as in a scrolling category";
+    EXPECT_EQ(Entry(323)->GetObject().Find("Icon")->GetComponent<Widget>()->Size(),
+              shop->BlankPagedElement->Find("Icon")->GetComponent<Widget>()->Size())
+        << "each entry is a page-sized card";
+    EXPECT_EQ(Entry(101)->GetObject().Find("Icon")->GetComponent<Widget>()->Size(),
+              shop->BlankElement->Find("Icon")->GetComponent<Widget>()->Size())
+        << "the other categories keep their small entries";
 
     pages->m_ScrollSnap->GoToPage(1);
     EXPECT_EQ(shop->CurrentSelectedItem, Entry(323));
