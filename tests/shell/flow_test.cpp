@@ -61,6 +61,20 @@ TEST_F(FlowTest, TheBlackScreenFadesOutAfterATeleportAndForgetsIt)
     EXPECT_FALSE(InteractivePanelContainer::TeleportState);
 }
 
+TEST_F(FlowTest, TheEndOfTheFadeForgetsATeleportThatNoFrameHasSeen)
+{
+    const Ref<BlackScreenShow> show = Build<BlackScreenShow>(
+        R"({"BlackScreenShow": {"BlackScreen": "Black"}, "children": [{"name": "Black", "active": false, "Image": {}}]})");
+    InteractivePanelContainer::TeleportState = true;
+    RunFrames(1);
+    // A switched-off component looks at the flag no more, while its fade runs on to the end.
+    show->SetEnabled(false);
+    InteractivePanelContainer::TeleportState = true;
+    RunSeconds(8);
+    EXPECT_FALSE(show->BlackScreen->GetObject().IsActiveSelf());
+    EXPECT_FALSE(InteractivePanelContainer::TeleportState);
+}
+
 TEST_F(FlowTest, TheLoadingBarNeverShowsEmpty)
 {
     const Ref<AsyncSceneLoader> loader = Build<AsyncSceneLoader>(

@@ -22,8 +22,10 @@ end
 
 local music = "SettingsPanel/Screen/Content/Rows/MusicRow/Switch"
 
-run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true, MusicVolume = 0.8 } }, function()
+run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true } }, function()
   open_settings()
+  tap(point_of(cells()[8]))
+  expect_near(profile("MusicVolume"), 0.8)
   expect_equal(lit(), 8)
   tap(music)
   expect_equal(profile("MusicVolume"), 0)
