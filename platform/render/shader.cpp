@@ -36,6 +36,11 @@ Shader::Shader(const std::string& path) : programs(std::make_unique<ShaderProgra
 
 Shader::~Shader() = default;
 
+bool Shader::IsSupported() const
+{
+    return !programs->Failed();
+}
+
 Ref<Shader> Shader::Find(std::string_view name)
 {
     const std::string path = fmt::format("shaders/{}.glsl", SnakeCase(name));

@@ -21,6 +21,9 @@ public:
     static Ref<Shader> Find(std::string_view name);
 
     ShaderPrograms& Programs() const { return *programs; }
+    /// False once the graphics device has failed to compile it. A shader not yet drawn with counts as supported, so
+    /// that the game runs the same without a device.
+    bool IsSupported() const;
 
 private:
     std::unique_ptr<ShaderPrograms> programs;

@@ -41,12 +41,20 @@ std::string UISpriteColorBase::EffectName() const
     return ClassName(typeid(*this));
 }
 
+template <typename... Args>
+void UISpriteColorBase::Refuse(fmt::format_string<Args...> warning, Args&&... args)
+{
+    Log::Warning(warning, std::forward<Args>(args)...);
+    refusing = true;
+    SetEnabled(false);
+    refusing = false;
+}
+
 void UISpriteColorBase::OnEnable()
 {
     uispriteRenderer = GetComponent<Image>();
     if (!uispriteRenderer) {
-        Log::Warning("'{}' without UISpriteRenderer, disabled.", EffectName());
-        SetEnabled(false);
+        Refuse("'{}' without UISpriteRenderer, disabled.", EffectName());
         return;
     }
     if (!CreateMaterial())
@@ -58,8 +66,11 @@ bool UISpriteColorBase::CreateMaterial()
 {
     const std::string name = EffectName();
     if (!m_Shader) {
-        Log::Warning("Failed to load '{}', {} disabled.", "Shader", name);
-        SetEnabled(false);
+        Refuse("Failed to load '{}', {} disabled.", "Shader", name);
+        return false;
+    }
+    if (!m_Shader->IsSupported()) {
+        Refuse("Shader '{}' not supported, {} disabled.", "Shader", name);
         return false;
     }
     // The image keeps its tint, the placing of its picture and its pixel snapping under the effect.
@@ -99,6 +110,8 @@ bool UISpriteColorBase::CreateMaterial()
 
 void UISpriteColorBase::OnDisable()
 {
+    if (refusing)
+        return;
     if (uispriteRenderer && uispriteRenderer->material && uispriteRenderer->material->Name() != DefaultMaterialName)
         uispriteRenderer->material = {};
 }

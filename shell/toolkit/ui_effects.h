@@ -35,6 +35,11 @@ private:
     void OnFrame() override;
 
     bool CreateMaterial();
+    /// Logs why and switches the effect off, leaving the image the material it has.
+    template <typename... Args>
+    void Refuse(fmt::format_string<Args...> warning, Args&&... args);
+
+    bool refusing = false;
 };
 
 /// Mixes the image towards black and white: 0 its own colours, 1 grey.

@@ -1,3 +1,5 @@
+#include "platform/host/window.h"
+#include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
@@ -153,6 +155,27 @@ TEST_F(TransitorsTest, AnImageEffectDrawsThroughItsOwnMaterialAndGivesItBackWhen
     image->material = standard;
     effect->SetEnabled(false);
     EXPECT_EQ(image->material, standard) << "the UI's own material is left in place";
+}
+
+TEST_F(TransitorsTest, AnEffectWhoseShaderTheDeviceCannotCompileSwitchesItselfOffForGood)
+{
+    Window::EnsureContext();
+    Mount("shaders/ui/unsupported.glsl", "not a shader");
+    const Ref<Object> root = Build(R"({"Canvas": {}, "children": [
+        {"name": "Icon", "Widget": {"size": 100}, "Image": {}, "UIColorBlackWhite": {"m_Shader": "Ui/Unsupported"}}]})");
+    const Ref<Image> image = root->Find("Icon")->GetComponent<Image>();
+    const Ref<UIColorBlackWhite> effect = root->Find("Icon")->GetComponent<UIColorBlackWhite>();
+    ASSERT_TRUE(effect->IsEnabled()) << "not known before it is drawn with";
+    Graphics::Screenshot(64, 64);
+    EXPECT_TRUE(TakeError("shaders/ui/unsupported.glsl"));
+
+    effect->SetEnabled(false);
+    const Ref<Material> own = Assets::Create<Material>();
+    image->material = own;
+    effect->SetEnabled(true);
+    EXPECT_TRUE(Logged("Shader 'Shader' not supported, UIColorBlackWhite disabled."));
+    EXPECT_FALSE(effect->IsEnabled());
+    EXPECT_EQ(image->material, own) << "the image keeps the material it had";
 }
 
 } // namespace

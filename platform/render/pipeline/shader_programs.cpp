@@ -211,6 +211,7 @@ Program* ShaderPrograms::For(Features features, int detail, std::span<const std:
         program = std::make_unique<Program>(header, source, defaults);
     } catch (const Error& error) {
         Log::Error("{}: {}", path, error.what());
+        failed = true;
     }
     return program.get();
 }

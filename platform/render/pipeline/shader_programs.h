@@ -67,6 +67,8 @@ public:
     /// Null if it does not compile, which is logged once. `detail` is the shader's DETAIL, from 0 to 3. Of the
     /// material's `keywords`, those that the source tests are defined too.
     Program* For(Features features, int detail, std::span<const std::string> keywords = {});
+    /// Whether any of its programs has failed to compile on this device.
+    bool Failed() const { return failed; }
 
 private:
     void Append(const std::string& file, int depth);
@@ -79,6 +81,7 @@ private:
     ShaderValues defaults;
     Features known;
     bool hasDetail = false;
+    bool failed = false;
     std::vector<std::string> keywordSets; ///< each set of keywords met so far, sorted and joined by spaces
     std::unordered_map<unsigned, std::unique_ptr<Program>> programs;
 };

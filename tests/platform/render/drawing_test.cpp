@@ -206,10 +206,14 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesShow)
 TEST_F(DrawingTest, ABrokenShaderIsLoggedAndTheRestIsDrawn)
 {
     Mount("shaders/broken.glsl", "not a shader");
-    AddCard(Color::red, {0, 0, -1})->SharedMaterial()->shader = Shader::Find("Broken");
+    const Ref<Shader> broken = Shader::Find("Broken");
+    AddCard(Color::red, {0, 0, -1})->SharedMaterial()->shader = broken;
     AddCard(Color::green);
+    EXPECT_TRUE(broken->IsSupported()) << "not known before it is drawn with";
     EXPECT_TRUE(Near(Seen(), Color::green));
     EXPECT_TRUE(TakeError("shaders/broken.glsl"));
+    EXPECT_FALSE(broken->IsSupported());
+    EXPECT_TRUE(Shader::Find("Unlit")->IsSupported());
     Draw(); // a second error would fail the test
 }
 
