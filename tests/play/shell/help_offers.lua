@@ -13,8 +13,10 @@ local function out_of_breath(hero)
   end
 end
 
-for _, language in ipairs({ "en", "ru" }) do
-  run({ fresh = true, language = language }, function()
+-- The offer at the two shapes of screen that the fee's offer is not pictured at.
+for _, case in ipairs({ { "en", { 1024, 768 } }, { "ru", { 2520, 1080 } } }) do
+  local language = case[1]
+  run({ fresh = true, language = language, size = case[2] }, function()
     enter_city()
     wait_for(function() return reachable("Jump") end, 10)
     local hero = get("Player")
