@@ -250,7 +250,7 @@ void TrafficDriver::Drive()
     const float cruise = CalcCurrentCruiseVel();
     const float desired = std::max(std::abs(alignment), MinSpeedValue) * cruise;
     const float throttle = std::abs(desired - speed) <= SpeedAccuracy ? 0 : SignOrPlus(desired - speed);
-    const bool braking = SignOrPlus(speed) * SignOrPlus(throttle) < 0 && throttle != 0;
+    const bool braking = SignOrPlus(speed) * SignOrPlus(throttle) < 0;
     if (cruise != 0)
         accelerationImitation += (1 - accelerationImitation) * Clamp01(delta * AccelerationImitationRate);
     else
