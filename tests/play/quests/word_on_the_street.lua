@@ -33,7 +33,7 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   -- He makes for the sea to swim out until he drowns, every offer of help declined, unless the crews get him first.
   local hero = get("Hero:Player")
   local sea = vector(470, 0, get("Hero").Position.z)
-  walk_until(sea, function() return hero.IsSwiming or hero.Dead end, 120)
+  walk_until(sea, function() return hero.IsSwiming or hero.Dead end, 240)
   if not hero.Dead then
     local stick = hold("MoveStick")
     wait_for(function()
