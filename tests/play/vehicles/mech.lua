@@ -57,10 +57,34 @@ run({ scene = "Game", fresh = true }, function()
                      front.x * math.sin(math.rad(30)) + front.z * math.cos(math.rad(30)))
   assert(guns:DirectionPermittedForShooting(front), "the guns fire along its front")
   assert(not guns:DirectionPermittedForShooting(off), "but not 30 degrees off it")
-  camera = get("Camera").Object
+  -- And so they do by touch: "Fire" with the view along its front shoots, with the view swung aside it does not.
+  local arms = {}
+  for _, gun in ipairs(find_all("RangedWeapon")) do
+    if active(gun) and distance(gun, mech) < 10 then arms[#arms + 1] = gun end
+  end
+  assert(#arms >= 2, "the mech carries its two arm guns")
+  local function last_shot()
+    local latest = 0
+    for _, gun in ipairs(arms) do latest = math.max(latest, gun.lastAttackTime) end
+    return latest
+  end
+  local before_fire = last_shot()
   local fire = hold("Mech/Fire")
   wait(0.6)
   release(fire)
+  assert(last_shot() > before_fire, "the arm guns fire along its front")
+  local pad = hold("Mech/LookPad")
+  drag(pad, { 260, 0 }, 0.3)
+  release(pad)
+  wait(0.5)
+  local aside = math.abs(turn_between(heading(front), heading(get("Camera").Object.Forward)))
+  print(string.format("the view swung %.0f degrees off the mech's front", aside))
+  assert(aside > 28 and aside < 150, "the view looks well aside")
+  before_fire = last_shot()
+  fire = hold("Mech/Fire")
+  wait(0.6)
+  release(fire)
+  expect_equal(last_shot(), before_fire)
   local launch = hold("Mech/Fire2")
   wait(0.2)
   release(launch)
