@@ -72,14 +72,23 @@ run({ scene = "Game", fresh = true }, function()
 
   -- One shell a press, and the indicator shows the reload.
   local indicator = get("Tank/FireButton/ReloadIndicator:Image")
+  local cannon
+  for _, weapon in ipairs(find_all("RangeWeaponProjectile")) do
+    if active(weapon) and distance(weapon, tank) < 8 then cannon = weapon end
+  end
+  assert(cannon, "the tank's cannon is mounted")
   local fire = hold("Tank/FireButton")
   wait(0.1)
-  release(fire)
   local full = indicator.fillAmount
   assert(full > 0.9, "the indicator is full right after the shot: " .. full)
   local shell = wait_for(function() return find("TankShell(Clone)") end, 1)
   assert(shell, "a shell flies")
   shot("vehicles_tank_firing.png")
+  -- Held on, the button sends no second shell while the gun reloads.
+  local fired = cannon.lastAttackTime
+  wait(1)
+  release(fire)
+  expect_equal(cannon.lastAttackTime, fired)
   local muzzle = tank:find("Muzzle").Position
   local burst = wait_for(function() return find("ShellExplosion(Clone)") end, 4)
   print(string.format("the shell burst %.1f m from the muzzle", distance(muzzle, burst.Position)))
