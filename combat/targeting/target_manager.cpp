@@ -127,8 +127,9 @@ void TargetManager::AutoAimSearch()
     AutoAimTarget = nullptr;
     if (!IsActiveAndEnabled())
         return;
-    const std::optional<RaycastHit> hit =
-        Physics::Raycast(GetCameraScreenPointToRay(), FarClip(), Physics::Filter(AimingLayerMask));
+    // With the camera pressed close behind the hero, the ray through the crosshair meets his own back first: it
+    // looks past him, who is never his own target, to what he faces.
+    const std::optional<RaycastHit> hit = FirstHitPast(GetCameraScreenPointToRay(), AimingLayerMask, CurrentPlayer());
     if (!hit)
         return;
     const Ref<HitEntity> entity = hit->BodyObject().GetComponent<HitEntity>();
@@ -136,6 +137,27 @@ void TargetManager::AutoAimSearch()
         return;
     AutoAimTarget = &entity->GetObject();
     autoAimOffset = entity->NPCShootVectorOffset();
+}
+
+Ref<Object> TargetManager::CurrentPlayer() const
+{
+    if (const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance())
+        if (const Ref<Player> current = interactions->Player())
+            return &current->GetObject();
+    return player ? &player->GetObject() : nullptr;
+}
+
+std::optional<RaycastHit> TargetManager::FirstHitPast(const Ray& ray, LayerMask layers, Ref<Object> self)
+{
+    Physics::RaycastAll(ray, FarClip(), Physics::Filter(layers), aimHits);
+    for (const RaycastHit& hit : aimHits) {
+        Ref<Object> part = &hit.BodyObject();
+        while (self && part && part != self)
+            part = part->Parent();
+        if (!self || !part)
+            return hit;
+    }
+    return std::nullopt;
 }
 
 void TargetManager::OnFrame()

@@ -2,6 +2,7 @@
 
 #include "core/instance.h"
 #include "platform/math/color.h"
+#include "platform/physics/queries.h"
 
 namespace Platform {
 class Image;
@@ -86,12 +87,17 @@ private:
     Vector2 RestingPoint() const;
     Vector3 CameraForward() const;
     static bool AreFriendly(const Game::HitEntity& owner, const Game::HitEntity& other);
+    /// The object of the player now in play, whatever form he has taken.
+    Ref<Object> CurrentPlayer() const;
+    /// The nearest hit of a ray out to the far clip that is not on `self` or one of its parts.
+    std::optional<RaycastHit> FirstHitPast(const Ray& ray, LayerMask layers, Ref<Object> self);
 
     Vector2 crosshairImagePosition;
     Vector2 ropeAimPosition;
     Ref<Player> player;
     Vector3 autoAimOffset;
     CastResult castResult;
+    std::vector<RaycastHit> aimHits;
     static inline int characterLayer = -1;
 };
 

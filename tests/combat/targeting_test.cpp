@@ -1,4 +1,5 @@
 #include "character/health/hit_entity.h"
+#include "character/player/player.h"
 #include "city/factions/factions_manager.h"
 #include "combat/targeting/target_manager.h"
 #include "tests/support/game_test.h"
@@ -56,6 +57,42 @@ TEST_F(VehiclePierceTest, ADriverFartherInLeavesTheCarAsTheTarget)
     EXPECT_EQ(result.TargetType, TargetType::Enemy);
     EXPECT_TRUE(result.HitEntity.As<VehicleStatus>());
     EXPECT_NEAR(result.HitPosition.z, 8, 1e-3);
+}
+
+/// The camera pressed up behind the hero, whose body stands across the ray through the crosshair, with a gangster
+/// further down that ray.
+class CloseBehindTest : public GameTest {
+protected:
+    CloseBehindTest()
+    {
+        Build(R"({"children": [
+            {"name": "PlayerManager", "PlayerManager": {}},
+            {"name": "PlayerInteractionsManager", "PlayerInteractionsManager": {}},
+            {"name": "Eye", "tag": "MainCamera", "position": [0, 1.5, -1.2], "Camera": {}},
+            {"name": "Hud", "Canvas": {}, "children": [
+                {"name": "Rest", "Widget": {"anchor": "Center", "pivot": 0.5, "size": 4}},
+                {"name": "Crosshair", "Widget": {"anchor": "Center", "pivot": 0.5, "size": 40}, "Image": {}}]},
+            {"name": "Targets", "TargetManager": {"AimingLayerMask": ["Default", "Character"],
+                                                  "CrosshairImage": "../Hud/Crosshair", "CrosshairStart": "../Hud/Rest"}},
+            {"name": "Hero", "layer": "Character", "CapsuleCollider": {"center": [0, 1, 0], "height": 2, "radius": 0.4},
+             "Player": {"Faction": "Player"}},
+            {"name": "Gangster", "layer": "Character", "position": [0, 0, 8],
+             "CapsuleCollider": {"center": [0, 1, 0], "height": 2, "radius": 0.4}, "HitEntity": {"Faction": "Gangster"}}]})");
+        targets = FindInScenes<TargetManager>();
+        RunSeconds(0.6);
+    }
+
+    Ref<TargetManager> targets;
+};
+
+TEST_F(CloseBehindTest, AutoAimLooksPastTheHerosOwnBody)
+{
+    ASSERT_TRUE(targets->AutoAimTarget) << "the gangster behind him is found";
+    EXPECT_EQ(targets->AutoAimTarget->Name(), "Gangster") << "never the hero himself";
+
+    Build(R"({"name": "Crate", "position": [0, 1, 4], "BoxCollider": {"size": [1, 1, 1]}})");
+    RunSeconds(0.6);
+    EXPECT_FALSE(targets->AutoAimTarget) << "but whatever else stands between them hides him";
 }
 
 } // namespace

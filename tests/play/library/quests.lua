@@ -225,6 +225,33 @@ local function heal_when_low()
   end
 end
 
+--- Holds fire for half a second with the crosshair on `status`'s person, unless he falls first.
+local function burst_at(status)
+  aim_at(status.Object, 1.3)
+  local finger = hold("Fire")
+  for _ = 1, 30 do
+    if status.Dead then break end
+    frames(1)
+  end
+  release(finger)
+end
+
+--- One who fights the hero at his back stands between him and the camera, where auto-aim holds him and no shot can
+--- reach him: as a player would, the hero turns round and shoots him first.
+local function fend_off(victim)
+  local hero, held = get("Hero"), get("TargetManager").AutoAimTarget
+  if not held or distance(held, victim.Object) < 0.1 or distance(held, hero) > 2.5 then return end
+  local attacker = held:find("HumanoidStatusNPC")
+  if not attacker or attacker.Dead then return end
+  release(drag("LookPad", { 1280 / 270 * 180, 0 }, 0.3)) -- a swipe across two thirds of the screen turns him round
+  local deadline, fighter = now() + 8, get("Hero:Player")
+  while not attacker.Dead and not fighter.Dead and now() < deadline do
+    heal_when_low()
+    burst_at(attacker)
+  end
+  return true
+end
+
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and
 --- returns where he fell and the followed task's status before the shots. Begun during a quest, it stops early once
 --- the quest is over. The crews crowd and shove the hero as he fights, so a kill may take a good many bursts.
@@ -238,13 +265,8 @@ function shoot_down(template)
     read_dialogs()
     close_advert(0.1)
     heal_when_low()
-    aim_at(status.Object, 1.3)
-    local finger = hold("Fire")
-    for _ = 1, 30 do
-      if status.Dead then break end
-      frames(1)
-    end
-    release(finger)
+    if fend_off(status) then deadline = now() + 10 end
+    burst_at(status)
   end
   local fell = status.Object.Position
   frames(3)
