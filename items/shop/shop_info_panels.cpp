@@ -213,7 +213,7 @@ void ShopInfoPanelPowerUp::ShowInfo(Ref<GameItem> incItem)
     if (!powerUp)
         return;
     const int owned = ShopManager::GetBIValue(powerUp->ID, powerUp->ShopVariables.gemPrice);
-    SetRange(RemainingTimeSlider, static_cast<float>(powerUp->Duration * std::max(owned, 1)));
+    SetRange(RemainingTimeSlider, static_cast<float>(powerUp->Duration * owned));
     if (RemainingTimeSlider)
         RemainingTimeSlider->SetValue(static_cast<float>(powerUp->RemainingDuration));
     SetRange(RemainingCooldownSlider, static_cast<float>(powerUp->Cooldawn));
@@ -413,7 +413,12 @@ void ShopInfoPanelManager::FixPanelRect()
         return;
     Object& panel = currInfoPanel->GetObject();
     panel.SetLocalScale(Vector3(1));
-    panel.SetLocalPosition({});
+    if (const Ref<Widget> widget = panel.GetComponent<Widget>()) {
+        widget->SetPivot({0.5f, 0.5f});
+        widget->SetAnchoredPosition({});
+    } else {
+        panel.SetLocalPosition({});
+    }
 }
 
 void ShopInfoPanelManager::ShowItemInfo(Ref<GameItem> item)

@@ -768,11 +768,21 @@ Ref<ShopCategory> ShopManager::CreateShopCategory(GameItem& item)
     category->Container = container;
     category->Back.AddTransitor(ShopIcons.CategoryBackground);
     category->SetUP(item);
-    // Opening a category shows its container, which tells the analytics which one it was.
-    const Ref<AnalyticsEventPerformer> performer = container->AddComponent<AnalyticsEventPerformer>();
-    performer->Label = AnalyticsLabelOf(item.Type);
-    performer->SendEventOnEnable = true;
+    SetUpAnalyticEventLabel(*container, item.Type);
     return category;
+}
+
+void ShopManager::SetUpAnalyticEventLabel(Object& container, ItemsTypes type)
+{
+    // Opening a category shows its container, which tells the analytics which one it was. A container authored with
+    // its own performer keeps it, and only learns the label.
+    Ref<AnalyticsEventPerformer> performer = container.GetComponent<AnalyticsEventPerformer>();
+    if (!performer) {
+        performer = container.AddComponent<AnalyticsEventPerformer>();
+        performer->ActionType = AnalyticEventActionType::AS;
+        performer->SendEventOnEnable = true;
+    }
+    performer->Label = AnalyticsLabelOf(type);
 }
 
 void ShopManager::CreateShopItem(GameItem& item, Object& container)
@@ -833,9 +843,9 @@ void ShopManager::FixPanelRect(Ref<Object> panel)
         return;
     if (const Ref<Widget> widget = panel->GetComponent<Widget>()) {
         panel->SetLocalScale(Vector3(1));
+        widget->SetPivot({0.5f, 0.5f});
         widget->SetRegion({0, 0, 1, 1});
-        widget->SetAnchoredPosition({});
-        widget->SetSize({});
+        widget->FillRegion();
     }
 }
 

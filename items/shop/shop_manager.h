@@ -197,6 +197,7 @@ private:
     static GameItem* ItemOf(const Ref<ShopItem>& entry);
     Ref<ShopCategory> CreateShopCategory(GameItem& item);
     void CreateShopItem(GameItem& item, Object& container);
+    static void SetUpAnalyticEventLabel(Object& container, ItemsTypes type);
 
     static inline std::map<int, int> boughtItemsCoins;
     static inline std::map<int, int> boughtItemsGems;

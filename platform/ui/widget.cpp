@@ -104,6 +104,20 @@ void Widget::SetAnchoredPosition(Vector2 position)
     MoveTo(anchorPoint + at);
 }
 
+void Widget::SetPivot(Vector2 fractions)
+{
+    pivot = fractions;
+    UpdateLayout();
+}
+
+void Widget::FillRegion()
+{
+    size = {};
+    margin = {};
+    at = {};
+    UpdateLayout();
+}
+
 void Widget::SetRegion(const Rect& fractions)
 {
     region = fractions;

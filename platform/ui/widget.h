@@ -48,6 +48,10 @@ public:
     void SetAnchoredPosition(Vector2 position);
 
     Vector2 Pivot() const { return pivot.value_or(PointOf(anchor)); }
+    /// The point of its rectangle that its position names, as fractions of it.
+    void SetPivot(Vector2 fractions);
+    /// Spreads it over its whole region of the parent: no fixed size, no margin and no offset.
+    void FillRegion();
     /// The part of the parent that it is placed in, as fractions.
     void SetRegion(const Rect& fractions);
 

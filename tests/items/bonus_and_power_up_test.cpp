@@ -3,7 +3,9 @@
 #include "items/catalogue/item_kinds.h"
 #include "items/counters/player_info_manager.h"
 #include "items/equipping/stuff_manager.h"
+#include "items/shop/shop_info_panels.h"
 #include "items/shop/shop_manager.h"
+#include "shell/toolkit/discrete_slider.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -74,6 +76,21 @@ TEST_F(BonusAndPowerUpTest, APowerUpWhoseTimersWereClearedReadsThemAsZero)
     rush->UpdateItem();
     EXPECT_EQ(rush->RemainingDuration, 60) << "a start long past is no cooldown, so it refills";
     EXPECT_TRUE(rush->CanBeEquiped());
+}
+
+TEST_F(BonusAndPowerUpTest, ThePowerUpPanelsTimeRangeIsEveryOwnedDuration)
+{
+    const Ref<ShopInfoPanelPowerUp> panel =
+        Build(
+            R"({"name": "Panel", "children": [{"name": "Time", "DiscreteSlider": {}}, {"name": "Cooldown", "DiscreteSlider": {}}],
+                  "ShopInfoPanelPowerUp": {"Type": "PowerUp", "RemainingTimeSlider": "Time", "RemainingCooldownSlider": "Cooldown"}})")
+            ->GetComponent<ShopInfoPanelPowerUp>();
+    for (const auto& [owned, range] : {std::pair{3, 180.0f}, {1, 60.0f}, {0, 1e-3f}}) {
+        ShopManager::SetBIValue(rush->ID, owned, false);
+        panel->ShowInfo(rush);
+        EXPECT_FLOAT_EQ(panel->RemainingTimeSlider->MaxValue(), range) << owned << " owned";
+        EXPECT_FLOAT_EQ(panel->RemainingCooldownSlider->MaxValue(), 600);
+    }
 }
 
 } // namespace

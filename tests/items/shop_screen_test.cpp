@@ -10,6 +10,8 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+#include "shell/analytics/analytics_events.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -85,6 +87,39 @@ TEST_F(ShopScreenTest, TheScreenListsEveryShownItemUnderItsCategory)
     EXPECT_FALSE(categories[0]->Container->IsActiveSelf());
     shop->JumpToCategory<GameItemBodyArmor>(ItemsTypes::BodyArmor); // no such category: nothing happens
     EXPECT_EQ(shop->ActiveCategory, categories[2]);
+}
+
+int PerformersOn(const Object& object)
+{
+    return static_cast<int>(std::ranges::count_if(object.OwnedComponents(), [](const auto& component) {
+        return dynamic_cast<const AnalyticsEventPerformer*>(component.get()) != nullptr;
+    }));
+}
+
+TEST_F(ShopScreenTest, EachContainerTellsTheAnalyticsItsKindThroughOnePerformer)
+{
+    const std::vector<Ref<ShopCategory>> categories = shop->GetShopCategores();
+    const Ref<AnalyticsEventPerformer> made = categories[0]->Container->GetComponent<AnalyticsEventPerformer>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->ActionType, AnalyticEventActionType::AS);
+    EXPECT_TRUE(made->SendEventOnEnable);
+    EXPECT_EQ(made->Label, EventsLabels::Weapon);
+    EXPECT_EQ(categories[1]->Container->GetComponent<AnalyticsEventPerformer>()->Label, EventsLabels::Skins);
+
+    // A container authored with its own performer keeps it and only takes the label.
+    shop->BlankContainer = Build(R"({"name": "Authored", "active": false, "children": [
+        {"name": "Viewport", "children": [{"name": "Content"}]}],
+        "AnalyticsEventPerformer": {"ActionType": "P", "SendEventOnClick": true}})");
+    shop->GenerateUI();
+    TakeError("ItemsTypes");
+    RunFrames(); // the old screen goes
+    shop->FillShopStuffDictionary();
+    const Ref<Object> container = shop->GetShopCategores()[0]->Container;
+    EXPECT_EQ(PerformersOn(*container), 1);
+    const Ref<AnalyticsEventPerformer> kept = container->GetComponent<AnalyticsEventPerformer>();
+    EXPECT_EQ(kept->ActionType, AnalyticEventActionType::P);
+    EXPECT_FALSE(kept->SendEventOnEnable);
+    EXPECT_EQ(kept->Label, EventsLabels::Weapon);
 }
 
 TEST_F(ShopScreenTest, APagedCategoryChoosesTheEntryOfThePageItComesTo)
@@ -191,6 +226,33 @@ TEST_F(ShopScreenTest, TheRequirementPanelNamesTheLevelsStillMissing)
 
     panel->ShowItemRequirement(bat, true);
     EXPECT_FALSE(panel->m_Panel->IsActiveSelf()) << "owned already, whatever the level";
+}
+
+TEST_F(ShopScreenTest, FixingAPanelsRectangleCentresItsPivotAndClearsItsOffsets)
+{
+    const Ref<Object> parent = Build(R"({"name": "Holder", "Widget": {"size": [400, 300]}, "children": [
+        {"name": "Panel", "Widget": {"anchor": "BottomLeft", "pivot": [0, 0], "at": [30, 40], "size": [100, 50]}}]})");
+    const Ref<Object> panel = parent->Find("Panel");
+    const Ref<Widget> widget = panel->GetComponent<Widget>();
+    panel->SetLocalScale(Vector3(2));
+
+    shop->FixPanelRect(panel);
+    EXPECT_EQ(panel->LocalScale(), Vector3(1));
+    EXPECT_EQ(widget->Pivot(), Vector2(0.5f));
+    EXPECT_EQ(widget->Size(), Vector2(400, 300)) << "it fills its parent";
+    EXPECT_EQ(Vector2(panel->LocalPosition()), Vector2()) << "centred on it";
+
+    const Ref<ShopInfoPanelManager> panels = Build(R"({"name": "Panels", "children": [
+        {"name": "Default", "Widget": {"anchor": "TopLeft", "pivot": [0, 1], "at": [12, -8], "size": [100, 50]}, "ShopInfoPanelDefault": {}}],
+        "ShopInfoPanelManager": {"DefaultInfoPanelPrefab": "Default"}})")
+                                                 ->GetComponent<ShopInfoPanelManager>();
+    panels->Init();
+    Object& shown = panels->currInfoPanel->GetObject();
+    shown.SetLocalScale(Vector3(0.5f));
+    panels->FixPanelRect();
+    EXPECT_EQ(shown.LocalScale(), Vector3(1));
+    EXPECT_EQ(shown.GetComponent<Widget>()->Pivot(), Vector2(0.5f));
+    EXPECT_EQ(shown.GetComponent<Widget>()->AnchoredPosition(), Vector2());
 }
 
 TEST_F(ShopScreenTest, AQuestsTargetLeavesOnlyItsCategoryAndClearingItBringsThemAllBack)

@@ -11,6 +11,9 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   open_shop()
   tap("Rifle")
   assert(active("Requirement/Panel/Level"), "the rifle needs a higher level")
+  local requirement = get("Requirement/Panel:WidgetGroup")
+  assert(requirement.alpha < 1, "the requirement fades in rather than showing at once")
+  wait_for(function() return requirement.alpha >= 1 end, 2)
   tap("Requirement/Panel/Level")
   wait_for(function() return active("LevelPanel") end, 2)
   wait(0.4)
@@ -41,6 +44,8 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   tap("VipPanel/Frame/Close")
   wait(1.2)
   assert(not get("Requirement:ShopInfoRequirementPanel").Shown, "nothing is missing any more")
+  expect_equal(requirement.alpha, 0)
+  assert(not requirement.blocksTouches, "a faded requirement lets taps through")
   close_shop()
   expect_equal(strip.m_MaxValue, 1210) -- back in the city, the strip counts towards level 3
 end)
