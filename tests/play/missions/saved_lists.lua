@@ -111,23 +111,31 @@ run(function()
   close_rows()
 
   -- Twice he walks off the eastern quay and swims until he drowns, every offer of help declined; the second time
-  -- from the port where the first left him.
+  -- from the port where the first left him. Tiring, he makes back for the quay, whose wall he cannot climb.
   local hero = get("Hero:Player")
   local deaths = get("BackOnYourFeet:DieAchievment")
   get("PlayerInteractionsManager"):TeleportPlayerToPosition(get("Port1").Position) -- set-up: brought to the quay
   wait(1)
   for drowning = 1, 2 do
     local stick = thumb_on_stick()
-    local sea = get("Hero").Position + vector(40, 0, 0)
+    local quay = get("Hero").Position
+    local sea = quay + vector(40, 0, 0)
     wait_for(function()
       stick.towards(sea)
       return hero.IsSwiming
     end, 15)
-    stick.release()
+    wait(2)
     assert(wait_for(function()
-      if reachable("No") then tap("No") end -- the breath's and the hospital's offers
+      if reachable("No") then
+        stick.towards(nil)
+        tap("No") -- the breath's and the hospital's offers
+      elseif not hero.Dead then
+        stick.towards(quay)
+        assert(hero.IsSwiming, "in the water until he drowns")
+      end
       return hero.Dead
     end, 300), "he drowns, drowning " .. drowning)
+    stick.release()
     wait_for(function()
       if reachable("No") then tap("No") end
       return not hero.Dead and not active("DeathPanel") and reachable("MoveStick")

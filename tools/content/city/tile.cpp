@@ -84,6 +84,21 @@ void Cornice(Mesh& walls, const Building& building)
     Level(walls, {min.x, min.z}, {max.x, max.z}, max.y, plain, color);
 }
 
+/// Whether a point lies on the island's edge, where the sea begins.
+bool OnShore(float x, float z)
+{
+    return std::abs(std::abs(x) - islandHalf) < 0.01f || std::abs(std::abs(z) - islandHalf) < 0.01f;
+}
+
+/// The height of the sea bed's mesh at a corner of its cells. Off a quay the bed lies at its full depth right up to
+/// the wall: rising to the quay's top across the first cell, it made a steep bank that a swimmer climbed out of the
+/// water and stuck on, below the quay's edge.
+float BedCorner(float x, float z)
+{
+    const bool beach = x > beachWest && x < beachEast && z < beachSlopeTop;
+    return OnShore(x, z) && !beach ? seaBed : SeaBedHeight({x, z});
+}
+
 } // namespace
 
 Rect TileArea(Vector2Int index)
@@ -107,9 +122,12 @@ Mesh GroundMesh(const GroundPiece& piece)
         const float length = Distance(right, left);
         if (length < 0.01f || (piece.sides & 1u << i) == 0)
             continue;
-        const auto down = [&](Vector3 p) { return Vector3(p.x, piece.bottom, p.z); };
-        mesh.AddFace({At(down(left), sides.At(0, left.y - piece.bottom)), At(left, sides.At(0, 0)),
-                      At(right, sides.At(length, 0)), At(down(right), sides.At(length, right.y - piece.bottom))});
+        // A side on the shore is a quay wall, which goes down to the sea bed.
+        const float bottom =
+            OnShore(right.x, right.z) && OnShore(left.x, left.z) ? std::min(piece.bottom, seaBed) : piece.bottom;
+        const auto down = [&](Vector3 p) { return Vector3(p.x, bottom, p.z); };
+        mesh.AddFace({At(down(left), sides.At(0, left.y - bottom)), At(left, sides.At(0, 0)),
+                      At(right, sides.At(length, 0)), At(down(right), sides.At(length, right.y - bottom))});
     }
     return mesh;
 }
@@ -238,7 +256,7 @@ Mesh SeaBedMesh(Vector2Int index)
             if (inside(x + seaStep / 2, z + seaStep / 2))
                 continue;
             const auto corner = [&](float cx, float cz) {
-                const float y = SeaBedHeight({cx, cz});
+                const float y = BedCorner(cx, cz);
                 return At({cx, y, cz}, band.At(cx, std::fmod(std::abs(cz), band.across)),
                           Palette::Shade(Palette::sand, 0.8f));
             };
