@@ -22,7 +22,7 @@ REGISTER_CLASS(PerformanceTest, Component);
 REGISTER_CLASS(CPUTest, PerformanceTest);
 REGISTER_CLASS(FpsTest, PerformanceTest);
 REGISTER_CLASS(InstantiateTest, PerformanceTest);
-REGISTER_CLASS(PerformanceDetecting, Component);
+REGISTER_CLASS(PerformanceDetecting, DebugPanel);
 REGISTER_CLASS(PerformanceDetectingManager, Component);
 
 namespace {
@@ -240,6 +240,17 @@ void PerformanceDetecting::Describe(TypeInfo<PerformanceDetecting>& type)
         .Method("PlayBonusGame", &PerformanceDetecting::PlayBonusGame)
         .Property("Result", &PerformanceDetecting::CalcResult)
         .Property("Concluded", &PerformanceDetecting::testEnd);
+}
+
+void PerformanceDetecting::OnDebugGui()
+{
+    if (!IsDebug)
+        return;
+    DebugGui::Window("Benchmark", {15, 60, 500, 200}, [&] {
+        DebugGui::Label(fmt::format("Result: {}", CalcResult()));
+        DebugGui::Label(fmt::format("Test ended: {}", testResults.size()));
+        DebugGui::Label("RAM: " + (Test ? Test->text : std::string()));
+    });
 }
 
 void PerformanceDetecting::Init()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "platform/ui/debug_gui.h"
 
 namespace Platform {
 class Slider;
@@ -104,8 +105,8 @@ struct Variants {
 };
 
 /// The benchmark scene: runs the groups of tests in turn, picks a quality level from the mean score and returns to the
-/// menu, or offers a slow device the choice of playing anyway.
-class PerformanceDetecting : public Component {
+/// menu, or offers a slow device the choice of playing anyway. With `IsDebug` a small window shows how it goes.
+class PerformanceDetecting : public DebugPanel {
 public:
     struct TestGroup {
         static void Describe(TypeInfo<TestGroup>& type);
@@ -142,6 +143,7 @@ public:
 private:
     void OnStart() override { Init(); }
     void OnStep() override;
+    void OnDebugGui() override;
 
     float detectingTime = 0;
     float detectingTotal = 0;
