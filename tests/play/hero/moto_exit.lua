@@ -5,16 +5,7 @@
 --- Rides a motorbike up to `speed` units a second, then taps the get-out button.
 --- Returns the hero, the bike's body and the speed at the tap.
 local function ride_and_leave(speed)
-  wait_for(function() return not active("Waiting/Panel") end, 10)
-  local interactions = get("PlayerInteractionsManager")
-  -- A motorbike at the kerb of the western avenue, facing its long straight to the north.
-  interactions:TeleportPlayerToPosition(vector(-197.5, 0.3, 4))
-  wait(1)
-  local bike = get("PoolManager"):GetFromPool("@templates/vehicles/motorbike", vector(-199, 0.3, 4), { 0, 0, 0, 1 })
-  wait(1)
-  wait_for(function() return interactions.LastDrivableVehicle ~= nil and active("GetInButton") end, 5)
-  tap("GetInButton", 3)
-  wait_for(function() return interactions.inVehicle end, 8)
+  local bike, interactions = board_motorbike()
   wait_for(function() return reachable("GetOutButton") end, 8) -- the panel's buttons follow a few seconds late
   local body = bike.Object:find("RigidBody")
   local gas = hold("Gas", 2)

@@ -66,3 +66,18 @@ function ridden_motorbike(at)
   bike:ConstraintsSetup(true)
   return bike, rider
 end
+
+--- The hero takes a motorbike at the kerb of the western avenue, facing its long straight to the north, by the get-in
+--- button. Returns the bike's handle and the interactions manager once he is in.
+function board_motorbike()
+  wait_for(function() return not active("Waiting/Panel") end, 10)
+  local interactions = get("PlayerInteractionsManager")
+  interactions:TeleportPlayerToPosition(vector(-197.5, 0.3, 4))
+  wait(1)
+  local bike = get("PoolManager"):GetFromPool("@templates/vehicles/motorbike", vector(-199, 0.3, 4), { 0, 0, 0, 1 })
+  wait(1)
+  wait_for(function() return interactions.LastDrivableVehicle ~= nil and active("GetInButton") end, 5)
+  tap("GetInButton", 3)
+  wait_for(function() return interactions.inVehicle end, 8)
+  return bike, interactions
+end
