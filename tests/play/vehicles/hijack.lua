@@ -12,6 +12,15 @@ run({ scene = "Game" }, function()
   if get("Player").Faction ~= "Player" then get("Player").Faction = "Player" end
   local factions = get("FactionsManager")
   local police = factions:PoliceValue()
+  -- A driver already hurt (set-up) keeps his wounds out of the car.
+  local box
+  for _, status in ipairs(find_all("DriverStatus")) do
+    if active(status) and distance(status, car) < 3 then box = status end
+  end
+  assert(box, "the driver has his hit box in the seat")
+  box:OnHit("Bullet", box.HealthMax * 0.4)
+  local wounded = box.HealthCurrent
+  assert(wounded < box.HealthMax and wounded > 0, "the shot wounds him")
   get("Player").Object.Position = car.Position - car.Right * 1.8 + vector(0, 0.2, 0)
   wait(0.5)
 
@@ -30,6 +39,7 @@ run({ scene = "Game" }, function()
     return person
   end, 3)
   assert(person, "the driver stands beside the car")
+  expect_near(person.StatusNpc.HealthCurrent, wounded, 0.01)
   shot("vehicles_hijack_entered.png")
   assert(not reachable("GetOutButton"), "no way out straight away")
   wait_for(function() return reachable("GetOutButton") end, 7)
