@@ -1,7 +1,7 @@
 -- Clothes in the preview room and on the hero. Tapping an unowned jacket three times shows it on the dummy, then the
 -- player's own outfit, then the jacket again, and the player's loadout stays as it was. The hero suit, bought while
--- the jacket is worn, takes the jacket off all its slots, and the city's hero and his ragdoll wear it. A drag on the
--- preview spins the stand.
+-- the jacket is worn, takes the jacket off all its slots, and the city's hero and his ragdoll wear it; back in the
+-- jacket, the default boots return where the suit was. A drag on the preview spins the stand.
 
 --- The item the player wears in a slot, by its loadout key; 0 for none.
 local function worn(key)
@@ -60,6 +60,25 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   assert(get("Hero/Model/Head:SkinnedMeshRenderer").enabled, "the default head returns")
   expect_equal(mesh_of("HeroRagdoll(Clone)/Body").TriangleCount, suit)
   shot("wardrobe-suit-bought.png")
+
+  -- Back into the jacket, which covers fewer slots: the suit leaves all of its own, and the default garments return
+  -- on those that the jacket leaves free.
+  assert(not get("Hero/Model/Foots:SkinnedMeshRenderer").enabled, "the suit's boots take the feet")
+  tap("Jacket")
+  tap("Row/Equip")
+  skin = profile("Loadout").Skin
+  expect_equal(skin.BodyID, 324)
+  expect_equal(skin.ArmsID, 324)
+  expect_equal(skin.FootsID, 0)
+  expect_equal(skin.MaskID, 0)
+  expect_near(get("Hero:Player").Health.Max, bare_health, 0.01) -- the suit's bonus is gone with it
+  local feet = get("Hero/Model/Foots:SkinnedMeshRenderer")
+  assert(feet.enabled and feet.mesh.TriangleCount > 0, "the default feet return")
+  expect_equal(mesh_of("Hero/Model/Body").TriangleCount, get("Jacket:GameItemClothes").SkinMesh.TriangleCount)
+  assert(get("HeroRagdoll(Clone)/Foots:SkinnedMeshRenderer").enabled, "and so are the ragdoll's feet")
+  tap("HeroSuit")
+  tap("Row/Equip")
+  expect_equal(profile("Loadout").Skin.BodyID, 327)
   close_shop()
   wait(1.5)
   shot("wardrobe-city.png")
