@@ -17,6 +17,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Up, Down, Left, Right,
     Space, Enter, Escape, Tab, Backspace, Delete, Home, End, Minus, Equals, Backquote,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9, KeypadPoint, KeypadMinus,
     Shift, Control, Alt,
     MouseLeft, MouseRight, MouseMiddle, WheelUp, WheelDown,
 };

@@ -45,8 +45,8 @@ public:
     Event<> OnPausePanelOpen;
     Event<> OnExitInMenu;
 
-    Key ScreenshotKey = Key::F12; ///< keys for development with a keyboard
-    Key PauseKey = Key::None;
+    Key ScreenshotKey = Key::Keypad0; ///< keys for development with a keyboard
+    Key PauseKey = Key::KeypadPoint;
     bool HDScreenshots = false;
 
     Ref<MenuPanelManager> PanelManager;

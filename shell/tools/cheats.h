@@ -53,7 +53,7 @@ public:
     void KillPlayer();
 
     Ref<Object> KillButton;
-    Key KillKey = Key::Minus; ///< a keyboard's, for development
+    Key KillKey = Key::KeypadMinus; ///< a keyboard's, for development
 
 private:
     void OnCreate() override;

@@ -53,6 +53,10 @@ TEST_F(InputTranslatorTest, KeysAreKnownByTheirPlace)
                                                   {SDL_SCANCODE_9, Key::Digit9},
                                                   {SDL_SCANCODE_0, Key::Digit0},
                                                   {SDL_SCANCODE_F12, Key::F12},
+                                                  {SDL_SCANCODE_KP_0, Key::Keypad0},
+                                                  {SDL_SCANCODE_KP_9, Key::Keypad9},
+                                                  {SDL_SCANCODE_KP_PERIOD, Key::KeypadPoint},
+                                                  {SDL_SCANCODE_KP_MINUS, Key::KeypadMinus},
                                                   {SDL_SCANCODE_AC_BACK, Key::Escape}};
     for (const auto& [code, key] : cases) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
