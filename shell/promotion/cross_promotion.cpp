@@ -267,9 +267,14 @@ void CrossPromotionPanel::ConfigurePanel()
 
 void CrossPromotionPanel::SetUpRectTransform()
 {
-    // Its widget is anchored to the top edge with its pivot in the middle: half its height above that edge it is out
+    // Across the whole top edge with its pivot in the middle, keeping its height: half of that above the edge it is out
     // of sight, half below it is fully in.
-    hideYPos = rectTransform->Size().y / 2;
+    const float height = rectTransform->Size().y;
+    rectTransform->SetPivot({0.5f, 0.5f});
+    rectTransform->SetRegion({0, 1, 1, 0});
+    rectTransform->Stretch(0);
+    rectTransform->SetHeight(height);
+    hideYPos = height / 2;
     showYPos = -hideYPos;
     rectTransform->SetAnchoredPosition({0, hideYPos});
 }
