@@ -35,6 +35,11 @@ for _, language in ipairs({ "en", "ru" }) do
       picture("consent", size, language, { "AcceptButton" })
       tap("AcceptButton")
       picture("privacy", size, language, { "ConfirmPrivacy" })
+      -- The card hides what lies under it, and its message runs down to its buttons.
+      expect_equal(get("PrivacyPanel/Window:Image").color[4], 1)
+      local message, answers = get("PrivacyPanel/Window/Message:Widget").ScreenArea, get("PrivacyPanel/Window/Answers:Widget").ScreenArea
+      local band = message[2] - (answers[2] + answers[4])
+      assert(band >= 0 and band < 24, "no empty band above the buttons, not " .. band)
       clear_menu_prompts()
     end)
 
