@@ -364,7 +364,6 @@ void BlackScreenShow::OnFrame()
     if (!InteractivePanelContainer::TeleportState || !BlackScreen)
         return;
     InteractivePanelContainer::TeleportState = false;
-    BlackScreen->color.a = 1;
     BlackScreen->GetObject().SetActive(true);
     StartRoutine(Fade());
 }

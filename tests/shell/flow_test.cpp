@@ -53,8 +53,10 @@ TEST_F(FlowTest, TheBlackScreenFadesOutAfterATeleportAndForgetsIt)
     EXPECT_LT(black->color.a, 1);
     EXPECT_TRUE(black->GetObject().IsActiveSelf()) << "still fading";
 
+    const float faded = black->color.a;
     InteractivePanelContainer::TeleportState = true; // a second teleport while it fades
     RunFrames(1);
+    EXPECT_LE(black->color.a, faded) << "the fade goes on, without a flash back to black";
     RunSeconds(8);
     EXPECT_FALSE(black->GetObject().IsActiveSelf());
     EXPECT_EQ(black->color.a, 1);
