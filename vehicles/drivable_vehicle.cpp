@@ -227,8 +227,12 @@ void DrivableVehicle::Drive(Ref<Player> driver)
     if (!VehicleControllerPrefab || controller)
         return;
     ChangeSubstrate(false);
+    // A body placed in the scene rather than taken from a pool meets its status here, and starts at full health.
+    const bool statusKnown = vehStatus != nullptr;
     const Ref<VehicleStatus> status = GetVehicleStatus();
     if (status) {
+        if (!statusKnown)
+            status->Initialization(true, true);
         status->SetCameraIgnoreCollision();
         if (driver)
             status->Faction = driver->Faction;

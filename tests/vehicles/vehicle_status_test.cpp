@@ -163,5 +163,20 @@ TEST_F(VehicleSectorTest, TheCarTheHeroDrivesIsNeverClearedWithItsSector)
     EXPECT_FALSE(parked) << "one that stands in a sleeping sector is cleared";
 }
 
+TEST_F(VehicleSectorTest, ABodyPlacedInTheSceneIsMadeWholeWhenFirstDrivenAndKeepsItsDentsAfter)
+{
+    const Ref<DrivableVehicle> placed = Build<DrivableVehicle>(R"({"name": "Placed", "RigidBody": {"useGravity": false},
+        "DrivableVehicle": {"VehicleControllerPrefab": "#Controller"},
+        "children": [{"name": "Controller", "active": false, "VehicleController": {"VehicleType": "Any"}},
+            {"name": "Status", "VehicleStatus": {"Health": {"Max": 1000, "Current": 400}}}]})");
+    placed->Drive({});
+    const Ref<VehicleStatus> status = placed->GetVehicleStatus();
+    EXPECT_EQ(status->Health.Current, 1000) << "never taken from a pool, so never set up before";
+    placed->GetOut();
+    status->Health.Current = 700;
+    placed->Drive({});
+    EXPECT_EQ(status->Health.Current, 700) << "a body it already knows keeps its health";
+}
+
 } // namespace
 } // namespace Game

@@ -1,4 +1,4 @@
--- Wanted and standing in the street, the hero draws one patrol car from the city's traffic. In full streets a car out
+-- Wanted for punching two passers-by and standing in the street, the hero draws one patrol car from the city's traffic. In full streets a car out
 -- of sight makes way for it, as the city never keeps more cars than its limit. It comes with its roof lamps taking
 -- turns, stops beside him, and the officer gets out by the left door and goes for him; the siren, the lamps and the
 -- map marks go off, and the police count nothing more.
@@ -22,8 +22,13 @@ run(function()
   end
   local hero = get("Player")
   local factions = get("FactionsManager")
-  factions:CommitedACrime()
-  factions:CommitedACrime()
+  -- The crime: the hero punches two passers-by in the street, one after the other, and earns his first star.
+  for _ = 1, 2 do
+    local _, clerk = person_within_reach("clerk")
+    local finger = hold("Fire")
+    wait_for(function() return clerk.Health.Current < clerk.Health.Max end, 2)
+    release(finger)
+  end
   expect_equal(factions.WantedStars, 1)
   local wanted = factions:PoliceValue()
   local crimeTime = game_time()

@@ -18,10 +18,29 @@ run({ scene = "Game", fresh = true }, function()
   wait(1)
   assert(rider.HaveDriver and bike.HasDummyDriver, "a rider sits on the motorbike")
   shot("vehicles_motorbike_rider.png")
+  local seat = rider.Position
   local fist = hold("Fire", 15)
   wait_for(function() return not bike.HasDummyDriver end, 4)
   release(fist)
   assert(not bike.HasDummyDriver, "the punch throws the rider off")
+  -- He flies off the far side of the bike, away from the hero who punched him.
+  local thrown
+  for _, person in ipairs(find_all("HumanoidStatusNPC")) do
+    local ragdoll = person.CurrentRagdoll
+    if ragdoll and not active(ragdoll) then ragdoll = nil end
+    if ragdoll and (thrown == nil or distance(ragdoll, bike) < distance(thrown, bike)) then thrown = ragdoll end
+  end
+  assert(thrown, "he lies as a ragdoll")
+  local hips = thrown:find("hips")
+  wait(0.5)
+  local moved = hips.Position - seat
+  local away = seat - hero.Position
+  away = vector(away.x, 0, away.z) * (1 / length(vector(away.x, 0, away.z)))
+  local outwards = moved.x * away.x + moved.z * away.z
+  local sideways = math.abs(moved.x * away.z - moved.z * away.x)
+  print(string.format("the rider landed %.2f m further from the hero than his seat, %.2f m to one side", outwards,
+    sideways))
+  assert(outwards > 0.15 and outwards > 2 * sideways, "thrown away from the hero")
   -- Nobody holds the empty bike up any more.
   assert(wait_for(function() return bike.Object.Up.y < 0.8 end, 3), "the freed motorbike falls over")
   shot("vehicles_motorbike_rider_thrown.png")
