@@ -90,7 +90,6 @@ TEST_F(NpcTest, ANeutralOneTurnsRoundWithoutSpinningFightsWhileHealthyAndRunsWhe
     Hit(docker, 10);
     EXPECT_EQ(Smart(docker)->currentActionState, ActionState::Enemy);
     RunSeconds(1);
-    EXPECT_LT(Dot(docker->GetObject().Forward(), Normalized(attacker->Position() - docker->Position())), -0.0f + 1.01f);
     EXPECT_GT(Dot(docker->GetObject().Forward(), Normalized(attacker->Position() - docker->Position())), 0.9f);
     Hit(docker, docker->StatusNpc->Health.Current - docker->StatusNpc->Health.Max * 0.3f);
     EXPECT_EQ(Smart(docker)->currentActionState, ActionState::RunOut);

@@ -348,7 +348,7 @@ bool SmartHumanoidAnimationController::HasRobotInFront() const
     const LayerMask mask = targets ? targets->ShootingLayerMask : Physics::DefaultLayers();
     const std::optional<RaycastHit> hit = Physics::Raycast(
         {Position() + Vector3(0, RobotProbeHeight, 0), GetObject().Forward()}, RobotProbeLength, {mask});
-    return hit && (hit->GetObject().Root().HasTag("Player") || hit->GetObject().Root().HasTag("Robot"));
+    return hit && (hit->GetObject().HasTag("Player") || hit->GetObject().HasTag("Robot"));
 }
 
 void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner, const std::vector<Ref<Object>>& ignored)
@@ -680,7 +680,8 @@ void NPCShootingAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo
             weaponController->AttackWithWeapon();
         shooted = true;
     }
-    if (state.normalizedTime - std::floor(state.normalizedTime) > cycleEnd)
+    // Past the first loop's end it tries on every update; the weapon's own readiness keeps the rate.
+    if (state.normalizedTime > cycleEnd)
         shooted = false;
 }
 
@@ -1052,6 +1053,7 @@ void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget)
         const bool atGoal = NavMeshAgent && NavMeshAgent->HasPath() &&
                             DistanceSquared(NavMeshAgent->SteeringTarget(), NavMeshAgent->Destination()) <
                                 TargetCornersError * TargetCornersError;
+        // Without a route it stands where it is, and so is already where it would fight from.
         attackEnemy = atGoal || !moveToDestination || flies;
         const float follow = std::max(FollowDistance(), 0.0f);
         if (minRangeToTarget < follow * follow && attackEnemy)
@@ -1149,9 +1151,8 @@ void SmartHumanoidController::SearchForTarget()
     if (Time::Now() - SearchingStartTime >= BackToDummyTime) {
         SearchingStartTime = 0;
         CurrentControlledNpc->ChangeController(CurrentControlledNpc->QuietControllerType);
-        return;
     }
-    // It looks about its own spot a little.
+    // It looks about its own spot a little; once pooled, the agent is off and no path is found.
     const Vector3 spot = GetObject().Position() + Vector3(Random::Range(-SearchRadius, SearchRadius), 0,
                                                           Random::Range(-SearchRadius, SearchRadius));
     if (CalculatePathToPoint(spot))
