@@ -449,7 +449,37 @@ TEST_F(NpcTest, AFighterThrownUpFallsHeavierThanTheWorldLandsOnceAndStandsGrippi
     body->Move({.LookPos = clerk->Position()});
     EXPECT_EQ(capsule->material, body->HighFrictionMaterial);
     clerk->ChangeController(ControllerType::Pedestrian);
-    EXPECT_EQ(capsule->material->friction, 0) << "the quiet walk gets its own material back";
+    EXPECT_FALSE(capsule->material) << "calmed down, it lets go of the fight's grip and slide";
+}
+
+TEST_F(NpcTest, ARobotSmashesUnlessWhatItsProbeStrikesIsItselfARobotOrThePlayer)
+{
+    Build(R"({"TargetManager": {"ShootingLayerMask": ["Character", "Terrain"]}})");
+    const Ref<BaseNPC> robot = Spawn("robot");
+    Hit(robot, 10);
+    const Ref<SmartHumanoidAnimationController> body = Smart(robot)->AnimationController;
+    ASSERT_TRUE(body->GetObject().HasTag("Robot"));
+    EXPECT_FALSE(body->HasRobotInFront());
+    EXPECT_TRUE(body->SmashesInsteadOfBlow());
+
+    // A plate three metres ahead at the height of the probe; what counts is the tag of the plate, not of its owner.
+    const auto plateAhead = [&](std::string_view ownerTag, std::string_view plateTag) {
+        const Ref<Object> owner = Build(fmt::format(R"({{"name": "Owner", "tag": "{}", "children": [
+            {{"name": "Plate", "tag": "{}", "layer": "Character", "BoxCollider": {{"size": [3, 3, 0.5]}}}}]}})",
+                                                    ownerTag, plateTag));
+        owner->SetPosition(body->Position() + body->GetObject().Forward() * 3.0f + Vector3(0, 3, 0));
+        owner->SetRotation(body->GetObject().Rotation());
+        RunSteps();
+        return owner;
+    };
+    for (const auto& [ownerTag, plateTag, facing] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"", "Robot", true}, {"", "Player", true}, {"Player", "", false}, {"Robot", "", false}}) {
+        const Ref<Object> owner = plateAhead(ownerTag, plateTag);
+        EXPECT_EQ(body->HasRobotInFront(), facing) << ownerTag << " owning a plate tagged " << plateTag;
+        EXPECT_EQ(body->SmashesInsteadOfBlow(), !facing);
+        Destroy(owner);
+        RunSteps();
+    }
 }
 
 TEST_F(NpcTest, AFighterTurnsHisHeadToWhatHeLooksAt)

@@ -104,7 +104,6 @@ void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
     mainCollider = npc && npc->RootModel ? npc->RootModel->GetComponent<Collider>() : Ref<Collider>{};
     if (!mainCollider && npc)
         mainCollider = npc->GetComponent<Collider>();
-    ownMaterial = mainCollider ? mainCollider->material : Ref<PhysicsMaterial>{};
     input = {};
     velocity = {};
     animationRotation = noRotation;
@@ -118,13 +117,11 @@ void SmartHumanoidAnimationController::DeInit()
     SetUseGravity(true);
     if (npc && npc->NPCAnimator)
         npc->NPCAnimator->applyRootMotion = true;
-    // The collider goes back to the material the body came with, which the quiet controllers walk on.
     if (mainCollider)
-        mainCollider->material = ownMaterial;
+        mainCollider->material = nullptr;
     npc = nullptr;
     rbody = nullptr;
     mainCollider = nullptr;
-    ownMaterial = nullptr;
     turnAmount = forwardAmount = strafeAmount = 0;
     moved = false;
 }

@@ -112,7 +112,6 @@ protected:
     Ref<BaseNPC> npc;
     Ref<RigidBody> rbody;
     Ref<Collider> mainCollider;
-    Ref<PhysicsMaterial> ownMaterial; ///< the collider's own, given back at `DeInit`
     Input input;
     Vector3 lookPos;
     Vector3 velocity;

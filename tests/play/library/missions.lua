@@ -19,6 +19,7 @@ function aim_at(target, height)
   local camera = get("ViewCamera:Camera")
   local targets = get("TargetManager")
   for _ = 1, 12 do
+    if not reachable("LookPad") then return end -- something came up over the controls
     local seen = camera:WorldToScreenPoint(target.Position + vector(0, height or 2, 0))
     local crosshair = targets.CurrCrosshairPosition
     local dx, dy = seen.x - crosshair.x, seen.y - crosshair.y

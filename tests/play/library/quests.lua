@@ -227,10 +227,12 @@ end
 
 --- Holds fire for half a second with the crosshair on `status`'s person, unless he falls first.
 local function burst_at(status)
+  if not reachable("LookPad") then return end -- a dialog, an advert or the death screen came up: the caller sees to it
   aim_at(status.Object, 1.3)
+  if not reachable("Fire") then return end
   local finger = hold("Fire")
   for _ = 1, 30 do
-    if status.Dead then break end
+    if status.Dead or not reachable("Fire") then break end
     frames(1)
   end
   release(finger)
@@ -242,10 +244,10 @@ local function fend_off(victim)
   local hero, held = get("Hero"), get("TargetManager").AutoAimTarget
   if not held or distance(held, victim.Object) < 0.1 or distance(held, hero) > 2.5 then return end
   local attacker = held:find("HumanoidStatusNPC")
-  if not attacker or attacker.Dead then return end
+  if not attacker or attacker.Dead or not reachable("LookPad") then return end
   release(drag("LookPad", { 1280 / 270 * 180, 0 }, 0.3)) -- a swipe across two thirds of the screen turns him round
   local deadline, fighter = now() + 8, get("Hero:Player")
-  while not attacker.Dead and not fighter.Dead and now() < deadline do
+  while not attacker.Dead and not fighter.Dead and now() < deadline and reachable("LookPad") do
     heal_when_low()
     burst_at(attacker)
   end
