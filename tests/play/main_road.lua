@@ -33,21 +33,21 @@ local function steering_wheel()
 end
 
 --- Under fire, a player heals when hurt: the health-kit button, which opens the shop on the kits while none is owned,
---- where he buys two.
+--- where he buys two. Returns whether he went into the shop, for which he took his thumbs off the controls.
 local function patch_up()
-  if get("Hero:Player").HealthCurrent > 50 or not reachable("HealthKitButton") then return end
+  if get("Hero:Player").HealthCurrent > 50 or not reachable("HealthKitButton") then return false end
   tap("HealthKitButton")
   frames(20)
-  if active("ShopScreen") then
-    wait(0.6)
-    tap("HealthKit")
-    tap("Buy")
-    wait(0.3)
-    tap("Buy")
-    wait(0.3)
-    close_shop()
-    tap("HealthKitButton")
-  end
+  if not active("ShopScreen") then return false end
+  wait(0.6)
+  tap("HealthKit")
+  tap("Buy")
+  wait(0.3)
+  tap("Buy")
+  wait(0.3)
+  close_shop()
+  tap("HealthKitButton")
+  return true
 end
 
 --- A vehicle standing in the car's way within `reach` units ahead, or nil.
@@ -93,7 +93,11 @@ local function drive_through(body, points)
       if math.abs(off) > 30 then limit = 18 end
       pedal(body.Speed < limit - 3 and "Gas" or body.Speed > limit + 5 and "Brake" or nil)
       frames(3)
-      patch_up()
+      if patch_up() then -- back from the shop, the thumbs take the wheel and the pedal again
+        pedal(nil)
+        wheel.release()
+        wheel = steering_wheel()
+      end
       stuck = held == "Gas" and body.Speed < 1 and stuck + 1 or 0
       if stuck > 20 then -- against a post or a car: back off with the wheel the other way
         wheel.to(off > 0 and -1 or 1)
@@ -333,9 +337,16 @@ run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_
   while not car:find("DrivableCar") do car = car.Parent end
   local body = walk_up_and_get_in(car, patch_up)
   shot(SHOTS .. "6_in_car.png")
+  -- Back in the lane abreast of where it stood, at the kerb or perhaps across a corner.
   local start = car.Position
-  drive_through(body, round_the_block(car))
-  assert(distance(car, start) < 10, "round the block and back")
+  local way = round_the_block(car)
+  drive_through(body, way)
+  local last_leg = way[#way] - way[#way - 1]
+  local along = vector(last_leg.x, 0, last_leg.z) * (1 / length(vector(last_leg.x, 0, last_leg.z)))
+  local moved = car.Position - start
+  local ahead, aside = moved.x * along.x + moved.z * along.z, math.abs(moved.x * along.z - moved.z * along.x)
+  print(string.format("round the block: back %.1f m on from where it stood, %.1f m aside", ahead, aside))
+  assert(math.abs(ahead) < 10, "round the block and back")
   shot(SHOTS .. "6_round.png")
   tap("GetOutButton", 6)
   wait_for(function() return not interactions.inVehicle end, 3)

@@ -189,7 +189,7 @@ local function a_block(a, b)
   return inside and not (x0 >= -GRID and x0 < GRID and z0 < -GRID)
 end
 
---- The points that drive a car round a block and back to where it stands: on to the next junction 20 m or more
+--- The points that drive a car round a block and back beside where it stands: on to the next junction 20 m or more
 --- ahead, then four turns the same way, to the right unless there is no block there. Each point is where the lane
 --- driven meets the lane turned into.
 function round_the_block(car)
@@ -212,7 +212,11 @@ function round_the_block(car)
           - going * (turn * lane_offset(street_out))
         junction, going = junction + next * GRID, next
       end
-      points[#points + 1] = vector(at.x, 0, at.z)
+      -- Back in the lane beside where it stood: a car pulled up at the kerb stood beside the posts and trees of
+      -- the pavement, which a straight line back to it would run along.
+      local street = heading.x ~= 0 and street_at(at.z) or street_at(at.x)
+      local lane = street + lane_offset(street) * (heading.x ~= 0 and -heading.x or heading.z)
+      points[#points + 1] = heading.x ~= 0 and vector(at.x, 0, lane) or vector(lane, 0, at.z)
       return points
     end
   end
