@@ -133,12 +133,12 @@ function begin_at_ring(name)
   return ring
 end
 
---- Waits on the square, off the roads, for the phone call of this scene, answers it by touch and reads what the
---- caller says: the quest `name` then runs. The wait is long; adverts and the hospital's offer are declined meanwhile.
---- With `picture`, the ringing phone is saved under that name.
+--- Runs along the streets to the square and waits there, off the roads, for the phone call of this scene, answers it
+--- by touch and reads what the caller says: the quest `name` then runs. The wait is long; adverts and the hospital's
+--- offer are declined meanwhile. With `picture`, the ringing phone is saved under that name.
 function answer_the_call(name, picture)
   local manager = quests()
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  run_along_streets(vector(-76, 0.3, -80))
   local phone = get("PhonePanel:PhonePanel")
   wait_for(function()
     if reachable("CloseAdvert") then tap("CloseAdvert") end

@@ -222,3 +222,66 @@ function round_the_block(car)
   end
   error("no block to drive round from " .. tostring(at))
 end
+
+--- The nearest point to `p` on the middle of a street; the streets run only between the outermost ones.
+local function onto_street(p)
+  local function clamp(v) return math.max(-EDGE, math.min(EDGE, street_at(v))) end
+  local best
+  for _, point in ipairs({ vector(clamp(p.x), p.y, p.z), vector(p.x, p.y, clamp(p.z)) }) do
+    if math.abs(point.x) <= EDGE and math.abs(point.z) <= EDGE
+        and (not best or distance(flat(point), flat(p)) < distance(flat(best), flat(p))) then
+      best = point
+    end
+  end
+  return best or vector(clamp(p.x), p.y, clamp(p.z))
+end
+
+--- Runs the hero by touch to `target` as a player finds his way across the city: out to the nearest street, along the
+--- streets to the one nearest the target, round at most one corner, then straight to it, going round what stands in
+--- his way; the people about step aside (set-up) and dialogs are read on the way. Ends once `done()` holds, or
+--- `target` is reached when none is given.
+function run_along_streets(target, done, seconds)
+  local hero = get("Hero:Player")
+  local from = hero.Position
+  local way = { onto_street(from) }
+  local street_end = onto_street(target)
+  for _, point in ipairs(way_along_streets(way[1], street_end) or { street_end }) do way[#way + 1] = point end
+  way[#way + 1] = target
+  done = done or function() return distance(flat(hero.Position), flat(target)) < 1.5 end
+  local stick, sprint = thumb_on_stick(), nil
+  local checked, progress, side, aside, aside_until, tries = now(), flat(from), 1, nil, 0, 0
+  local deadline = now() + (seconds or 120)
+  while not done() do
+    assert(now() < deadline, ("the hero did not get from %s to %s in time: held up at %s short of %s")
+      :format(tostring(from), tostring(target), tostring(hero.Position), tostring(way[1])))
+    quiet_streets()
+    if dialog_showing() or reachable("CloseAdvert") then
+      stick.towards(nil)
+      if sprint then
+        release(sprint)
+        sprint = nil
+      end
+      if reachable("CloseAdvert") then tap("CloseAdvert") else read_dialogs() end
+    else
+      local at = flat(hero.Position)
+      if #way > 1 and distance(at, flat(way[1])) < 2 then table.remove(way, 1) end
+      if now() > checked + 1 then -- held up by something in the way: he goes along it, farther each time, and
+        if distance(at, progress) < 0.5 then -- after three tries along its other side
+          local ahead = flat(way[1]) - at
+          tries = tries + 1
+          if tries % 3 == 0 then side = -side end
+          aside = right_of(ahead * (1 / math.max(length(ahead), 0.01))) * (side * 10)
+          aside_until = now() + tries
+        elseif now() > aside_until + 3 then
+          tries = 0
+        end
+        checked, progress = now(), at
+      end
+      stick.towards(now() < aside_until and hero.Position + aside or way[1])
+      if not sprint and reachable("Sprint") then sprint = hold("Sprint") end
+    end
+    frames(3)
+  end
+  if sprint then release(sprint) end
+  stick.release()
+end

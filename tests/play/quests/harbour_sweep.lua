@@ -1,5 +1,5 @@
--- Harbour Sweep, by touch: from the hospital the hero checks the north port, then the south port, whose points are
--- larger than most, and takes back two cases from the violet punks there; the pop-up pays 1500 money.
+-- Harbour Sweep, by touch: from the hospital the hero runs along the streets to the north port, then to the south
+-- port, whose points are larger than most, and takes back two cases from the violet punks there; the pop-up pays 1500 money.
 
 run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6 } }, function()
   enter_city()
@@ -9,8 +9,8 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   begin_at_ring("HarbourSweep")
   local hero = get("Hero")
 
-  -- Each port's point takes the hero from a little farther off than a plain one. Set-up: the walks between the
-  -- ports are cut short.
+  -- He runs from the hospital along the streets to each port; each port's point takes him from a little farther
+  -- off than a plain one.
   local last = hero.Position
   for task, name in ipairs({ "north", "south" }) do
     local point = wait_for(function()
@@ -18,9 +18,7 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
       return target and distance(target, last) > 20 and target
     end, 3)
     last = point
-    hero.Position = point + vector(-9, 0.2, 0) -- from the west, the way from the hospital
-    wait(0.5)
-    walk_to(point, function() return manager.MarkedTaskIndex == task end, 30)
+    run_along_streets(point, function() return manager.MarkedTaskIndex == task end, 150)
     local left = distance(hero, point)
     print("the " .. name .. " port's point was reached", left, "m from its middle")
     assert(left > 1.5, "the larger point is reached before its middle")

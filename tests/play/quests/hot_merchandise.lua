@@ -12,7 +12,6 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   if not get("BodyArmorManager").BarShown then tap("ArmorButton") end
   local manager = quests()
   local counters = get("PlayerInfoManager")
-  local interactions = get("PlayerInteractionsManager")
   local source = get("Spontaneous:StartSpontaiousQuest")
   expect_equal(source.BranchName, "HotMerchandise")
 
@@ -29,8 +28,6 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   -- Eight passers-by fall to the lent gun, each set down a few steps ahead under the crosshair (set-up), with
   -- auto-aim on as a new player has it.
   assert(get("TargetManager").UseAutoAim, "auto-aim is on")
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80)) -- back to the square, should the traffic have won
-  wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
   release(drag("LookPad", { 160, -50 }, 0.3))
   frames(10)
   for _ = 1, 8 do
@@ -43,10 +40,8 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   expect_equal(get("FactionsManager").WantedStars, 0)
   assert(not weapons.CurrentWeapon or weapons.CurrentWeapon ~= held, "the lent gun goes back")
 
-  -- To the car park on foot. Set-up: the walk across the city is cut short.
-  interactions:TeleportPlayerToPosition(quest_target() + vector(0, 0.3, -8))
-  wait_for(function() return not active("Waiting/Panel") and reachable("MoveStick") end, 5)
-  follow_quest(function() return manager.ActiveQwestCount == 0 end, 40)
+  -- Along the streets to the car park on foot.
+  run_along_streets(quest_target(), function() return manager.ActiveQwestCount == 0 end, 150)
   read_dialogs()
   close_advert()
 
