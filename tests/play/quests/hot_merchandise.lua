@@ -25,6 +25,10 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   assert(held ~= nil, "with the lent gun in hand")
   shot("quest_hot_lent.png")
 
+  -- Should he have fallen while he waited for the call, he comes to at the hospital, among walls: he runs back to
+  -- the open square to shoot.
+  run_along_streets(vector(-76, 0.3, -80))
+
   -- Eight passers-by fall to the lent gun, each set down a few steps ahead under the crosshair (set-up), with
   -- auto-aim on as a new player has it.
   assert(get("TargetManager").UseAutoAim, "auto-aim is on")
