@@ -2,11 +2,11 @@
 -- each phone taken counts, a death sends the quest back to its previous task, which counts from 0 again, and the
 -- third phone ends it with a better name among the police and a worse one among the crews, and no pop-up.
 
---- Walks from where the hero stands to the docks, until the phones are asked for.
+--- Runs along the streets from where the hero stands to the docks, until the phones are asked for: from the city
+--- by the street north of the container yard and round its corner into the harbour road.
 local function to_the_docks(manager)
-  get("Hero").Position = quest_target() + vector(-6, 0.2, 0) -- set-up: the hero is brought near the docks
-  wait(0.5)
-  walk_until(quest_target, function() return manager.MarkedTaskIndex == 1 end, 30)
+  if get("Hero:Player").Position.x < 250 then run_along_streets(vector(300, 0.15, -100)) end
+  run_along_streets(quest_target(), function() return manager.MarkedTaskIndex == 1 end, 150)
   read_dialogs()
 end
 
