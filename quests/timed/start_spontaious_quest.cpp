@@ -32,7 +32,7 @@ RandomGenerator& RewardDraws()
     return draws;
 }
 
-Ref<GameItem> Owned(const Ref<GameItem>& item)
+Ref<GameItem> Unowned(const Ref<GameItem>& item)
 {
     return item && !ShopManager::BoughtAlredy(*item) ? item : nullptr;
 }
@@ -110,10 +110,10 @@ Ref<GameItem> StartSpontaiousQuest::takeRandomItemFromArray(const std::vector<Re
         return nullptr;
     const int count = static_cast<int>(items.size());
     const int first = count == 1 ? 0 : RewardDraws().Range(0, count - 1);
-    if (const Ref<GameItem> picked = Owned(items[first]))
+    if (const Ref<GameItem> picked = Unowned(items[first]))
         return picked;
     for (const Ref<GameItem>& item : items)
-        if (const Ref<GameItem> free = Owned(item))
+        if (const Ref<GameItem> free = Unowned(item))
             return free;
     return nullptr;
 }
