@@ -265,19 +265,23 @@ function run_along_streets(target, done, seconds)
     else
       local at = flat(hero.Position)
       if #way > 1 and distance(at, flat(way[1])) < 2 then table.remove(way, 1) end
-      if now() > checked + 1 then -- held up by something in the way: he goes along it, farther each time, and
+      local going_aside = now() < aside_until
+      if going_aside then -- each step aside is followed by a full second's try straight on
+        checked, progress = now(), at
+      elseif now() > checked + 1 then -- held up by something in the way: he goes along it, farther each time, and
         if distance(at, progress) < 0.5 then -- after three tries along its other side
           local ahead = flat(way[1]) - at
           tries = tries + 1
           if tries % 3 == 0 then side = -side end
           aside = right_of(ahead * (1 / math.max(length(ahead), 0.01))) * (side * 10)
-          aside_until = now() + tries
+          aside_until = now() + math.min(tries, 6)
+          going_aside = true
         elseif now() > aside_until + 3 then
           tries = 0
         end
         checked, progress = now(), at
       end
-      stick.towards(now() < aside_until and hero.Position + aside or way[1])
+      stick.towards(going_aside and hero.Position + aside or way[1])
       if not sprint and reachable("Sprint") then sprint = hold("Sprint") end
     end
     frames(3)
