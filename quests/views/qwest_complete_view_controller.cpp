@@ -152,11 +152,14 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& headerMess
 {
     if (!reward.IsHaveBuyReward())
         return;
+    // Looked up once and held, so that the rows and the price speak of the same item.
+    const Ref<GameItem> item = CatalogueItem(reward.takeRewardId());
+    if (!item)
+        return;
     ChangeBuyItemRewardPrice(reward);
     ClearBuyButton();
     ClearRows();
     AddRow(m_InfoPrimitiveMessage, headerMessage);
-    const Ref<GameItem> item = CatalogueItem(reward.takeRewardId());
     if (const Ref<BonusInfoPrimitive> row = AddRow(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
         if (row->m_Icon)
             item->ShopVariables.ItemIcon.ApplyTo(*row->m_Icon);

@@ -1,12 +1,18 @@
 #include "core/feed/in_game_log_manager.h"
+#include "core/toolkit/gameplay_utils.h"
+#include "core/widgets/bonus_info_primitive.h"
 #include "items/catalogue/game_item.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/level_manager.h"
 #include "items/counters/player_info_manager.h"
+#include "platform/ui/controls/control.h"
+#include "platform/ui/text.h"
 #include "quests/bus/game_event_manager.h"
 #include "quests/qwests/qwest.h"
 #include "quests/rewards/universal_reward.h"
 #include "quests/timed/qwest_timer_manager.h"
+#include "quests/timed/start_spontaious_quest.h"
+#include "quests/views/qwest_complete_view_controller.h"
 #include "tests/support/game_test.h"
 
 namespace Game {
@@ -21,7 +27,7 @@ protected:
         Make<LevelManager>("Levels");
         Make<QwestTimerManager>("Countdown");
         Build(R"({"name": "Catalogue", "ItemsManager": {}, "children": [
-            {"name": "Shirt", "GameItem": {"ID": 322, "Type": "None", "ShopVariables": {"price": 15}}},
+            {"name": "Shirt", "GameItem": {"ID": 322, "Type": "None", "ShopVariables": {"Name": "Shirt", "price": 15}}},
             {"name": "Boost", "GameItem": {"ID": 506, "Type": "None", "ShopVariables": {"price": 5, "gemPrice": true}}}]})");
         ItemsManager::Instance()->Init();
         RunFrames();
@@ -66,6 +72,56 @@ TEST_F(RewardTest, ABuyTaskPaysItsAdvanceMovesOnForItsItemAloneAndTakesTheAdvanc
     manager->Event.BuyItemEvent(catalogue->GetItem(322));
     EXPECT_EQ(shopping->GetCurrentTask(), shopping->TasksList[1]);
     EXPECT_EQ(PlayerInfoManager::Money(), 40) << "a bought item keeps the advance";
+}
+
+TEST_F(RewardTest, AnOfferNeedsItsItemAndADeclinedOneLeavesNoButtonOnTheNextReward)
+{
+    const auto row = [](std::string_view name) {
+        return fmt::format(R"({{"name": "{}", "BonusInfoPrimitive": {{"m_Label": "Label"}},
+                               "children": [{{"name": "Label", "Widget": {{}}, "Text": {{}}}}]}})",
+                           name);
+    };
+    const Ref<QwestCompleteViewController> popup = Build<QwestCompleteViewController>(fmt::format(
+        R"({{"name": "Popup", "QwestCompleteViewController": {{"m_ViewPanel": "View", "m_RewardContent": "View/Rewards",
+              "m_InfoPrimitiveMoneyObject": "Rows/Money", "m_InfoPrimitiveItemObject": "Rows/Item",
+              "m_InfoPrimitiveMessage": "Rows/Message", "buyButton": "View/Buy:Button"}},
+            "children": [{{"name": "View", "active": false, "children": [{{"name": "Rewards"}},
+                             {{"name": "Buy", "active": false, "Widget": {{}}, "Button": {{}}}}]}},
+                         {{"name": "Rows", "active": false, "children": [{}, {}, {}]}}]}})",
+        row("Money"), row("Item"), row("Message")));
+    const Ref<StartSpontaiousQuest> source = Make<StartSpontaiousQuest>("Spontaneous");
+    RunFrames();
+    const auto shownRows = [&popup] {
+        std::vector<std::string> labels;
+        for (const Ref<Object>& shown : popup->m_RewardContent->Children())
+            labels.push_back(shown->GetComponent<BonusInfoPrimitive>()->m_Label->text);
+        return labels;
+    };
+
+    BuyItemReward offer;
+    offer.isBuyRewardActive = true;
+    popup->ShowBuyItemPanel("Sable's offer", offer);
+    EXPECT_FALSE(popup->m_ViewPanel->IsActive()) << "with no item drawn there is nothing to offer";
+    EXPECT_FALSE(GameplayUtils::OnPause());
+
+    source->rewardItemWeapon = ItemsManager::Instance()->GetItem(322);
+    source->discountValue = 0.4f;
+    PlayerInfoManager::SetMoney(100);
+    popup->ShowBuyItemPanel("Sable's offer", offer);
+    EXPECT_TRUE(popup->m_ViewPanel->IsActive());
+    EXPECT_TRUE(GameplayUtils::OnPause());
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"Sable's offer", "Shirt", "The price is 6. Wanna buy it?"}));
+    EXPECT_TRUE(popup->buyButton->GetObject().IsActive());
+
+    popup->Confirm(); // declined
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    UniversalReward money;
+    money.MoneyReward = 100;
+    popup->Show(money);
+    EXPECT_FALSE(popup->buyButton->GetObject().IsActive()) << "the declined offer's button stays away";
+    popup->buyButton->click();
+    EXPECT_EQ(PlayerInfoManager::Money(), 100) << "and buys nothing";
+    popup->Confirm();
 }
 
 } // namespace
