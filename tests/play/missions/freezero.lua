@@ -34,6 +34,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   expect_equal(get("PlayerInfoManager").Gems, gems)
   expect_equal(saved("mission_freezero"), nil)
   wait(0.6)
+  assert(not active("RadioPanel"), "the city's HUD comes back without the car radio's panel")
   shot("mission_defeat.png")
   tap("Retry")
   wait_for(function() return active("MissionStart") end, 2)

@@ -73,6 +73,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   expect_equal(saved("mission_scrapjaw"), 1)
   expect_equal(sent("U_Boss_FightComplete"), 1)
   assert(get("PlayerInfoManager").Money >= money + 3000, "the money reward is paid")
+  wait(0.6) -- the card has grown in
   shot("mission_complete.png")
   wait_for(function() return manager.State == "Inactive" end, 8)
   assert(distance(hero.Position, vector(60, 0.15, -226)) < 3, "back in the city, " .. tostring(hero.Position))
