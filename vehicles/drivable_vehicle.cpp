@@ -14,8 +14,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "quests/bus/game_event_manager.h"
-#include "vehicles/autopilot.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/autopilot.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/transformer/transformer_car.h"
 #include "vehicles/vehicle_controller.h"
 #include "vehicles/vehicle_specific.h"
@@ -84,13 +84,6 @@ int CachedLayer(int& cache, std::string_view name)
 
 int terrainLayer = 0, characterLayer = 0, staticObjectLayer = 0, smallDynamicLayer = 0, complexStaticObjectLayer = 0,
     bigDynamicLayer = 0;
-
-/// Zero when it is too short to have a direction.
-Vector3 NormalizedOrZero(Vector3 vector)
-{
-    const float length = Length(vector);
-    return length > 1e-5f ? vector / length : Vector3{};
-}
 
 } // namespace
 
@@ -396,13 +389,12 @@ void DrivableVehicle::OnCollisionEnter(const Collision& collision)
             other = collision.collider->GetObject().GetComponentInParent<VehicleStatus>();
         if (other)
             other->OnHit(DamageType::Collision, CurrentDriver, damage, contact.point,
-                         NormalizedOrZero(contact.point - Position()), 0);
+                         Normalized(contact.point - Position()), 0);
     }
     if (DamagingFromCollision && (otherLayer == complexStaticObjectLayerNumber() ||
                                   otherLayer == staticObjectLayerNumber() || otherLayer == terrainLayerNumber())) {
         if (const Ref<VehicleStatus> status = GetVehicleStatus())
-            status->OnHit(DamageType::Collision, CurrentDriver, damage, contact.point, NormalizedOrZero(contact.normal),
-                          0);
+            status->OnHit(DamageType::Collision, CurrentDriver, damage, contact.point, Normalized(contact.normal), 0);
     }
     OnCollisionSpecific(collision);
 }

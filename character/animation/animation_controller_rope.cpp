@@ -18,7 +18,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/car/drivable_car.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/two_wheelers/motorcycle.h"
 
 namespace Game {

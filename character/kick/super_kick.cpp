@@ -15,7 +15,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/layers.h"
 #include "vehicles/car/drivable_car.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/transformer/transformer.h"
 #include "vehicles/two_wheelers/motorcycle.h"
 

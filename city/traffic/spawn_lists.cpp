@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "platform/math/random.h"
 #include "vehicles/drivable_vehicle.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 
 namespace Game {
 

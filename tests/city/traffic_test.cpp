@@ -4,8 +4,8 @@
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "tests/support/game_test.h"
-#include "vehicles/autopilot.h"
 #include "vehicles/drivable_vehicle.h"
+#include "vehicles/pursuit/autopilot.h"
 
 namespace Game {
 namespace {

@@ -1,3 +1,4 @@
+#include "camera/effects/effect_manager.h"
 #include "platform/physics/collider.h"
 #include "tests/support/game_test.h"
 #include "vehicles/mech/mech_gun_controller.h"
@@ -56,6 +57,18 @@ TEST_F(TransformerTest, ATryWithinASecondOfTheLastIsIgnoredAndTheBoxGrowsWithThe
     RunSeconds(3.54 / 2 + 0.1);
     EXPECT_EQ(robot->CurrentForm(), TransformerForm::Car);
     EXPECT_FALSE(box->GetObject().IsActiveSelf()) << "the box goes once the car stands there";
+}
+
+TEST_F(TransformerTest, AHeroWhoSprintsIntoTheChangeLeavesTheSprintsShakeBehind)
+{
+    const Ref<EffectManager> effects = Make<EffectManager>("Effects");
+    const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake);
+    shake->Loop = true;
+    shake->Play();
+    robot->isPlayer = true;
+    robot->Transform();
+    ASSERT_TRUE(robot->IsTransformating());
+    EXPECT_FALSE(shake->Playing);
 }
 
 TEST_F(TransformerTest, TheRobotNeedsFourUnitsOfHeadroomToLeaveItsCar)

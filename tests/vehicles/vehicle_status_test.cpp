@@ -3,8 +3,8 @@
 #include "platform/physics/physics.h"
 #include "tests/support/game_test.h"
 #include "vehicles/drivable_vehicle.h"
-#include "vehicles/dummy_driver.h"
-#include "vehicles/police_siren.h"
+#include "vehicles/pursuit/dummy_driver.h"
+#include "vehicles/pursuit/police_siren.h"
 #include "vehicles/vehicle_status.h"
 
 namespace Game {

@@ -43,10 +43,10 @@ void CarSpecific::DeInit()
         return;
     const Ref<CarSpecific> original = prefab->GetComponent<CarSpecific>();
     if (original && original->CarAnimator)
-        CopyTransforms(original->CarAnimator->GetObject(), CarAnimator->GetObject());
+        Utils::CopyTransforms(original->CarAnimator->GetObject(), CarAnimator->GetObject());
 }
 
-void CopyTransforms(const Object& ethalon, Object& subject)
+void Utils::CopyTransforms(const Object& ethalon, Object& subject)
 {
     subject.SetLocalPosition(ethalon.LocalPosition());
     subject.SetLocalRotation(ethalon.LocalRotation());

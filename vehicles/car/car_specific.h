@@ -35,7 +35,9 @@ public:
     std::vector<Ref<Renderer>> m_Renderers;
 };
 
+namespace Utils {
 /// Copies a hierarchy's local poses from `ethalon` onto `subject`, matching children by place and then by name.
 void CopyTransforms(const Object& ethalon, Object& subject);
+} // namespace Utils
 
 } // namespace Game

@@ -6,7 +6,7 @@
 #include "core/pools/pool_manager.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/renderer.h"
-#include "vehicles/autopilot.h"
+#include "vehicles/pursuit/autopilot.h"
 #include "vehicles/tank/tank_gun_controller.h"
 
 namespace Game {

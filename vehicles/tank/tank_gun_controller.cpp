@@ -16,8 +16,8 @@
 #include "platform/physics/joint.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
-#include "vehicles/autopilot.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/autopilot.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/tank/drivable_tank.h"
 #include "vehicles/tank/tank_controller.h"
 
@@ -26,16 +26,6 @@ namespace Game {
 REGISTER_CLASS(TankGun, Component);
 REGISTER_CLASS(TankGunController, TankGun);
 REGISTER_CLASS(AutoPilotGunController, TankGun);
-
-namespace {
-
-Vector3 NormalizedOrZero(Vector3 vector)
-{
-    const float length = Length(vector);
-    return length > 1e-5f ? vector / length : Vector3{};
-}
-
-} // namespace
 
 void TankGun::Describe(TypeInfo<TankGun>& type)
 {
@@ -213,7 +203,7 @@ void TankGunController::OnStep()
     // The hinge keeps only the turn about the turret's axis, so the turret looks level across the hull.
     Vector3 look = ray.PointAt(TurretAimDistance) - towerPosition;
     look -= up * Dot(look, up);
-    look = NormalizedOrZero(look);
+    look = Normalized(look);
     if (look == Vector3{})
         return;
     const Quaternion current = Tower->GetObject().Rotation();

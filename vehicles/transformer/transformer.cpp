@@ -1,6 +1,7 @@
 #include "vehicles/transformer/transformer.h"
 
 #include "camera/controls/controls.h"
+#include "camera/effects/effect_manager.h"
 #include "camera/input/input_manager.h"
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/camera_manager.h"
@@ -201,6 +202,10 @@ Routine Transformer::TransformToCarCorutine()
             mainController->useIKLook = false;
         if (const Ref<CameraManager> camera = CameraManager::Instance(); camera && camera->GetCurrentCameraMode())
             camera->GetCurrentCameraMode()->SetCameraConfigMode("Default");
+        // A robot that was sprinting folds up without the sprint's shake carrying on into the car.
+        if (const Ref<EffectManager> effects = EffectManager::Instance())
+            if (const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake))
+                shake->Stop();
     }
     co_await Seconds(timeToTPose);
 

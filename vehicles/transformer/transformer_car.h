@@ -2,8 +2,8 @@
 // and the driver of such a car, which lets the robot out beside the hero.
 #pragma once
 
-#include "vehicles/autopilot.h"
 #include "vehicles/car/drivable_car.h"
+#include "vehicles/pursuit/autopilot.h"
 
 namespace Game {
 

@@ -19,10 +19,6 @@ REGISTER_CLASS(BikeController, VehicleController);
 REGISTER_CLASS(BikeAnimatorController, Component);
 REGISTER_CLASS(BikeHandsOnBars, Component);
 
-namespace {
-
-} // namespace
-
 // ---------------------------------------------------------------- the body
 
 void DrivableBike::Describe(TypeInfo<DrivableBike>& type)

@@ -13,7 +13,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/two_wheelers/bike_trigger.h"
 #include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/vehicle_status.h"
@@ -27,12 +27,6 @@ REGISTER_CLASS(MotorcycleSpecific, CarSpecific);
 REGISTER_CLASS(MotorcycleController, CarController);
 
 namespace {
-
-Vector3 NormalizedOrZero(Vector3 vector)
-{
-    const float length = Length(vector);
-    return length > 1e-5f ? vector / length : Vector3{};
-}
 
 /// Euler angles with the roll moved towards `target` along the shorter arc.
 Vector3 RollTowards(Vector3 euler, float target, float fraction)
@@ -147,7 +141,7 @@ void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, Ref<HitEntity> 
     if (!DummyDriver || !owner)
         return;
     const Vector3 riderPosition = DummyDriver->GetObject().Position();
-    const Vector3 away = NormalizedOrZero(riderPosition - owner->Position());
+    const Vector3 away = Normalized(riderPosition - owner->Position());
     DummyDriver->DropRagdoll(owner, away * damage * DamageForDropMultipler, !DummyDriver->DriverDead, false, 0);
     ReleaseRider();
 }

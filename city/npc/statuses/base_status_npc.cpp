@@ -14,7 +14,7 @@
 #include "navigation/pickups/pick_up_manager.h"
 #include "platform/math/random.h"
 #include "platform/physics/rigid_body.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/transformer/transformer.h"
 #include "vehicles/vehicle_status.h"
 

@@ -1,4 +1,4 @@
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
@@ -13,8 +13,8 @@
 #include "city/traffic/traffic_manager.h"
 #include "core/pools/pool_manager.h"
 #include "platform/physics/collider.h"
-#include "vehicles/autopilot.h"
 #include "vehicles/drivable_vehicle.h"
+#include "vehicles/pursuit/autopilot.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/vehicle_status.h"
 

@@ -1,7 +1,7 @@
-#include "vehicles/police_siren.h"
+#include "vehicles/pursuit/police_siren.h"
 
 #include "platform/audio/audio_source.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 
 namespace Game {
 

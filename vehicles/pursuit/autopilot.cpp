@@ -1,4 +1,4 @@
-#include "vehicles/autopilot.h"
+#include "vehicles/pursuit/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/car/car_specific.h"
 #include "vehicles/drivable_vehicle.h"
-#include "vehicles/dummy_driver.h"
+#include "vehicles/pursuit/dummy_driver.h"
 #include "vehicles/tank/drivable_tank.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/wheels.h"
