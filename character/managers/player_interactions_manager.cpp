@@ -29,6 +29,7 @@
 #include "vehicles/two_wheelers/motorcycle.h"
 #include "vehicles/vehicle_controller.h"
 #include "vehicles/vehicle_specific.h"
+#include "vehicles/wheels.h"
 
 namespace Game {
 namespace {
@@ -432,7 +433,10 @@ void PlayerInteractionsManager::GetInOutCar(bool isIn)
 void PlayerInteractionsManager::GetInOutBike(bool isIn)
 {
     if (isIn) {
+        // Stood upright and kept so while the hero walks up to it.
         LastDrivableVehicle->GetObject().SetEulerAngles(WithZ(LastDrivableVehicle->GetObject().EulerAngles(), 0));
+        if (const Ref<RigidBody> body = LastDrivableVehicle->MainRigidbody())
+            body->FreezeRotation(FrozenAxes::Z);
         WalkTo(0);
         tweakTimeOut = 3;
         return;
@@ -450,9 +454,15 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll)
         Object& bike = LastDrivableVehicle->GetObject();
         if (Dot(bike.Up(), {0, 1, 0}) <= 0.2f)
             bike.SetPosition(bike.Position() + Vector3{0, 1, 0});
+        // A bike that lay on its side may have its wheels stretched down to reach the ground.
+        for (const Ref<SimpleWheelController>& wheel :
+             LastDrivableVehicle->GetComponentsInChildren<SimpleWheelController>(Inactive::Include))
+            wheel->ResetWheelCollider();
         bike.LookAt(bike.Position() + bike.Forward() * 2.0f);
-        if (const Ref<RigidBody> body = LastDrivableVehicle->MainRigidbody())
+        if (const Ref<RigidBody> body = LastDrivableVehicle->MainRigidbody()) {
+            body->FreezeRotation(FrozenAxes::Z);
             body->SetVelocity({});
+        }
         WalkTo(LastDrivableVehicle->PointOnTheLeft(player->Position()) ? 0 : 1);
         tweakTimeOut = 3;
         return;
@@ -465,6 +475,8 @@ void PlayerInteractionsManager::GetInOutMoto(bool isIn, bool isRagdoll)
         player->ResetRotation();
         player->JumpOutFromVehicle(true, JumpOutFromMotoAnimationLenght, speed >= DropFromSpeedFastMoto, true, false,
                                    false, LastDrivableVehicle);
+        if (body)
+            body->FreezeRotation(FrozenAxes::None);
         return;
     }
     ResetCharacterHipsPlace();
@@ -626,8 +638,9 @@ void PlayerInteractionsManager::OnLateFrame()
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol)
 {
     const Ref<Game::Player> player = Player();
-    // A rider who asks to get off while still settling into the seat gets off: the blend ends first, as at a death,
-    // rather than the button doing nothing for the seconds it may last.
+    // A rider who asks to get off while still settling into the seat gets off: the blend ends first, as at a death.
+    // The two-wheelers' panels show their get-out button at once, and the blend may last 3 s; a rider thrown off in
+    // that time is already a ragdoll and would otherwise stay seated for good.
     if (inVehicle && !MovePlayerToVehicle && LastDrivableVehicle)
         StopTweakingSkeleton();
     if (!IsPossibleGetOut() || !player)

@@ -5,10 +5,13 @@
 #include "character/managers/player_manager.h"
 #include "character/player/player.h"
 #include "city/npc/statuses/base_status_npc.h"
+#include "platform/physics/wheel_collider.h"
 #include "quests/bus/game_event_manager.h"
 #include "tests/support/game_test.h"
 #include "vehicles/mech/drivable_mech.h"
 #include "vehicles/tank/drivable_tank.h"
+#include "vehicles/two_wheelers/bicycle.h"
+#include "vehicles/two_wheelers/motorcycle.h"
 
 namespace Game {
 namespace {
@@ -222,6 +225,43 @@ TEST_F(PlayerHealthTest, ARefusedTankOrMechEntryLeavesTheHeroVisible)
         EXPECT_FALSE(interactions->MovePlayerToVehicle) << vehicle;
         EXPECT_TRUE(model->IsActiveSelf()) << "still to be seen beside the refused " << vehicle;
     }
+}
+
+TEST_F(PlayerHealthTest, ATwoWheelerIsStoodUpAndHeldUprightForTheHeroWalkingToIt)
+{
+    hero->GetComponent<AnimationController>()->AnimOnGround = true;
+    const Ref<PlayerInteractionsManager> interactions = world->GetComponentInChildren<PlayerInteractionsManager>();
+    hero->GetObject().SetPosition({3, 0, 0});
+
+    // Fallen over on its right side, its wheel stretched down to the kerb.
+    const Ref<Object> moto = Build(R"({"name": "Motorbike", "position": [0, 0.3, 0], "rotation": [0, 0, 90],
+        "RigidBody": {"mass": 200}, "DrivableMotorcycle": {"VehiclePoints": {"EnterFromPositions": ["#Right", "#Left"]}},
+        "children": [{"name": "Right", "position": [1, 0, 0]}, {"name": "Left", "position": [-1, 0, 0]},
+                     {"name": "Wheel", "WheelCollider": {"radius": 0.35}, "SimpleWheelController": {}}]})");
+    const Ref<WheelCollider> wheel = moto->Find("Wheel")->GetComponent<WheelCollider>();
+    wheel->radius = 0.49f;
+    moto->GetComponent<RigidBody>()->FreezeRotation(FrozenAxes::None); // its last rider was thrown off
+    moto->GetComponent<RigidBody>()->SetVelocity({0, -2, 1});
+    interactions->LastDrivableVehicle = moto->GetComponent<DrivableVehicle>();
+    interactions->GetIntoVehicle();
+    EXPECT_NEAR(moto->Up().y, 1, 1e-4f) << "turned upright";
+    EXPECT_NEAR(moto->Position().y, 1.3f, 1e-4f) << "lifted off its side";
+    EXPECT_FLOAT_EQ(wheel->radius, 0.35f) << "the wheel is back to its own size";
+    EXPECT_EQ(moto->GetComponent<RigidBody>()->FrozenRotation(), FrozenAxes::Z) << "it cannot tip over again";
+    EXPECT_EQ(Length(moto->GetComponent<RigidBody>()->Velocity()), 0);
+    EXPECT_TRUE(hero->MoveToCar);
+    EXPECT_EQ(hero->CarToMove, moto->Find("Right")) << "the side the hero stands on";
+
+    hero->MoveToCar = false;
+    const Ref<Object> bike = Build(R"({"name": "Bicycle", "rotation": [10, 40, 35], "RigidBody": {},
+        "DrivableBike": {"VehiclePoints": {"EnterFromPositions": ["#Door"]}}, "children": [{"name": "Door"}]})");
+    bike->GetComponent<RigidBody>()->FreezeRotation(FrozenAxes::None);
+    interactions->LastDrivableVehicle = bike->GetComponent<DrivableVehicle>();
+    interactions->GetIntoVehicle();
+    EXPECT_NEAR(bike->EulerAngles().z, 0, 1e-3f);
+    EXPECT_NEAR(bike->EulerAngles().y, 40, 1e-3f) << "pitch and heading kept";
+    EXPECT_EQ(bike->GetComponent<RigidBody>()->FrozenRotation(), FrozenAxes::Z);
+    EXPECT_EQ(hero->CarToMove, bike->Find("Door"));
 }
 
 } // namespace
