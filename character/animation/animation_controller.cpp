@@ -608,22 +608,20 @@ void AnimationController::OnRootMotion(const RootMotion& motion)
         ClimbMovement(motion);
     } else if (animState == AnimState::Obstacle) {
         ObstacleMovement();
+    } else if (animState == AnimState::MoveAim) {
+        turnAmountAnimation = Degrees(std::atan2(look.x, look.z));
+        if (input.smoothAimRotation)
+            turnAmountAnimation *= 10 * Time::Delta();
+    }
+    if (IsSuperFlying) {
+        FlightMovement(look);
     } else {
-        if (animState == AnimState::MoveAim) {
-            turnAmountAnimation = Degrees(std::atan2(look.x, look.z));
-            if (input.smoothAimRotation)
-                turnAmountAnimation *= 10 * Time::Delta();
-        }
-        if (IsSuperFlying) {
-            FlightMovement(look);
-        } else {
-            rbody->MoveRotation(motion.rotation);
-            const bool swimming = player && player->IsSwiming;
-            const float dt = Time::Delta();
-            if ((AnimOnGround || swimming) && dt > 0) {
-                const Vector3 delta = motion.deltaPosition * moveSpeedMultiplier / dt;
-                rbody->SetVelocity({delta.x, 0, delta.z});
-            }
+        rbody->MoveRotation(motion.rotation);
+        const bool swimming = player && player->IsSwiming;
+        const float dt = Time::Delta();
+        if ((AnimOnGround || swimming) && dt > 0) {
+            const Vector3 delta = motion.deltaPosition * moveSpeedMultiplier / dt;
+            rbody->SetVelocity({delta.x, 0, delta.z});
         }
     }
     isAiming = (animState == AnimState::MoveAim || animState == AnimState::FlyAim) && input.AttackState &&

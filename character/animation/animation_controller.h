@@ -308,7 +308,10 @@ private:
     void CancelRopeFlight();
     void FinishRopeFlight();
     void RopeDrag();
+    /// Stops the body, then yanks it at its position + `shift`.
     void RopePull(RigidBody& body, float directionMult, float upMult, Vector3 shift);
+    /// The yank alone: up and toward the hero, strongest at mid range, applied at `at`.
+    void RopeYank(RigidBody& body, float directionMult, float upMult, Vector3 at);
     void OnRopeContact(const Collision& collision);
     void HideRope();
     Vector3 RopeTargetDirection() const;

@@ -261,10 +261,11 @@ void AnimationController::RopeFlight()
 {
     if (!rbody)
         return;
-    const Vector3 toTarget = Horizontal(ropeTarget.point - Position());
-    if (LengthSquared(toTarget) > 1e-6f)
-        rbody->MoveRotation(LookRotation(Normalized(toTarget), Up));
-    rbody->AddForce(RopeTargetDirection() * ropeForce);
+    // The body points along the rope, head first; a cancel levels it again.
+    const Vector3 along = RopeTargetDirection();
+    if (LengthSquared(Horizontal(along)) > 1e-6f)
+        rbody->MoveRotation(LookRotation(along, Up));
+    rbody->AddForce(along * ropeForce);
     if (weaponController)
         weaponController->ActivateFists();
     if (std::abs(ropeTarget.point.y - Position().y) < LevelHeight && std::abs(velocity.y) > 0)
@@ -273,7 +274,7 @@ void AnimationController::RopeFlight()
         CancelRopeFlight();
         return;
     }
-    if (RopeTargetDistance() < Length(velocity) * Time::step * ArrivalSteps) {
+    if (RopeTargetDistance() < Length(rbody->Velocity()) * Time::step * ArrivalSteps) {
         FinishRopeFlight();
         return;
     }
@@ -360,7 +361,7 @@ void AnimationController::RopeDrag()
     if (const Ref<PseudoDynamicObject> prop = object.GetComponent<PseudoDynamicObject>()) {
         prop->ReplaceOnDynamic();
         if (const Ref<RigidBody> body = prop->Body())
-            RopePull(*body, 1, 1, ropeTarget.point - body->GetObject().Position());
+            RopeYank(*body, 1, 1, ropeTarget.point);
         return;
     }
     if (const Ref<Human> human = object.GetComponent<Human>()) {
@@ -388,9 +389,7 @@ void AnimationController::RopeDrag()
                 RopePull(*body, PersonPull, PersonPull, {});
         return;
     }
-    if (const Ref<RigidBody> own = object.GetComponent<RigidBody>()) {
-        if (object.Layer() != SmallDynamicLH)
-            return;
+    if (const Ref<RigidBody> own = object.GetComponent<RigidBody>(); own && object.Layer() == SmallDynamicLH) {
         Ref<Object> at(&object);
         for (int depth = 0; at && depth <= HipsSearchDepth; ++depth, at = at->Parent()) {
             if (at->Name() != "hips")
@@ -425,9 +424,14 @@ void AnimationController::RopeDrag()
 void AnimationController::RopePull(RigidBody& body, float directionMult, float upMult, Vector3 shift)
 {
     body.SetVelocity({});
+    RopeYank(body, directionMult, upMult, body.GetObject().Position() + shift);
+}
+
+void AnimationController::RopeYank(RigidBody& body, float directionMult, float upMult, Vector3 at)
+{
     body.AddForceAtPosition(Up * dragVerticalSpeedComponent * upMult -
                                 RopeTargetDirection() * ForceScale(RopeTargetDistance()) * directionMult,
-                            body.GetObject().Position() + shift, ForceMode::VelocityChange);
+                            at, ForceMode::VelocityChange);
 }
 
 } // namespace Game
