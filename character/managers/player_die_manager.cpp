@@ -141,8 +141,7 @@ Routine PlayerDieManager::DeathRoutine()
     // A new death may begin while this one still fades back in; from then on the screen is the new one's.
     const int death = deathCount;
     const DethType kind = deathKind;
-    if (Links.DeadPanel)
-        Links.DeadPanel->GetObject().SetActive(true);
+    ShowDeadPanel(true);
     while (Links.BlackScreen && Links.BlackScreen->color.a < BlackScreenLevel) {
         Links.BlackScreen->color = Color{0, 0, 0, Links.BlackScreen->color.a + FadeSpeed};
         co_await EndOfFrame();
@@ -189,8 +188,7 @@ Routine PlayerDieManager::DeathRoutine()
         co_await EndOfFrame();
     }
     if (deathCount == death) {
-        if (Links.DeadPanel)
-            Links.DeadPanel->GetObject().SetActive(false);
+        ShowDeadPanel(false);
         Controls::SetControlsSubPanel(ControlsType::Character, 0);
         // A death that came while the line was typed is handled now that the screen is the game's again.
         resurrected = false;
@@ -205,6 +203,26 @@ Routine PlayerDieManager::DeathRoutine()
         IEvent& bus = GameEventManager::Instance()->Event;
         bus.PlayerDeadEvent(kind);
     }
+}
+
+void PlayerDieManager::ShowDeadPanel(bool on)
+{
+    const Ref<MenuPanelManager> menu = Links.MenuManager;
+    if (!menu) {
+        if (Links.DeadPanel)
+            Links.DeadPanel->GetObject().SetActive(on);
+        return;
+    }
+    if (!on) {
+        menu->OpenPanel(panelBeforeDeath ? panelBeforeDeath : menu->FirstOpen);
+        panelBeforeDeath = {};
+        return;
+    }
+    // A death that comes while the last one fades out finds the death panel open: the panel to go back to stays the
+    // one that was open before either.
+    if (const Ref<Animator> open = menu->GetCurrentPanel(); open != Links.DeadPanel)
+        panelBeforeDeath = open;
+    menu->OpenPanel(Links.DeadPanel);
 }
 
 void PlayerDieManager::ChangeRessurectInfo()

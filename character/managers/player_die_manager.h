@@ -83,6 +83,8 @@ private:
     void OnCreate() override { ReplaceInstance(); }
 
     Routine DeathRoutine();
+    /// Puts the death panel in place of the panel open on the HUD, or that panel back.
+    void ShowDeadPanel(bool on);
     /// Pays, or forgives after an advert, one death's price, and clears it.
     void PayPrice(int& cost, bool answer);
 
@@ -92,6 +94,7 @@ private:
     bool deathPending = false; ///< a death in that time, handled after
     int deathCount = 0;        ///< deaths begun, so that an earlier one's routine knows it is no longer the last
     DethType deathKind = DethType::None;
+    Ref<Animator> panelBeforeDeath;
 };
 
 } // namespace Game

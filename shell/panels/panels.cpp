@@ -15,10 +15,11 @@ REGISTER_CLASS(BackButton, Component);
 
 namespace {
 
-/// Whether the animator can take the flag: an inactive panel's cannot, nor one without a graph.
+/// Whether the animator can take the flag: one without a graph cannot. A panel inside a hidden one keeps the flag and
+/// plays it in once its parent is shown again.
 bool Ready(const Ref<Animator>& animator)
 {
-    return animator && animator->IsInitialized() && animator->Graph();
+    return animator && animator->Graph();
 }
 
 } // namespace

@@ -8,6 +8,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 200 } }, funct
   hero:OnHit("Bullet", 1000)
   assert(hero.Dead)
   wait_for(function() return active("DeathPanel") end, 1)
+  assert(not active("Game"), "the death panel takes the HUD's place")
   wait(1.5)
   shot("hero_death.png")
   wait_for(function() return not hero.Dead end, 15)
@@ -16,7 +17,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 200 } }, funct
   expect_near(hero.HealthCurrent, hero.HealthMax)
   assert(distance(get("Hero").Position, hospital) < 2, "back at the nearest hospital")
   shot("hero_back_at_hospital.png")
-  local stick = hold("MoveStick")
+  local stick = hold("MoveStick", 1)
   drag(stick, { 0, 70 })
   local from = get("Hero").Position
   wait(1)
