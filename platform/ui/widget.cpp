@@ -91,12 +91,6 @@ void Widget::SetHeight(float height)
     UpdateLayout();
 }
 
-void Widget::Stretch(int axis)
-{
-    size[axis] = 0;
-    UpdateLayout();
-}
-
 Vector2 Widget::AnchoredPosition() const
 {
     Area();

@@ -52,8 +52,6 @@ public:
     void SetPivot(Vector2 fractions);
     /// Spreads it over its whole region of the parent: no fixed size, no margin and no offset.
     void FillRegion();
-    /// Lets it take all the room that its region gives on an axis (0 or 1), as a length of 0 in data does.
-    void Stretch(int axis);
     /// The part of the parent that it is placed in, as fractions.
     void SetRegion(const Rect& fractions);
 

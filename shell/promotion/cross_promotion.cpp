@@ -272,7 +272,7 @@ void CrossPromotionPanel::SetUpRectTransform()
     const float height = rectTransform->Size().y;
     rectTransform->SetPivot({0.5f, 0.5f});
     rectTransform->SetRegion({0, 1, 1, 0});
-    rectTransform->Stretch(0);
+    rectTransform->FillRegion();
     rectTransform->SetHeight(height);
     hideYPos = height / 2;
     showYPos = -hideYPos;
