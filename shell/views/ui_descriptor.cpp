@@ -25,20 +25,21 @@ void UIDescriptor::ShowInfo(const Ref<Widget>& showedRectTransform, const std::s
 {
     if (Container)
         Container->SetActive(true);
-    if (DescriptionText)
-        DescriptionText->SetText(description);
     if (myRectTransform && showedRectTransform) {
-        // It opens on the side of the target that faces the middle of the screen, corner to corner with it.
-        const Rect target = showedRectTransform->ScreenArea();
-        const Vector2 own = myRectTransform->ScreenArea().Size();
-        const Vector2 towardsMiddle{target.Center().x > Screen::Size().x / 2 ? -1.0f : 1.0f,
-                                    target.Center().y > Screen::Size().y / 2 ? -1.0f : 1.0f};
-        const Vector2 centre = target.Center() + towardsMiddle * (own + target.Size()) / 2.0f;
-        if (const Ref<Widget> parent =
-                GetObject().Parent() ? GetObject().Parent()->GetComponent<Widget>() : Ref<Widget>())
-            myRectTransform->SetAnchoredPosition(parent->ScreenToLocal(centre) - parent->Area().Min());
+        // It moves under the target and starts from its pivot, then steps out corner to corner with it on the side
+        // that faces the middle of the screen.
+        Object& self = GetObject();
+        self.SetParent(&showedRectTransform->GetObject(), Keep::WorldPose);
+        self.SetLocalPosition(Vector3(0));
+        const Vector2 pivot(self.Position());
+        const Vector2 towardsMiddle{pivot.x > Screen::Size().x / 2 ? -1.0f : 1.0f,
+                                    pivot.y > Screen::Size().y / 2 ? -1.0f : 1.0f};
+        const Vector2 step = towardsMiddle * (myRectTransform->Size() + showedRectTransform->Size()) / 2.0f;
+        self.SetLocalPosition(Vector3(step, 0));
     }
     GetObject().SetLocalScale(Vector3(1));
+    if (DescriptionText)
+        DescriptionText->SetText(description);
     StopAllRoutines();
     StartRoutine(HideAfter(showedTime));
 }

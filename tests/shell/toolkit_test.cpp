@@ -79,17 +79,37 @@ TEST_F(ToolkitTest, AdvertsArePacedInRealTime)
     EXPECT_TRUE(AdsManager::IsRewardReady());
 }
 
-TEST_F(ToolkitTest, ATooltipClosesByItselfAndDoesNotComeBackWithItsHud)
+TEST_F(ToolkitTest, ATooltipOpensTowardsTheMiddleClosesByItselfAndDoesNotComeBackWithItsHud)
 {
     const Ref<Object> hud = Build(R"({"Canvas": {}, "children": [
-        {"name": "Entry", "Widget": {"anchor": "BottomRight", "size": 80}},
-        {"name": "Tooltip", "Widget": {"size": [400, 64]}, "UIDescriptor": {"Container": "Box", "DescriptionText": "Box:Text"},
+        {"name": "Entry", "Widget": {"anchor": "BottomRight", "pivot": [0.5, 0.5], "at": [-100, 100], "size": 80}},
+        {"name": "Corner", "Widget": {"anchor": "TopLeft", "pivot": [0.5, 0.5], "at": [60, -60], "size": 40}},
+        {"name": "Tooltip", "Widget": {"pivot": [0.5, 0.5], "size": [400, 64], "ignoreLayout": true},
+         "UIDescriptor": {"Container": "Box", "DescriptionText": "Box:Text"},
          "children": [{"name": "Box", "active": false, "Widget": {}, "Text": {}}]}]})");
     const Ref<UIDescriptor> tooltip = hud->Find("Tooltip")->GetComponent<UIDescriptor>();
-    const Ref<Object> box = hud->Find("Tooltip/Box");
-    tooltip->ShowInfo(hud->Find("Entry")->GetComponent<Widget>(), "Armour", 2);
+    const Ref<Object> box = tooltip->GetObject().Find("Box");
+    const auto area = [&](const Ref<Object>& object) { return object->GetComponent<Widget>()->ScreenArea(); };
+
+    const Ref<Object> entry = hud->Find("Entry");
+    tooltip->ShowInfo(entry->GetComponent<Widget>(), "Armour", 2);
+    RunFrames();
+    EXPECT_EQ(tooltip->GetObject().Parent(), entry) << "it goes under what it describes";
     EXPECT_TRUE(box->IsActiveSelf());
     EXPECT_EQ(box->GetComponent<Text>()->text, "Armour");
+    // Rectangles from the bottom left: in the lower right quarter it opens above and to the left, corner to corner.
+    EXPECT_NEAR(area(tooltip->GetObject()).Max().x, area(entry).Min().x, 0.01f);
+    EXPECT_NEAR(area(tooltip->GetObject()).Min().y, area(entry).Max().y, 0.01f);
+
+    const Ref<Object> corner = hud->Find("Corner");
+    tooltip->ShowInfo(corner->GetComponent<Widget>(), "Speed", 2);
+    RunFrames();
+    EXPECT_NEAR(area(tooltip->GetObject()).Min().x, area(corner).Max().x, 0.01f) << "in the upper left, to the right";
+    EXPECT_NEAR(area(tooltip->GetObject()).Max().y, area(corner).Min().y, 0.01f) << "and below";
+    RunSeconds(1.5);
+    tooltip->ShowInfo(corner->GetComponent<Widget>(), "Speed", 2);
+    RunSeconds(1.5);
+    EXPECT_TRUE(box->IsActiveSelf()) << "a second description starts the time afresh";
     RunSeconds(2.1);
     EXPECT_FALSE(box->IsActiveSelf()) << "closed after its time";
 
