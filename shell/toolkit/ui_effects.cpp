@@ -176,34 +176,14 @@ void BlackWhiteAmimation::Describe(TypeInfo<BlackWhiteAmimation>& type)
 {
     type.Field("speed", &BlackWhiteAmimation::speed)
         .Field("targetFactor", &BlackWhiteAmimation::targetFactor)
-        .Field("Image", &BlackWhiteAmimation::Image)
         .Method("SetBlackWhite", &BlackWhiteAmimation::SetBlackWhite);
-}
-
-void BlackWhiteAmimation::OnCreate()
-{
-    if (Image)
-        original = Image->color;
-    factor = targetFactor;
-}
-
-void BlackWhiteAmimation::OnEnable()
-{
-    m_UIColor = GetComponent<UIColorBlackWhite>();
 }
 
 void BlackWhiteAmimation::OnFrame()
 {
-    const float share = std::clamp(Time::UnscaledDelta() * speed, 0.0f, 1.0f);
-    if (m_UIColor) {
-        m_UIColor->mixFactor += (targetFactor - m_UIColor->mixFactor) * share;
-        return;
-    }
-    if (!Image)
-        return;
-    factor += (targetFactor - factor) * share;
-    const float luma = 0.3f * original.r + 0.59f * original.g + 0.11f * original.b;
-    Image->color = Lerp(original, Color{luma, luma, luma, original.a}, factor);
+    if (m_UIColor)
+        m_UIColor->mixFactor +=
+            (targetFactor - m_UIColor->mixFactor) * std::clamp(Time::UnscaledDelta() * speed, 0.0f, 1.0f);
 }
 
 // The frame animation.

@@ -86,26 +86,21 @@ private:
     Ref<UIColorShine> m_UIColorShine;
 };
 
-/// Eases an image towards grey or back to its colour, in real time: through the black-and-white effect on its object
-/// when there is one, otherwise by tinting `Image` from its own colour towards that colour's grey.
+/// Eases the black-and-white effect on its object towards grey or back to colour, in real time.
 class BlackWhiteAmimation : public Component {
 public:
     static void Describe(TypeInfo<BlackWhiteAmimation>& type);
 
     void SetBlackWhite(bool value) { targetFactor = value ? 1.0f : 0.0f; }
 
-    float speed = 1;            ///< share of the remaining way a second
-    float targetFactor = 0;     ///< 1 grey, 0 colour
-    Ref<Platform::Image> Image; ///< tinted when there is no black-and-white effect
+    float speed = 1;        ///< share of the remaining way a second
+    float targetFactor = 0; ///< 1 grey, 0 colour
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { m_UIColor = GetComponent<UIColorBlackWhite>(); }
     void OnFrame() override;
 
     Ref<UIColorBlackWhite> m_UIColor;
-    Color original = Color::white;
-    float factor = 0;
 };
 
 /// One frame of an animated picture.

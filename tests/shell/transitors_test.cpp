@@ -178,5 +178,21 @@ TEST_F(TransitorsTest, AnEffectWhoseShaderTheDeviceCannotCompileSwitchesItselfOf
     EXPECT_EQ(image->material, own) << "the image keeps the material it had";
 }
 
+TEST_F(TransitorsTest, AGreyingEasesItsEffectTowardsTheTargetAlsoWhilePaused)
+{
+    const Ref<Object> icon = Build(R"({"Canvas": {}, "children": [{"name": "Icon", "Widget": {"size": 100}, "Image": {},
+        "UIColorBlackWhite": {"m_Shader": "Ui/BlackWhite"}, "BlackWhiteAmimation": {}}]})")
+                                 ->Find("Icon");
+    const Ref<UIColorBlackWhite> effect = icon->GetComponent<UIColorBlackWhite>();
+    icon->GetComponent<BlackWhiteAmimation>()->SetBlackWhite(true);
+    Time::SetScale(0);
+    RunSeconds(1);
+    Time::SetScale(1);
+    EXPECT_NEAR(effect->mixFactor, 0.63f, 0.01f) << "a second at speed 1 covers about 63 % of the way";
+    icon->GetComponent<BlackWhiteAmimation>()->SetBlackWhite(false);
+    RunSeconds(5);
+    EXPECT_LT(effect->mixFactor, 0.01f) << "and it comes back to colour";
+}
+
 } // namespace
 } // namespace Game
