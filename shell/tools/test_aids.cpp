@@ -5,6 +5,7 @@
 #include "character/player/player.h"
 #include "platform/math/random.h"
 #include "shell/adverts/helpfull_ads_manager.h"
+#include "shell/tools/dev_aids.h"
 
 namespace Game {
 
@@ -22,6 +23,9 @@ void TestsHelper::Describe(TypeInfo<TestsHelper>& type)
     type.Field("CurrentHitEntity", &TestsHelper::CurrentHitEntity)
         .Field("dmg", &TestsHelper::dmg)
         .Field("CanWakeUp", &TestsHelper::CanWakeUp)
+        .Field("damage", &TestsHelper::damage)
+        .Field("ragdoll", &TestsHelper::ragdoll)
+        .Field("adsReset", &TestsHelper::adsReset)
         .Method("SetDamage", &TestsHelper::SetDamage)
         .Method("ChangeOnRagdoll", &TestsHelper::ChangeOnRagdoll)
         .Method("HelpfulAds", &TestsHelper::HelpfulAds);
@@ -30,6 +34,16 @@ void TestsHelper::Describe(TypeInfo<TestsHelper>& type)
 void TestsHelper::OnCreate()
 {
     TakePlayer();
+}
+
+void TestsHelper::OnFrame()
+{
+    if (Consume(damage))
+        SetDamage();
+    if (Consume(ragdoll))
+        ChangeOnRagdoll();
+    if (Consume(adsReset))
+        HelpfulAds();
 }
 
 void TestsHelper::TakePlayer()
@@ -104,7 +118,14 @@ void TransformTweaker::Describe(TypeInfo<TransformTweaker>& type)
         .Field("copyPosition", &TransformTweaker::copyPosition)
         .Field("copyRotation", &TransformTweaker::copyRotation)
         .Field("copyScale", &TransformTweaker::copyScale)
+        .Field("tweak", &TransformTweaker::tweak)
         .Method("Tweak", &TransformTweaker::Tweak);
+}
+
+void TransformTweaker::OnFrame()
+{
+    if (Consume(tweak))
+        Tweak();
 }
 
 void TransformTweaker::Tweak()

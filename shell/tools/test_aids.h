@@ -20,9 +20,14 @@ public:
     Ref<HitEntity> CurrentHitEntity; ///< the player when none is given
     float dmg = 100;
     bool CanWakeUp = true;
+    // Trigger flags, for `SetDamage`, `ChangeOnRagdoll` and `HelpfulAds`.
+    bool damage = false;
+    bool ragdoll = false;
+    bool adsReset = false;
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void TakePlayer();
 };
 
@@ -58,8 +63,10 @@ public:
     bool copyPosition = false;
     bool copyRotation = false;
     bool copyScale = false;
+    bool tweak = false; ///< a trigger flag for `Tweak`
 
 private:
+    void OnFrame() override;
     void Copy(Object& from, Object& to, int& expanded) const;
 };
 

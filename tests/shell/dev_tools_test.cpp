@@ -80,6 +80,17 @@ TEST_F(TransformTweakerTest, WarnsAndChangesNothingWithoutBothTransformsOrAnythi
     EXPECT_EQ(changeable->LocalPosition().x, 0);
 }
 
+TEST_F(TransformTweakerTest, ItsTriggerFlagCopiesOnceAtTheNextFrameAndSpringsBack)
+{
+    tweaker->tweak = true;
+    RunFrames();
+    EXPECT_EQ(tweaker->ChangeableTransform->LocalPosition().x, 1);
+    EXPECT_FALSE(tweaker->tweak);
+    tweaker->ChangeableTransform->SetLocalPosition({});
+    RunFrames();
+    EXPECT_EQ(tweaker->ChangeableTransform->LocalPosition().x, 0) << "once only";
+}
+
 TEST_F(TransformTweakerTest, TheWalkExpandsAtMostHowDeepPlusOneTransformsInAll)
 {
     struct Case {
