@@ -43,10 +43,10 @@ void DailyBonusUIButton::Describe(TypeInfo<DailyBonusUIButton>& type)
         .Method("OnClick", &DailyBonusUIButton::OnClick);
 }
 
-void DailyBonusUIButton::SetIcon(const ItemPicture& icon)
+void DailyBonusUIButton::SetIcon(const ImageTransitor& icon)
 {
     if (m_Icon)
-        icon.ApplyTo(*m_Icon);
+        ShowItemIcon(icon, *m_Icon);
 }
 
 void DailyBonusUIButton::SetIconBehavior(bool normal)
@@ -220,7 +220,7 @@ void DailyBonusesManager::SelectBonusUIButton(Ref<DailyBonusUIButton> button)
     ShowBonusInfo(button->BonusID);
 }
 
-void DailyBonusesManager::AddRewardRow(const Ref<Object>& prototype, const ItemPicture* picture, std::string label)
+void DailyBonusesManager::AddRewardRow(const Ref<Object>& prototype, const ImageTransitor* picture, std::string label)
 {
     if (!prototype || !m_InfoRewardContainer)
         return;
@@ -231,7 +231,7 @@ void DailyBonusesManager::AddRewardRow(const Ref<Object>& prototype, const ItemP
     if (!row)
         return;
     if (picture && row->m_Icon)
-        picture->ApplyTo(*row->m_Icon);
+        ShowItemIcon(*picture, *row->m_Icon);
     row->SetLabel(std::move(label));
 }
 

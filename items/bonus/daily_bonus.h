@@ -22,7 +22,7 @@ class DailyBonusesManager;
 struct DailyBonus {
     static void Describe(TypeInfo<DailyBonus>& type);
 
-    ItemPicture Icon;
+    ImageTransitor Icon;
     int Money = 0;
     int Gems = 0;
     Ref<GameItem> Item;
@@ -35,7 +35,7 @@ public:
 
     Ref<Image> Icon() const { return m_Icon; }
     Ref<Image> Background() const { return m_BackGround; }
-    void SetIcon(const ItemPicture& icon);
+    void SetIcon(const ImageTransitor& icon);
     /// Grey unless `normal`.
     void SetIconBehavior(bool normal);
     void ActivateCheckMark(bool value);
@@ -95,7 +95,7 @@ private:
     Routine ShowWhenDue();
     Routine ShowWave(std::vector<Ref<DailyBonusUIButton>> buttons);
     void ClearChildren(const Ref<Object>& container);
-    void AddRewardRow(const Ref<Object>& prototype, const ItemPicture* picture, std::string label);
+    void AddRewardRow(const Ref<Object>& prototype, const ImageTransitor* picture, std::string label);
 
     Ref<DailyBonusUIButton> currentSelected;
     RoutineHandle wave;

@@ -7,16 +7,11 @@ namespace Game {
 
 REGISTER_CLASS(GameItem, Component);
 
-void ItemPicture::Describe(TypeInfo<ItemPicture>& type)
+void ShowItemIcon(const ImageTransitor& icon, Image& image)
 {
-    type.Field("sprite", &ItemPicture::sprite).Field("icon", &ItemPicture::icon).Field("color", &ItemPicture::color);
-}
-
-void ItemPicture::ApplyTo(Image& image) const
-{
-    image.sprite = sprite;
-    image.icon = sprite ? std::string() : icon;
-    image.color = color;
+    // An image that showed a tinted picture before must not pass that tint on.
+    image.color = Color::white;
+    icon.SetActivate(&image, true);
 }
 
 void ShopVariables::Describe(TypeInfo<ShopVariables>& type)

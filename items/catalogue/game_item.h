@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "platform/render/sprite.h"
+#include "shell/toolkit/transitors.h"
 
 #include <any>
 
@@ -68,18 +69,8 @@ enum class PreviewAnimType {
     SuperKick
 };
 
-/// An item's picture: a sprite, or else an icon of the theme in a colour.
-struct ItemPicture {
-    static void Describe(TypeInfo<ItemPicture>& type);
-
-    /// Shows it on an image.
-    void ApplyTo(Image& image) const;
-    explicit operator bool() const { return sprite || !icon.empty(); }
-
-    Ref<Sprite> sprite;
-    std::string icon;
-    Color color = Color::white;
-};
+/// Shows an item's picture on an image: its sprite in its activated look, untinted unless the look tints it.
+void ShowItemIcon(const ImageTransitor& icon, Image& image);
 
 /// How an item is sold.
 struct ShopVariables {
@@ -91,8 +82,8 @@ struct ShopVariables {
     bool gemPrice = false;
     bool InstantEquip = false; ///< equipped when given, never offered for a separate equip
     std::string Name;          ///< a text key; a property's name is also its profile key
-    ItemPicture ItemIcon;
-    int MaxAmount = 1; ///< 0 has no limit, 1 is owned once
+    ImageTransitor ItemIcon;   ///< its conversion to a sprite is the item's icon
+    int MaxAmount = 1;         ///< 0 has no limit, 1 is owned once
     int PerStackAmount = 1;
     std::string Description;
     int playerLvl = 1; ///< needed for the first purchase

@@ -32,7 +32,7 @@ void PowerUpTimeStatusItem::Init(Ref<GameItemPowerUp> displayedPowerUp)
     if (!displayedPowerUp)
         return;
     if (ShowedImage)
-        displayedPowerUp->ShopVariables.ItemIcon.ApplyTo(*ShowedImage);
+        ShowItemIcon(displayedPowerUp->ShopVariables.ItemIcon, *ShowedImage);
     remainingTime = static_cast<float>(displayedPowerUp->RemainingDuration);
 }
 

@@ -100,7 +100,7 @@ void InteractivePanelContainer::SetValues(Ref<GameItemProperty> property, Ref<Ob
     SetLabel(Description, shop.Description);
     SetLabel(NameProperty, shop.Name);
     if (ImageOfProperty)
-        shop.ItemIcon.ApplyTo(*ImageOfProperty);
+        ShowItemIcon(shop.ItemIcon, *ImageOfProperty);
     CurrentProperty = mark ? mark->GetComponent<MarkForProperty>() : Ref<MarkForProperty>();
     if (const Ref<ShopManager> shopManager = ShopManager::Instance(); shopManager && PriceIcon) {
         const ShopIcons& icons = shopManager->ShopIcons;

@@ -55,7 +55,7 @@ void OneTimeOffer::OfferItem(Ref<GameItem> item)
     if (discountText)
         discountText->SetText(fmt::format(fmt::runtime(Translate("-{0}% OFF!")), discountPercentage));
     if (itemImage)
-        item->ShopVariables.ItemIcon.ApplyTo(*itemImage);
+        ShowItemIcon(item->ShopVariables.ItemIcon, *itemImage);
     currentItem = item;
     EnablePanel(true);
 }

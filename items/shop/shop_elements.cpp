@@ -26,29 +26,11 @@ void ShopElement::Describe(TypeInfo<ShopElement>& type)
         .Method("OnClick", [](ShopElement& element) { element.OnClick(); });
 }
 
-namespace {
-
-/// The item's picture as a look that is the same chosen or not: its sprite, in its tint.
-ImageTransitor PictureLook(const ItemPicture& picture)
-{
-    ImageTransitor look;
-    look.m_DefaultSprite = picture.sprite;
-    look.m_Transition = ImageTransition::ColorTint;
-    look.m_ColorTintData = {.m_ActivateColor = picture.color, .m_DeactivateColor = picture.color};
-    return look;
-}
-
-} // namespace
-
 void ShopElement::SetUP(Ref<Game::GameItem> gameItem)
 {
     m_GameItem = gameItem;
-    if (gameItem) {
-        // A picture drawn from a named icon has no sprite for the look to carry; the look leaves that name in place.
-        if (const Ref<Image> icon = Icon.Image())
-            gameItem->ShopVariables.ItemIcon.ApplyTo(*icon);
-        Icon.SetTransitor(PictureLook(gameItem->ShopVariables.ItemIcon));
-    }
+    if (gameItem)
+        Icon.SetTransitor(gameItem->ShopVariables.ItemIcon);
     if (gameItem && Label)
         Label->SetText(Translate(gameItem->ShopVariables.Name));
     SetActivate(false);

@@ -110,7 +110,7 @@ void ShopInfoPanelExpandable::ShowShared(const Ref<GameItem>& item)
     m_ExpandFullInfo = false;
     ShopInfoPanel::ShowInfo(item);
     if (item && m_Icon)
-        item->ShopVariables.ItemIcon.ApplyTo(*m_Icon);
+        ShowItemIcon(item->ShopVariables.ItemIcon, *m_Icon);
 }
 
 void ShopInfoPanelExpandable::OnEnable()
@@ -207,7 +207,7 @@ void ShopInfoPanelPowerUp::ShowInfo(Ref<GameItem> incItem)
 {
     ShopInfoPanel::ShowInfo(incItem);
     if (m_Icon && incItem)
-        incItem->ShopVariables.ItemIcon.ApplyTo(*m_Icon);
+        ShowItemIcon(incItem->ShopVariables.ItemIcon, *m_Icon);
     const auto* powerUp =
         ItemAs<GameItemPowerUp>(incItem, "Пытался показать инфо PowerUp'а для неизвестного типа предмета.");
     if (!powerUp)
@@ -369,7 +369,7 @@ void ShopInfoPanelWeapons::ShowInfo(Ref<GameItem> incItem)
         return;
     }
     if (m_AmmoIcon && category->GameItem())
-        category->GameItem()->ShopVariables.ItemIcon.ApplyTo(*m_AmmoIcon);
+        ShowItemIcon(category->GameItem()->ShopVariables.ItemIcon, *m_AmmoIcon);
     SetLabel(m_AmmoCountLabel, StringsUtility::FormatNumber(ShopManager::GetBIValue(ammo->ID, false)));
 }
 

@@ -523,7 +523,7 @@ void ShopManager::ManageBuyButton(Ref<BuyButtonView> view, Ref<ShopItem> entry)
     if (shop.PerStackAmount > 1)
         view->SetStack("+" + StringsUtility::FormatNumber(shop.PerStackAmount));
     if (view->m_Icon)
-        shop.ItemIcon.ApplyTo(*view->m_Icon);
+        ShowItemIcon(shop.ItemIcon, *view->m_Icon);
     view->SetPrice(StringsUtility::FormatNumber(ShownPrice(*item, SalePercent(*item))));
     view->SetPriceColor(EnoughMoneyToBuyItem(*item) ? ShopIcons.AvailablePriceColor : ShopIcons.NotAvailablePriceColor);
     view->SetCurrencyIcon(shop.gemPrice ? ShopIcons.Gems : ShopIcons.Money);

@@ -204,7 +204,7 @@ Ref<Sprite> SuperPowerDialogPanel::GetImage(DialogSlotHelper& slot)
         button->Active ? PlayerAbilityManager::ActiveAbilities() : PlayerAbilityManager::PasiveAbilities();
     if (slot.SlotIndex < 0 || slot.SlotIndex >= static_cast<int>(slots.size()) || !slots[slot.SlotIndex])
         return {};
-    return slots[slot.SlotIndex]->ShopVariables.ItemIcon.sprite;
+    return slots[slot.SlotIndex]->ShopVariables.ItemIcon.Sprite();
 }
 
 void SuperPowerDialogPanel::ProceedSlot(DialogSlotHelper& slot)
@@ -225,7 +225,7 @@ Ref<Sprite> SkinDialogPanel::GetImage(DialogSlotHelper& slot)
     if (!button)
         return {};
     const Ref<GameItem> worn = StuffManager::ItemInSkinSlot(button->SlotType);
-    return worn ? worn->ShopVariables.ItemIcon.sprite : Ref<Sprite>();
+    return worn ? worn->ShopVariables.ItemIcon.Sprite() : Ref<Sprite>();
 }
 
 } // namespace Game

@@ -82,7 +82,7 @@ void VipLevelView::ShowUnlocked(const std::vector<Ref<ShopItem>>& items, const R
         icon->SetActive(true);
         const Ref<GameItemView> view = icon->GetComponent<GameItemView>();
         if (const Ref<Image> image = view && view->m_Icon ? view->m_Icon : icon->GetComponentInChildren<Image>())
-            item->ShopVariables.ItemIcon.ApplyTo(*image);
+            ShowItemIcon(item->ShopVariables.ItemIcon, *image);
     }
 }
 

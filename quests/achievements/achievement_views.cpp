@@ -89,7 +89,7 @@ void AchievmentCompleteViewController::FillReward(const UniversalReward& reward)
         AddRow(m_InfoPrimitiveEXPObject, WithVipBonus(PlayerInfoType::Experience, reward.ExperienceReward));
     const Ref<ItemsManager> items = ItemsManager::Instance();
     if (const Ref<GameItem> item = items ? items->GetItem(reward.ItemRewardID) : nullptr)
-        AddRow(m_InfoPrimitiveItemObject, {}, item->ShopVariables.ItemIcon.sprite);
+        AddRow(m_InfoPrimitiveItemObject, {}, item->ShopVariables.ItemIcon.Sprite());
 }
 
 void AchievmentCompleteViewController::AddRow(const Ref<BonusInfoPrimitive>& rowTemplate, std::string label,

@@ -131,7 +131,7 @@ void QwestCompleteViewController::FillReward(const UniversalReward& reward)
     if (const Ref<GameItem> item = CatalogueItem(reward.ItemRewardID)) {
         if (const Ref<BonusInfoPrimitive> row = AddRow(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
             if (row->m_Icon)
-                item->ShopVariables.ItemIcon.ApplyTo(*row->m_Icon);
+                ShowItemIcon(item->ShopVariables.ItemIcon, *row->m_Icon);
     }
 }
 
@@ -162,7 +162,7 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& headerMess
     AddRow(m_InfoPrimitiveMessage, headerMessage);
     if (const Ref<BonusInfoPrimitive> row = AddRow(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
         if (row->m_Icon)
-            item->ShopVariables.ItemIcon.ApplyTo(*row->m_Icon);
+            ShowItemIcon(item->ShopVariables.ItemIcon, *row->m_Icon);
     if (ShopManager::BoughtAlredy(*item)) {
         AddRow(m_InfoPrimitiveMessage, "Looks like you have bought it already");
     } else if (PlayerInfoManager::Money() >= reward.price) {

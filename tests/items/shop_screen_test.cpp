@@ -291,7 +291,7 @@ TEST_F(ShopScreenTest, TheOpenCategoryAndTheChosenEntryWearTheirActiveLooks)
     shop->SelectItem(shirt);
     EXPECT_EQ(shirt->Back.Image()->color, chosen);
     EXPECT_NE(cap->Back.Image()->color, chosen);
-    EXPECT_EQ(shirt->Icon.Image()->sprite, shirt->GameItem()->ShopVariables.ItemIcon.sprite) << "its picture stays";
+    EXPECT_EQ(shirt->Icon.Image()->sprite, shirt->GameItem()->ShopVariables.ItemIcon.Sprite()) << "its picture stays";
 }
 
 } // namespace
