@@ -1,6 +1,7 @@
 #include "camera/effects/camera_effect.h"
 
 #include "camera/effects/effect_manager.h"
+#include "camera/effects/fractal_noise.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
 #include "camera/utils/interpolation.h"
@@ -187,96 +188,6 @@ float Spring::Calculate(float dt)
 namespace SmoothRandom {
 
 namespace {
-
-/// Classic gradient noise in two dimensions over a shuffled table of 256 entries.
-class Perlin {
-public:
-    Perlin()
-    {
-        RandomGenerator random(0x5eed);
-        for (int i = 0; i < size; ++i) {
-            permutation[i] = i;
-            Vector2 gradient(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
-            gradients[i] = Normalized(gradient);
-        }
-        for (int i = size - 1; i > 0; --i)
-            std::swap(permutation[i], permutation[random.Range(0, i + 1)]);
-        for (int i = 0; i < size + 2; ++i) {
-            permutation[size + i] = permutation[i % size];
-            gradients[size + i] = gradients[i % size];
-        }
-    }
-
-    float Noise(float x, float y) const
-    {
-        constexpr float offset = 4096;
-        const auto split = [](float t, int& low, int& high, float& r0, float& r1) {
-            const float shifted = t + offset;
-            const int whole = static_cast<int>(shifted);
-            low = whole & mask;
-            high = (low + 1) & mask;
-            r0 = shifted - static_cast<float>(whole);
-            r1 = r0 - 1;
-        };
-        int bx0, bx1, by0, by1;
-        float rx0, rx1, ry0, ry1;
-        split(x, bx0, bx1, rx0, rx1);
-        split(y, by0, by1, ry0, ry1);
-        const int i = permutation[bx0];
-        const int j = permutation[bx1];
-        const auto corner = [&](int index, float rx, float ry) { return Dot(gradients[index], Vector2(rx, ry)); };
-        const float sx = SCurve(rx0);
-        const float sy = SCurve(ry0);
-        const float a = Mix(corner(permutation[i + by0], rx0, ry0), corner(permutation[j + by0], rx1, ry0), sx);
-        const float b = Mix(corner(permutation[i + by1], rx0, ry1), corner(permutation[j + by1], rx1, ry1), sx);
-        return Mix(a, b, sy);
-    }
-
-private:
-    static constexpr int size = 256;
-    static constexpr int mask = 255;
-
-    static float SCurve(float t) { return t * t * (3 - 2 * t); }
-    static float Mix(float a, float b, float t) { return a + t * (b - a); }
-
-    std::array<int, 2 * size + 2> permutation{};
-    std::array<Vector2, 2 * size + 2> gradients{};
-};
-
-/// Sums octaves of noise whose weights follow the running result, so that calm stretches stay calm.
-class FractalNoise {
-public:
-    FractalNoise(float h, float lacunarityValue, float octavesValue)
-        : lacunarity(lacunarityValue), octaves(octavesValue), whole(static_cast<int>(octavesValue)),
-          exponent(static_cast<size_t>(whole) + 1, std::pow(lacunarityValue, -h))
-    {
-    }
-
-    float HybridMultifractal(float x, float y, float offset) const
-    {
-        float result = (noise.Noise(x, y) + offset) * exponent[0];
-        float weight = result;
-        x *= lacunarity;
-        y *= lacunarity;
-        int i = 1;
-        for (; i < whole; ++i) {
-            weight = std::min(weight, 1.0f) * (noise.Noise(x, y) + offset) * exponent[i];
-            result += weight;
-            x *= lacunarity;
-            y *= lacunarity;
-        }
-        result += (octaves - static_cast<float>(whole)) * noise.Noise(x, y) *
-                  exponent[std::min<size_t>(i, exponent.size() - 1)];
-        return result;
-    }
-
-private:
-    Perlin noise;
-    float lacunarity;
-    float octaves;
-    int whole;
-    std::vector<float> exponent;
-};
 
 const FractalNoise& Shared()
 {
