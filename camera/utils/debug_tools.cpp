@@ -2,6 +2,7 @@
 
 #include "camera/config/config.h"
 #include "camera/rig/camera_instance.h"
+#include "platform/base/debugger.h"
 #include "platform/input/devices.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -266,6 +267,11 @@ bool Selection(const std::string&, std::span<const std::string>, int&)
     return false;
 }
 
+std::optional<int> EnumSelection(const std::string&, int, bool&)
+{
+    return std::nullopt;
+}
+
 } // namespace GUIUtils
 
 namespace Popup {
@@ -313,11 +319,14 @@ void SetActiveRecursively(Ref<Object> object, bool status)
     object->SetActive(status);
 }
 
-void SetVisible(Ref<Object> object, bool status)
+void SetVisible(Ref<Object> object, bool status, bool includeInactive)
 {
     if (!object)
         return;
-    for (const Ref<Renderer>& renderer : object->GetComponentsInChildren<Renderer>(Inactive::Include))
+    const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
+    for (const Ref<MeshRenderer>& renderer : object->GetComponentsInChildren<MeshRenderer>(inactive))
+        renderer->SetEnabled(status);
+    for (const Ref<SkinnedMeshRenderer>& renderer : object->GetComponentsInChildren<SkinnedMeshRenderer>(inactive))
         renderer->SetEnabled(status);
 }
 
@@ -340,12 +349,15 @@ Vector3 GetCentroid(Ref<Object> object)
     if (!object)
         return Vector3(0);
     const auto renderers = object->GetComponentsInChildren<MeshRenderer>();
-    if (renderers.empty())
-        return object->Position();
-    Vector3 sum(0);
-    for (const Ref<MeshRenderer>& renderer : renderers)
-        sum += renderer->GetObject().Position();
-    return sum / static_cast<float>(renderers.size());
+    if (!renderers.empty()) {
+        Vector3 sum(0);
+        for (const Ref<MeshRenderer>& renderer : renderers)
+            sum += renderer->WorldBounds().center;
+        return sum / static_cast<float>(renderers.size());
+    }
+    if (const Ref<SkinnedMeshRenderer> skinned = object->GetComponentInChildren<SkinnedMeshRenderer>())
+        return skinned->WorldBounds().center;
+    return object->Position();
 }
 
 void SetCursorVisible(bool visible)
@@ -364,6 +376,25 @@ bool IsCursorLocked()
 }
 
 } // namespace Compatibility
+
+namespace Debug {
+
+void Assert(bool condition, std::string_view message)
+{
+    if (condition)
+        return;
+    Platform::Log::Error("Assert! {}", message);
+    Debugger::Break();
+}
+
+void Log(Ref<Object> object)
+{
+    Platform::Log::Info("{}", object ? object->Path() : std::string("null"));
+}
+
+void ClearLog() {}
+
+} // namespace Debug
 
 void CameraTuningPanel::OnDebugGui()
 {

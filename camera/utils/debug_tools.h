@@ -69,6 +69,8 @@ bool Vector3(const std::string& label, Platform::Vector3& value);
 void Separator(const std::string& label, float height);
 /// Draws nothing and reports no change.
 bool Selection(const std::string& label, std::span<const std::string> labels, int& index);
+/// Draws nothing and reports no change: no value is chosen and `changed` is left as it is.
+std::optional<int> EnumSelection(const std::string& label, int selected, bool& changed);
 } // namespace GUIUtils
 
 /// A button that opens a list to choose from.
@@ -83,14 +85,40 @@ namespace Compatibility {
 void SetActive(Ref<Object> object, bool status);
 bool IsActive(Ref<Object> object);
 void SetActiveRecursively(Ref<Object> object, bool status);
-void SetVisible(Ref<Object> object, bool status);
+/// Switches every mesh and skinned mesh renderer below it, those of switched-off objects only with `includeInactive`.
+void SetVisible(Ref<Object> object, bool status, bool includeInactive);
 void EnableCollider(Ref<Object> object, bool status);
 void Destroy(Ref<Object> object);
+/// The mean of the centres of its mesh renderers' bounds; else the centre of its first skinned mesh's; else its
+/// position.
 Vector3 GetCentroid(Ref<Object> object);
 void SetCursorVisible(bool visible);
 void LockCursor(bool locked);
 bool IsCursorLocked();
 } // namespace Compatibility
+
+/// The same helpers on scene objects, with the checks and log lines of the tuning tools.
+namespace Debug {
+using Compatibility::Destroy;
+using Compatibility::EnableCollider;
+using Compatibility::GetCentroid;
+using Compatibility::IsActive;
+using Compatibility::SetActive;
+using Compatibility::SetActiveRecursively;
+using Compatibility::SetVisible;
+
+/// When `condition` is false: logs the error "Assert! " + `message` and stops in an attached debugger.
+void Assert(bool condition, std::string_view message);
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args)
+{
+    Platform::Log::Info(format, std::forward<Args>(args)...);
+}
+/// Its path, or "null" for an absent object.
+void Log(Ref<Object> object);
+/// The log cannot be cleared from the game: does nothing.
+void ClearLog();
+} // namespace Debug
 
 /// The live tuning windows of the camera configurations that have theirs switched on.
 class CameraTuningPanel : public DebugPanel {

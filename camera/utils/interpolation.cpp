@@ -1,5 +1,7 @@
 #include "camera/utils/interpolation.h"
 
+#include "platform/render/camera.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -220,6 +222,28 @@ float DeNormalizeValueInRange(float a, float min, float max)
 bool IsInRange(float a, float min, float max)
 {
     return min <= a && a <= max;
+}
+
+std::array<Vector3, 4> GetNearPlanePoints(const Camera& camera)
+{
+    enum { left, right, bottom, top, nearPlane };
+    const Frustum frustum = camera.ViewFrustum();
+    const auto corner = [&](int side, int edge) {
+        return Intersection3Planes(frustum.PlaneAt(nearPlane), frustum.PlaneAt(side), frustum.PlaneAt(edge))
+            .value_or(camera.GetObject().Position());
+    };
+    return {corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+}
+
+std::optional<Vector3> Intersection3Planes(const Plane& p0, const Plane& p1, const Plane& p2)
+{
+    const Vector3 c12 = Cross(p1.normal, p2.normal);
+    const float determinant = Dot(p0.normal, c12);
+    if (std::abs(determinant) < 1e-6f)
+        return std::nullopt;
+    const Vector3 c20 = Cross(p2.normal, p0.normal);
+    const Vector3 c01 = Cross(p0.normal, p1.normal);
+    return (c12 * -p0.distance + c20 * -p1.distance + c01 * -p2.distance) / determinant;
 }
 
 } // namespace Math

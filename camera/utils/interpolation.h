@@ -2,6 +2,14 @@
 
 #include "core/game.h"
 
+#include <array>
+#include <optional>
+
+namespace Platform {
+class Camera;
+struct Plane;
+} // namespace Platform
+
 namespace Game {
 
 /// The easing curves of the camera rig. None of them clamps `t`.
@@ -52,6 +60,10 @@ inline float Sqr(float x)
 {
     return x * x;
 }
+/// The corners of the camera's near plane, from its frustum's planes: bottom left, bottom right, top right, top left.
+std::array<Vector3, 4> GetNearPlanePoints(const Camera& camera);
+/// The one point that lies on all three planes; none when two of them are parallel.
+std::optional<Vector3> Intersection3Planes(const Plane& p0, const Plane& p1, const Plane& p2);
 
 } // namespace Math
 

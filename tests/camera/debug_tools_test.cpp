@@ -1,6 +1,8 @@
 #include "camera/utils/cursor_locking.h"
 #include "camera/utils/debug_tools.h"
+#include "camera/utils/interpolation.h"
 #include "platform/model/mesh.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "tests/support/game_test.h"
 
@@ -103,6 +105,63 @@ TEST_F(CursorLockingTest, TheLockKeyCapturesThePointerAndTheUnlockKeyShowsItInsi
     EXPECT_FALSE(Devices::PointerCaptured());
     EXPECT_TRUE(Devices::PointerConfined());
     EXPECT_FALSE(CursorLocking::IsLocked);
+}
+
+TEST(Math, ThreePlanesMeetAtTheirCommonPointAndParallelOnesNowhere)
+{
+    const Plane x1{{1, 0, 0}, -1};                                               // x = 1
+    const Plane y2{{0, 1, 0}, -2};                                               // y = 2
+    const Plane z3{{0, 0, 1}, -3};                                               // z = 3
+    const Plane slant = Plane::Through({2, 1, 0}, Normalized(Vector3(1, 1, 0))); // x + y = 3
+    const Plane y1{{0, 1, 0}, -1};
+    const Plane zMinus2{{0, 0, -1}, -2}; // z = -2, facing the other way
+    EXPECT_EQ(Math::Intersection3Planes(x1, y2, z3), Vector3(1, 2, 3));
+    const std::optional<Vector3> tilted = Math::Intersection3Planes(slant, y1, zMinus2);
+    ASSERT_TRUE(tilted);
+    EXPECT_NEAR(Distance(*tilted, Vector3(2, 1, -2)), 0, 1e-5f);
+    EXPECT_FALSE(Math::Intersection3Planes(y1, y2, x1));
+}
+
+class NearPlaneTest : public GameTest {};
+
+TEST_F(NearPlaneTest, TheNearPlaneCornersLieOnTheNearPlaneAtTheFieldOfView)
+{
+    const Ref<Camera> camera =
+        Build<Camera>(R"({"name": "Eye", "position": [1, 2, 3], "Camera": {"fieldOfView": 90, "nearClipPlane": 0.5}})");
+    const std::array<Vector3, 4> corners = Math::GetNearPlanePoints(*camera);
+    // Looking along +z: half the height is 0.5 × tan 45°, half the width that times the aspect.
+    const float halfHeight = 0.5f;
+    const float halfWidth = halfHeight * camera->Aspect();
+    const Vector3 centre{1, 2, 3.5f};
+    const Vector3 expected[] = {centre + Vector3(-halfWidth, -halfHeight, 0),
+                                centre + Vector3(halfWidth, -halfHeight, 0), centre + Vector3(halfWidth, halfHeight, 0),
+                                centre + Vector3(-halfWidth, halfHeight, 0)};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(Distance(corners[i], expected[i]), 0, 1e-3f) << "corner " << i;
+}
+
+class SceneHelpersTest : public GameTest {};
+
+TEST_F(SceneHelpersTest, VisibilityReachesSwitchedOffPartsOnlyWhenAskedAndAFailedAssertIsLogged)
+{
+    const Ref<Object> statue = Build(R"({"name": "Statue", "MeshRenderer": {"mesh": "@shapes/cube"}, "children": [
+        {"name": "Plinth", "active": false, "MeshRenderer": {"mesh": "@shapes/cube"}}]})");
+    const Ref<MeshRenderer> body = statue->GetComponent<MeshRenderer>();
+    const Ref<MeshRenderer> plinth = statue->Find("Plinth")->GetComponent<MeshRenderer>();
+    Debug::SetVisible(statue, false, false);
+    EXPECT_FALSE(body->IsEnabled());
+    EXPECT_TRUE(plinth->IsEnabled());
+    Debug::SetVisible(statue, false, true);
+    EXPECT_FALSE(plinth->IsEnabled());
+    Compatibility::SetVisible(Ref<Object>(), true, true); // an absent object is left alone
+
+    Debug::Assert(true, "kept quiet");
+    EXPECT_FALSE(Logged("kept quiet"));
+    Debug::Assert(false, "the ring has no segments");
+    EXPECT_TRUE(TakeError("Assert! the ring has no segments"));
+    bool changed = true;
+    EXPECT_FALSE(GUIUtils::EnumSelection("Mode", 2, changed));
+    EXPECT_TRUE(changed);
 }
 
 } // namespace
