@@ -1,5 +1,7 @@
 #include "core/toolkit/strings_utility.h"
 
+#include "platform/device/device.h"
+
 #include <fmt/format.h>
 
 namespace Game::StringsUtility {
@@ -9,7 +11,10 @@ namespace {
 std::string InUnits(int64_t number, int unit, int precision, char suffix)
 {
     const int64_t rounded = (number + precision / 2) / precision * precision;
-    return fmt::format("{}{}", static_cast<double>(rounded) / unit, suffix);
+    std::string text = fmt::format("{}{}", static_cast<double>(rounded) / unit, suffix);
+    if (const size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, Platform::Device::Facts().decimalSeparator);
+    return text;
 }
 
 } // namespace

@@ -11,6 +11,7 @@ struct DeviceFacts {
     std::string uniqueId = "00000000000000000000000000000001"; ///< random, made once for each installation
     std::string advertisingId;                                 ///< empty where the system has none
     std::string language = "en";                               ///< ISO 639-1
+    std::string decimalSeparator = ".";                        ///< of the system's number format
     int memoryMib = 4096;
     float dpi = 160; ///< 0 when unknown
     bool online = true;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <random>
 
 namespace Platform::SystemFacts {
@@ -20,6 +21,16 @@ std::string Language()
 {
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales());
     return locales && locales->language ? locales->language : "en";
+}
+
+/// From the user's number format; "." when the system names a format this machine does not have.
+std::string DecimalSeparator()
+{
+    try {
+        return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
+    } catch (const std::runtime_error&) {
+        return ".";
+    }
 }
 
 float Dpi()
@@ -60,6 +71,7 @@ DeviceFacts Read(const std::string& userFolder)
     return {.model = SDL_GetPlatform(),
             .uniqueId = userFolder.empty() ? RandomId() : InstallationId(userFolder + "/installation-id"),
             .language = Language(),
+            .decimalSeparator = DecimalSeparator(),
             .memoryMib = SDL_GetSystemRAM(),
             .dpi = Dpi(),
             .online = IsOnline(),

@@ -6,6 +6,7 @@
 #include "core/toolkit/normal_random.h"
 #include "core/toolkit/singleton.h"
 #include "core/toolkit/strings_utility.h"
+#include "platform/device/device.h"
 #include "tests/support/game_test.h"
 
 #include <thread>
@@ -76,6 +77,13 @@ TEST_F(ToolkitTest, NumbersAreShortened)
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(StringsUtility::FormatNumber(number), text);
+    // A device whose number format writes a decimal comma.
+    const std::string separator = Device::Facts().decimalSeparator;
+    Device::Facts().decimalSeparator = ",";
+    EXPECT_EQ(StringsUtility::FormatNumber(12'345), "12,35k");
+    EXPECT_EQ(StringsUtility::FormatNumber(10'000), "10k");
+    EXPECT_EQ(StringsUtility::FormatNumber(1'250'000), "1,25M");
+    Device::Facts().decimalSeparator = separator;
 }
 
 TEST_F(ToolkitTest, NormalNumbersStayWithinTheirBorders)
