@@ -246,10 +246,17 @@ void PerformanceDetecting::OnDebugGui()
 {
     if (!IsDebug)
         return;
-    DebugGui::Window("Benchmark", {15, 60, 500, 200}, [&] {
-        DebugGui::Label(fmt::format("Result: {}", CalcResult()));
-        DebugGui::Label(fmt::format("Test ended: {}", testResults.size()));
-        DebugGui::Label("RAM: " + (Test ? Test->text : std::string()));
+    // Large enough to read off a phone held by a tester at arm's length.
+    constexpr float textSize = 60;
+    constexpr float shadowSize = 62;
+    constexpr float shadowOffset = 2;
+    const auto line = [&](const std::string& text) {
+        DebugGui::ShadowedLabel(text, textSize, Color::white, shadowSize, Color::black, shadowOffset);
+    };
+    DebugGui::Window({}, {15, 60, 500, 200}, [&] {
+        line(fmt::format("Result: {}", CalcResult()));
+        line(fmt::format("Test ended: {}", testResults.size()));
+        line("RAM: " + (Test ? Test->text : std::string()));
     });
 }
 

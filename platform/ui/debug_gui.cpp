@@ -60,8 +60,11 @@ void DebugGui::Window(const std::string& title, const Rect& area, const std::fun
     ImGui::SetNextWindowPos({area.x, area.y}, ImGuiCond_Once);
     ImGui::SetNextWindowSize({area.width, area.height}, ImGuiCond_Once);
     const std::string name = title.empty() ? "##" : title;
+    ImGuiWindowFlags flags = area.IsEmpty() ? ImGuiWindowFlags_AlwaysAutoResize : 0;
+    if (title.empty())
+        flags |= ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoScrollbar;
     // A fault must not skip the window's end.
-    if (ImGui::Begin(name.c_str(), nullptr, area.IsEmpty() ? ImGuiWindowFlags_AlwaysAutoResize : 0))
+    if (ImGui::Begin(name.c_str(), nullptr, flags))
         Guarded({}, contents);
     ImGui::End();
 }
@@ -86,6 +89,21 @@ void DebugGui::Label(const std::string& text, Color color)
 {
     BeginControl();
     ImGui::TextColored(Convert(color), "%s", text.c_str());
+}
+
+void DebugGui::ShadowedLabel(const std::string& text, float size, Color color, float shadowSize, Color shadow,
+                             float shadowOffset)
+{
+    BeginControl();
+    ImFont* font = ImGui::GetFont();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.AddText(font, shadowSize, {at.x + shadowOffset, at.y + shadowOffset}, ImGui::GetColorU32(Convert(shadow)),
+                 text.c_str());
+    draw.AddText(font, size, at, ImGui::GetColorU32(Convert(color)), text.c_str());
+    // Lines follow each other at the text's own height; the shadow's overhang stays within the spacing.
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    ImGui::Dummy({extent.x + shadowOffset, extent.y});
 }
 
 void DebugGui::Separator(const std::string& label)

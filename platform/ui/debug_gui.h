@@ -20,7 +20,8 @@ protected:
 /// Controls are told apart by their labels; end a label with "##" and anything unique to repeat one in a window.
 namespace DebugGui {
 
-/// `area` is where it first appears, in pixels from the top left of the screen; a size of 0 fits the contents.
+/// `area` is where it first appears, in pixels from the top left of the screen; a size of 0 fits the contents. A window
+/// without a title is a plain box: no title bar, and no scroll bar.
 void Window(const std::string& title, const Rect& area, const std::function<void()>& contents);
 /// Puts the controls made by `contents` side by side.
 void Row(const std::function<void()>& contents);
@@ -28,6 +29,10 @@ void Row(const std::function<void()>& contents);
 void Foldout(const std::string& label, const std::function<void()>& contents);
 
 void Label(const std::string& text, Color color = Color::white);
+/// Large text for reading at arm's length: `size` pixels high in `color`, over a copy `shadowSize` pixels high in
+/// `shadow`, moved `shadowOffset` pixels right and down.
+void ShadowedLabel(const std::string& text, float size, Color color, float shadowSize, Color shadow,
+                   float shadowOffset);
 void Separator(const std::string& label = {});
 bool Button(const std::string& label);
 bool Toggle(const std::string& label, bool& value);
