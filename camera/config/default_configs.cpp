@@ -175,45 +175,27 @@ void CollisionConfig::LoadDefault()
 
 // The sample cameras of the development city.
 
-namespace {
-
-/// The zoom and pitch shared by the strategy and role-playing cameras.
-ParamTable TopDown()
-{
-    return {
-        {"FOV", Defaults::Range(60, 20, 100)},
-        {"Distance", Defaults::Range(10, 0, 100)},
-        {"DistanceMin", Defaults::Range(2, 0, 100)},
-        {"DistanceMax", Defaults::Range(50, 0, 100)},
-        {"ZoomSpeed", Defaults::Range(0.5f, 0, 10)},
-        {"EnableZoom", Defaults::Bool(true)},
-        {"DefaultAngleX", Defaults::Range(45, -180, 180)},
-        {"EnableRotation", Defaults::Bool(true)},
-        {"RotationSpeed", Defaults::Range(8, 0, 10)},
-        {"AngleY", Defaults::Range(50, 0, 85)},
-        {"AngleZoomMin", Defaults::Range(50, 0, 85)},
-    };
-}
-
-void Append(ParamTable& table, const ParamTable& more)
-{
-    for (const auto& [name, param] : more)
-        table[name] = param;
-}
-
-} // namespace
-
 void RPGConfig::LoadDefault()
 {
-    ParamTable table = TopDown();
-    Append(table, {
-                      {"TargetOffset", Vector3({0, 0, 0})},
-                      {"Spring", Range(0, 0, 1)},
-                      {"DeadZone", Vector2({0, 0})},
-                      {"Orthographic", Bool(false)},
-                      {"OrthoMin", Range(1, 0, 100)},
-                      {"OrthoMax", Range(50, 0, 100)},
-                  });
+    const ParamTable table{
+        {"FOV", Range(60, 20, 100)},
+        {"Distance", Range(10, 0, 100)},
+        {"DistanceMin", Range(2, 0, 100)},
+        {"DistanceMax", Range(50, 0, 100)},
+        {"ZoomSpeed", Range(0.5f, 0, 10)},
+        {"EnableZoom", Bool(true)},
+        {"DefaultAngleX", Range(45, -180, 180)},
+        {"EnableRotation", Bool(true)},
+        {"RotationSpeed", Range(8, 0, 10)},
+        {"AngleY", Range(50, 0, 85)},
+        {"AngleZoomMin", Range(50, 0, 85)},
+        {"TargetOffset", Vector3({0, 0, 0})},
+        {"Spring", Range(0, 0, 1)},
+        {"DeadZone", Vector2({0, 0})},
+        {"Orthographic", Bool(false)},
+        {"OrthoMin", Range(1, 0, 100)},
+        {"OrthoMax", Range(50, 0, 100)},
+    };
     SetModes({{"Default", table}, {"Interior", table}});
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
@@ -221,26 +203,36 @@ void RPGConfig::LoadDefault()
 
 void RTSConfig::LoadDefault()
 {
-    ParamTable table = TopDown();
-    Append(table, {
-                      {"GroundOffset", Range(0, -100, 100)},
-                      {"FollowTargetY", Bool(true)},
-                      {"DraggingMove", Bool(true)},
-                      {"ScreenBorderMove", Bool(true)},
-                      {"ScreenBorderOffset", Range(10, 1, 500)},
-                      {"ScreenBorderSpeed", Range(1, 0, 10)},
-                      {"KeyMove", Bool(true)},
-                      {"MoveSpeed", Range(1, 0, 10)},
-                      {"MapCenter", Vector2({0, 0})},
-                      {"MapSize", Vector2({100, 100})},
-                      {"SoftBorder", Range(5, 0, 20)},
-                      {"DisableHorizontal", Bool(false)},
-                      {"DisableVertical", Bool(false)},
-                      {"DragMomentum", Range(1, 0, 3)},
-                      {"Orthographic", Bool(false)},
-                      {"OrthoMin", Range(1, 0, 100)},
-                      {"OrthoMax", Range(50, 0, 100)},
-                  });
+    const ParamTable table{
+        {"FOV", Range(60, 20, 100)},
+        {"Distance", Range(10, 0, 100)},
+        {"DistanceMin", Range(2, 0, 100)},
+        {"DistanceMax", Range(50, 0, 100)},
+        {"ZoomSpeed", Range(0.5f, 0, 10)},
+        {"EnableZoom", Bool(true)},
+        {"EnableRotation", Bool(true)},
+        {"DefaultAngleX", Range(45, -180, 180)},
+        {"RotationSpeed", Range(8, 0, 10)},
+        {"GroundOffset", Range(0, -100, 100)},
+        {"AngleY", Range(50, 0, 85)},
+        {"AngleZoomMin", Range(50, 0, 85)},
+        {"FollowTargetY", Bool(true)},
+        {"DraggingMove", Bool(true)},
+        {"ScreenBorderMove", Bool(true)},
+        {"ScreenBorderOffset", Range(10, 1, 500)},
+        {"ScreenBorderSpeed", Range(1, 0, 10)},
+        {"KeyMove", Bool(true)},
+        {"MoveSpeed", Range(1, 0, 10)},
+        {"MapCenter", Vector2({0, 0})},
+        {"MapSize", Vector2({100, 100})},
+        {"SoftBorder", Range(5, 0, 20)},
+        {"DisableHorizontal", Bool(false)},
+        {"DisableVertical", Bool(false)},
+        {"DragMomentum", Range(1, 0, 3)},
+        {"Orthographic", Bool(false)},
+        {"OrthoMin", Range(1, 0, 100)},
+        {"OrthoMax", Range(50, 0, 100)},
+    };
     SetModes({{"Default", table}});
     Deserialize(DefaultConfigPath());
     Config::LoadDefault();
