@@ -98,8 +98,10 @@ float SectorManager::DistanceInSectors(int a, int b) const
 Vector3 SectorManager::DynamicWorldCenter() const
 {
     if (!dynamicWorldCenter)
-        dynamicWorldCenter = Camera::Main()->GetObject();
-    return dynamicWorldCenter->Position();
+        if (const Ref<Camera> main = Camera::Main())
+            dynamicWorldCenter = main->GetObject();
+    // Between one viewer's end and the next one's start the grid stays where the viewer was last seen.
+    return dynamicWorldCenter ? dynamicWorldCenter->Position() : dynamicWorldCenterOld;
 }
 
 bool SectorManager::IsExtraSectors() const

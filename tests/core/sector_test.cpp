@@ -51,5 +51,16 @@ TEST_F(SectorTest, ADeathSwitchesEverythingOffForOneUpdate)
     EXPECT_EQ(activated, grid->GetAroundSectors(55));
 }
 
+TEST_F(SectorTest, WhileNoCameraViewsTheGridStaysWhereTheViewerWasAndThenFollowsTheNextCamera)
+{
+    Destroy(viewer);
+    RunSeconds(2.1);
+    EXPECT_EQ(grid->GetAllActiveSectors(), (Sectors{44, 54, 64, 45, 65, 46, 56, 66, 55, 55}));
+    Build(R"({"tag": "MainCamera", "position": [150, 0, 50], "Camera": {}})");
+    RunSeconds(2.1);
+    EXPECT_EQ(deactivated, (Sectors{44, 54, 64}));
+    EXPECT_EQ(grid->GetSector(grid->DynamicWorldCenter()), 56);
+}
+
 } // namespace
 } // namespace Game
