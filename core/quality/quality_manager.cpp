@@ -1,9 +1,6 @@
 #include "core/quality/quality_manager.h"
 
 #include "camera/controls/touch_widgets.h"
-#include "city/traffic/traffic_manager.h"
-
-#include "camera/controls/touch_widgets.h"
 #include "camera/rig/camera_manager.h"
 #include "camera/rig/multi_camera.h"
 #include "city/traffic/traffic_manager.h"
@@ -144,17 +141,17 @@ void QualityManager::ChangeTrafficDensity(int qualityLevel)
 void QualityManager::SetCountVehicles(int value)
 {
     BaseProfile::StoreValue(std::clamp(value, MinCountVehicles, MaxCountVehicles), VehiclesKey);
+    TrafficSlider::UpdteValue();
     if (TrafficManager::HasInstance())
         TrafficManager::Instance()->MaxCountVehicles = value;
-    TrafficSlider::UpdteValue();
 }
 
 void QualityManager::SetCountPedestrians(int value)
 {
     BaseProfile::StoreValue(std::clamp(value, MinCountPedestrians, MaxCountPedestrians), PedestriansKey);
+    TrafficSlider::UpdteValue();
     if (TrafficManager::HasInstance())
         TrafficManager::Instance()->MaxCountPedestrians = value;
-    TrafficSlider::UpdteValue();
 }
 
 void QualityManager::ApplyShaderLOD()
