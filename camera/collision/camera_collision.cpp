@@ -92,19 +92,21 @@ float ViewCollision::Resolve(std::vector<RaycastHit>& hits, float distance, floa
     const std::string ignoreTag = TextOf(*config, "IgnoreCollisionTag");
     const std::string transparentTag = TextOf(*config, "TransparentCollisionTag");
     float result = distance;
-    bool blocked = false;
+    std::optional<float> wall;
     for (const RaycastHit& hit : hits) {
         if (!hit.collider)
             continue;
         const CollisionClass kind = GetCollisionClass(*hit.collider, ignoreTag, transparentTag);
-        if (kind == CollisionClass::Collision && !blocked) {
+        if (kind == CollisionClass::Collision && !wall) {
             result = hit.distance - tolerance;
-            blocked = true;
+            wall = hit.distance;
         } else if (kind == CollisionClass::IgnoreTransparent)
             UpdateTransparency(*hit.collider);
     }
     const float minDistance = config->GetFloat("MinDistance");
-    return result < minDistance ? minDistance : std::min(result, distance);
+    if (result >= minDistance)
+        return std::min(result, distance);
+    return wall ? std::clamp(*wall - WallClearance, 0.0f, minDistance) : minDistance;
 }
 
 void ViewCollision::UpdateTransparency(const Collider& collider)

@@ -29,6 +29,10 @@ class ViewCollision {
 public:
     enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
 
+    /// How far in front of a wall the camera stays when "MinDistance" would put it behind that wall: just more than
+    /// the reach of the near plane's corners at its lowest setting, so the wall is not cut open.
+    static constexpr float WallClearance = 0.1f;
+
     explicit ViewCollision(Ref<CollisionConfig> config) : config(config) {}
     virtual ~ViewCollision() = default;
 
@@ -38,7 +42,8 @@ public:
 
 protected:
     /// The nearest blocking hit less `tolerance`, no further than `distance` and no nearer than "MinDistance"; the
-    /// see-through hits are faded on the way.
+    /// see-through hits are faded on the way. A wall closer than "MinDistance" wins over it: the camera then waits
+    /// `WallClearance` in front of the wall rather than looking out from inside it.
     float Resolve(std::vector<RaycastHit>& hits, float distance, float tolerance) const;
     static void UpdateTransparency(const Collider& collider);
 
