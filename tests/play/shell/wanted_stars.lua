@@ -22,7 +22,7 @@ local function crimes(count)
     -- A blow can miss one who stepped aside, or a patrol's bullet can hurt him first: the next passer-by then takes it.
     local counted = false
     for _ = 1, 4 do
-      person_within_reach("clerk")
+      local clerk = person_within_reach("clerk")
       local finger = hold("Fire")
       local deadline = now() + 2
       repeat
@@ -31,6 +31,7 @@ local function crimes(count)
       until counted or now() > deadline
       release(finger)
       if counted then break end
+      destroy(clerk.Object) -- so that the next blow cannot fall on two at once
       wait(0.5)
     end
     assert(counted, "a blow at a passer-by is a crime")
