@@ -11,6 +11,8 @@
 #include "core/sectors/sector_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_graph.h"
+#include "platform/animation/humanoid.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 
 namespace Game {
@@ -128,6 +130,17 @@ void BaseNPC::AutoSearchLinks()
     WaterSensor = GetComponentInChildren<Game::WaterSensor>(Inactive::Include);
 }
 
+void BaseNPC::OnLinked()
+{
+    if (NPCAnimator)
+        return;
+    AutoSearchLinks();
+    if (SpecificNpcLinks)
+        SpecificNpcLinks->AutoSearchLinks();
+    if (const Ref<HumanoidStatusNPC> status = StatusNpc.As<HumanoidStatusNPC>())
+        status->SetupInChildrenDamageReciever();
+}
+
 void BaseNPC::SlowUpdate()
 {
     if (toCheckSectorTimer > 0) {
@@ -184,12 +197,32 @@ void BaseControllerNPC::DeInit()
 
 void SpecificNPCLinks::Describe(TypeInfo<SpecificNPCLinks>& type)
 {
-    type.Field("SmartActionType", &SpecificNPCLinks::SmartActionType)
-        .Field("SmartSprintTime", &SpecificNPCLinks::SmartSprintTime)
+    type.Field("Hips", &SpecificNPCLinks::Hips)
+        .Field("Head", &SpecificNPCLinks::Head)
+        .Field("LeftHand", &SpecificNPCLinks::LeftHand)
+        .Field("RightHand", &SpecificNPCLinks::RightHand)
         .Field("ModelColliders", &SpecificNPCLinks::ModelColliders)
         .Field("UsingWeapons", &SpecificNPCLinks::UsingWeapons)
-        .Field("RightHand", &SpecificNPCLinks::RightHand)
-        .Field("LeftHand", &SpecificNPCLinks::LeftHand);
+        .Field("SmartActionType", &SpecificNPCLinks::SmartActionType)
+        .Field("SmartSprintTime", &SpecificNPCLinks::SmartSprintTime)
+        .Method("AutoSearchLinks", &SpecificNPCLinks::AutoSearchLinks);
+}
+
+void SpecificNPCLinks::AutoSearchLinks()
+{
+    Ref<Animator> animator = GetComponent<Animator>();
+    if (!animator && GetObject().Parent())
+        animator = GetObject().Parent()->GetComponent<Animator>();
+    if (animator) {
+        Hips = animator->Bone(HumanBone::Hips);
+        Head = animator->Bone(HumanBone::Head);
+        LeftHand = animator->Bone(HumanBone::LeftHand);
+        RightHand = animator->Bone(HumanBone::RightHand);
+    }
+    ModelColliders.clear();
+    for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>(Inactive::Include))
+        if (!collider->IsTrigger())
+            ModelColliders.push_back(collider);
 }
 
 } // namespace Game

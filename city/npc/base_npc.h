@@ -65,6 +65,8 @@ public:
     Ref<BaseControllerNPC> currentNpcController;
 
 protected:
+    /// A template fills in its links from its own children as it loads; its copies take them along.
+    void OnLinked() override;
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
 private:

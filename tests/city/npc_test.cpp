@@ -3,11 +3,14 @@
 #include "city/factions/factions_manager.h"
 #include "city/npc/base_npc.h"
 #include "city/npc/controllers/smart_humanoid_controller.h"
+#include "city/npc/specific_npc_links.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "combat/targeting/target_manager.h"
 #include "combat/weapons/ranged_weapon.h"
 #include "core/pools/pool_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/humanoid.h"
+#include "platform/physics/rigid_body.h"
 #include "tests/support/game_test.h"
 #include "tests/support/nav_ground.h"
 #include "vehicles/drivable_vehicle.h"
@@ -479,6 +482,45 @@ TEST_F(NpcTest, ARobotSmashesUnlessWhatItsProbeStrikesIsItselfARobotOrThePlayer)
         EXPECT_EQ(body->SmashesInsteadOfBlow(), !facing);
         Destroy(owner);
         RunSteps();
+    }
+}
+
+TEST_F(NpcTest, AnNpcFindsItsOwnLinksAsItLoadsAndHoldsItsGunWhereItsPalmClosesOnTheGrip)
+{
+    const Ref<BaseNPC> gunman = Spawn("violet_punk");
+    const Ref<SpecificNPCLinks> links = gunman->SpecificNpcLinks;
+    ASSERT_TRUE(links);
+    EXPECT_EQ(gunman->NPCAnimator, gunman->GetComponent<Animator>());
+    EXPECT_EQ(gunman->NPCRigidbody, gunman->GetComponent<RigidBody>());
+    EXPECT_EQ(gunman->StatusNpc, gunman->GetComponent<BaseStatusNPC>());
+    EXPECT_TRUE(gunman->WaterSensor);
+    for (const auto& [bone, link] :
+         std::vector<std::pair<HumanBone, Ref<Object>>>{{HumanBone::Hips, links->Hips},
+                                                        {HumanBone::Head, links->Head},
+                                                        {HumanBone::LeftHand, links->LeftHand},
+                                                        {HumanBone::RightHand, links->RightHand}}) {
+        ASSERT_TRUE(link) << EnumName(bone);
+        EXPECT_EQ(link, gunman->NPCAnimator->Bone(bone));
+    }
+    // The body's capsule and the hit box inside it, and no sensor.
+    const Ref<Object> hitBox = gunman->GetObject().Find("HitBox");
+    ASSERT_EQ(links->ModelColliders.size(), 2u);
+    EXPECT_EQ(links->ModelColliders[0], gunman->GetComponent<Collider>());
+    EXPECT_EQ(links->ModelColliders[1], hitBox->GetComponent<Collider>());
+    EXPECT_EQ(hitBox->GetComponent<BodyPartDamageReciever>()->RerouteEntity, gunman->StatusNpc);
+
+    Hit(gunman, 1);
+    const Ref<Weapon> pistol = Smart(gunman)->WeaponController->CurrentWeapon();
+    ASSERT_TRUE(pistol);
+    EXPECT_EQ(pistol->GetObject().Parent(), links->RightHand->Find("RightHand"));
+    for (const auto& [bone, grip, placeholder] :
+         std::vector<std::tuple<Ref<Object>, std::string_view, std::string_view>>{
+             {links->RightHand, "grip.R", "RightHand"}, {links->LeftHand, "grip.L", "LeftHand"}}) {
+        const Ref<Object> socket = bone->Find(grip);
+        const Ref<Object> hand = bone->Find(placeholder);
+        ASSERT_TRUE(socket && hand) << grip;
+        EXPECT_LT(Distance(hand->Position(), socket->Position()), 0.002f) << grip;
+        EXPECT_GT(std::abs(Dot(hand->Rotation(), socket->Rotation())), 0.9999f) << grip;
     }
 }
 
