@@ -289,5 +289,6 @@ function pick_up_near(fell, before)
   end, 3)
   if taken then return end
   assert(item, "an item drops where he fell")
-  walk_until(function() return item.Position end, function() return not active(item) end, 20)
+  -- On the way another item dropped by the crowd may end the quest, and its dialog stops the walk.
+  walk_until(function() return item.Position end, function() return not active(item) or dialog_showing() end, 20)
 end
