@@ -26,11 +26,16 @@ local function english_left(text)
   return rest:find("%a%a%a") ~= nil
 end
 
--- A window stands whole above the advert strip.
+-- A window stands whole above the advert strip, and the advert fills the strip up to its few pixels of padding.
 local function clear_of_the_strip(picture)
-  local strip = find("Strip:Widget")
+  local strip = find("Adverts/Strip:Widget")
   if not (strip and active(strip)) then return end
   local top = strip.ScreenArea[2] + strip.ScreenArea[4]
+  local banner = find("BannerAdvert(Clone)/Strip:Widget")
+  if banner and active(banner) then
+    local gap = top - (banner.ScreenArea[2] + banner.ScreenArea[4])
+    assert(gap >= 0 and gap <= 8, ("the advert leaves %.0f px of its strip empty on %s"):format(gap, picture))
+  end
   for _, frame in ipairs(find_all("Frame:Widget")) do
     if active(frame) and not frame.Path:find("/Viewport/") then -- a list's rows scroll under it
       assert(frame.ScreenArea[2] >= top - 0.5, ("%s reaches under the advert strip on %s"):format(frame.Path, picture))
