@@ -16,6 +16,53 @@ local function streets_through(p)
   return list
 end
 
+--- Whether two points lie in one street, so that one sees the other along it.
+function in_one_street(a, b)
+  for _, one in ipairs(streets_through(a)) do
+    for _, other in ipairs(streets_through(b)) do
+      if one.along == other.along and one.at == other.at then return true end
+    end
+  end
+  return false
+end
+
+local FRONTS_CLEAR = 9.5 -- from a street's middle, the outer side of the pavement: clear of scaffolds and doorsteps
+
+--- Where to run on the way from `from` to `to` along a street, keeping off the band along the house fronts, where a
+--- scaffold or a porch stands across the way of whoever hugs the wall: out of that band first, at a slant, then on.
+--- At a junction, or between two streets, `to` itself.
+function clear_of_fronts(from, to)
+  local streets = streets_through(to)
+  if #streets ~= 1 or not in_one_street(from, to) then return to end
+  local street = streets[1]
+  local function split(p) -- along the street, and aside from its middle
+    if street.along == "x" then return p.x, p.z - street.at end
+    return p.z, p.x - street.at
+  end
+  local function join(along, aside)
+    if street.along == "x" then return vector(along, to.y, street.at + aside) end
+    return vector(street.at + aside, to.y, along)
+  end
+  local from_along, from_aside = split(from)
+  local to_along, to_aside = split(to)
+  local clamp = function(aside) return math.max(-FRONTS_CLEAR, math.min(FRONTS_CLEAR, aside)) end
+  if math.abs(from_aside) > FRONTS_CLEAR and math.abs(to_along - from_along) > 3 then
+    return join(from_along + (to_along > from_along and 2 or -2), clamp(from_aside))
+  end
+  return join(to_along, clamp(to_aside))
+end
+
+--- The edge of the road abreast of a point of a street, on its side: where a runner held against something on the
+--- pavement steps out to. At a junction, the junction's middle.
+function out_into_the_road(p)
+  local streets = streets_through(p)
+  if #streets ~= 1 then return vector(street_at(p.x), p.y, street_at(p.z)) end
+  local street = streets[1]
+  local side = (street.along == "x" and p.z or p.x) - street.at
+  local edge = street.at + (side < 0 and -5 or 5)
+  return street.along == "x" and vector(p.x, p.y, edge) or vector(edge, p.y, p.z)
+end
+
 --- The shortest way on foot between two points of the streets that keeps off the blocks: straight along one street,
 --- or to the junction of two and round the corner. Returns its points and its length, or nil.
 function way_along_streets(from, to)
@@ -38,6 +85,17 @@ function way_along_streets(from, to)
     end
   end
   return best, best_length
+end
+
+--- Where to walk next on the way from one point of the streets to another: the next corner of the shortest way, or,
+--- between two parallel streets, the junction from which the cross street leads over. Off the streets, the goal.
+function next_corner(from, to)
+  local way = way_along_streets(from, to)
+  if way then return way[1] end
+  local here = streets_through(from)[1]
+  if not here then return to end
+  if here.along == "x" then return vector(street_at(to.x), from.y, here.at) end
+  return vector(here.at, from.y, street_at(to.z))
 end
 
 --- A thumb kept on the stick: `towards(point)` pushes it the way the hero should go, from the view, and `towards(nil)`
