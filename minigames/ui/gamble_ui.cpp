@@ -19,8 +19,9 @@ namespace Game {
 REGISTER_CLASS(PayTableView, Component);
 REGISTER_CLASS(BetInterface, PayTableView);
 REGISTER_CLASS(BetInterfaceVideoPoker, PayTableView);
-REGISTER_CLASS(BetHighlighter, Component);
-REGISTER_CLASS(CombinationHighlighter, Component);
+REGISTER_CLASS(GambleHighlighter, Component);
+REGISTER_CLASS(BetHighlighter, GambleHighlighter);
+REGISTER_CLASS(CombinationHighlighter, GambleHighlighter);
 REGISTER_CLASS(CurrentGambleMoney, Component);
 REGISTER_CLASS(ViewGambleResult, Component);
 REGISTER_CLASS(TextViewGambleResult, ViewGambleResult);
@@ -152,36 +153,37 @@ void BetInterfaceVideoPoker::AddCombination(Object& container, size_t row)
         label->SetText(EnumName(table->GetWinCombinations()[row].GetCardCombination().GetCombinationName()));
 }
 
-void BetHighlighter::Describe(TypeInfo<BetHighlighter>& type)
+void GambleHighlighter::Describe(TypeInfo<GambleHighlighter>& type)
 {
-    type.Field("index", &BetHighlighter::index)
-        .Field("image", &BetHighlighter::image)
-        .Field("onColor", &BetHighlighter::onColor)
-        .Field("offColor", &BetHighlighter::offColor);
+    type.Field("index", &GambleHighlighter::index)
+        .Field("image", &GambleHighlighter::image)
+        .Field("onColor", &GambleHighlighter::onColor)
+        .Field("offColor", &GambleHighlighter::offColor);
 }
+
+void GambleHighlighter::Light(bool on) const
+{
+    Paint(image, on ? onColor : offColor);
+}
+
+void GambleHighlighter::OnDisable()
+{
+    Light(false);
+}
+
+void BetHighlighter::Describe(TypeInfo<BetHighlighter>&) {}
 
 void BetHighlighter::OnEnable()
 {
     ListenWhileEnabled(BetManager::OnBetChanged, &BetHighlighter::OnBetChanged);
 }
 
-void BetHighlighter::OnDisable()
-{
-    Paint(image, offColor);
-}
-
 void BetHighlighter::OnBetChanged(int changed, int /*bet*/)
 {
-    Paint(image, changed == index ? onColor : offColor);
+    Light(changed == index);
 }
 
-void CombinationHighlighter::Describe(TypeInfo<CombinationHighlighter>& type)
-{
-    type.Field("index", &CombinationHighlighter::index)
-        .Field("image", &CombinationHighlighter::image)
-        .Field("onColor", &CombinationHighlighter::onColor)
-        .Field("offColor", &CombinationHighlighter::offColor);
-}
+void CombinationHighlighter::Describe(TypeInfo<CombinationHighlighter>&) {}
 
 void CombinationHighlighter::OnEnable()
 {
@@ -189,14 +191,9 @@ void CombinationHighlighter::OnEnable()
     ListenWhileEnabled(GambleManager::OnGambleStateChanged, &CombinationHighlighter::OnStateChanged);
 }
 
-void CombinationHighlighter::OnDisable()
-{
-    Paint(image, offColor);
-}
-
 void CombinationHighlighter::OnWinner(int row)
 {
-    Paint(image, row == index ? onColor : offColor);
+    Light(row == index);
 }
 
 void CombinationHighlighter::OnStateChanged(GambleState state)
@@ -205,7 +202,7 @@ void CombinationHighlighter::OnStateChanged(GambleState state)
     case GambleState::Gambling:
     case GambleState::Pause:
     case GambleState::Lose:
-        Paint(image, offColor);
+        Light(false);
         break;
     case GambleState::Win:
         break;

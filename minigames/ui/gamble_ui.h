@@ -59,10 +59,10 @@ private:
     void AddCombination(Object& container, size_t row) override;
 };
 
-/// Lights the cells of the chosen stake's column.
-class BetHighlighter : public Component {
+/// A cell of the pay table that lights while what it stands for is chosen; dark once switched off.
+class GambleHighlighter : public Component {
 public:
-    static void Describe(TypeInfo<BetHighlighter>& type);
+    static void Describe(TypeInfo<GambleHighlighter>& type);
 
     void SetIndex(int value) { index = value; }
 
@@ -71,27 +71,30 @@ public:
     Color onColor = Color::white;
     Color offColor{1, 1, 1, 0};
 
+protected:
+    void Light(bool on) const;
+
+private:
+    void OnDisable() override;
+};
+
+/// Lights the cells of the chosen stake's column.
+class BetHighlighter : public GambleHighlighter {
+public:
+    static void Describe(TypeInfo<BetHighlighter>& type);
+
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnBetChanged(int changed, int bet);
 };
 
 /// Lights the winning pay row until the next play begins.
-class CombinationHighlighter : public Component {
+class CombinationHighlighter : public GambleHighlighter {
 public:
     static void Describe(TypeInfo<CombinationHighlighter>& type);
 
-    void SetIndex(int value) { index = value; }
-
-    int index = 0;
-    Ref<Image> image;
-    Color onColor = Color::white;
-    Color offColor{1, 1, 1, 0};
-
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnWinner(int row);
     void OnStateChanged(GambleState state);
 };
