@@ -52,6 +52,20 @@ void CameraMode::Init()
     collision = CameraCollision::Instance();
 }
 
+void CameraMode::TakeConfig(Ref<Config> own)
+{
+    config = std::move(own);
+    if (!config)
+        Fail("{} has no configuration of its own", GetObject().Path());
+    config->EnsureLoaded();
+}
+
+void CameraMode::FaceCameraTarget()
+{
+    if (ViewCamera)
+        CameraObject().SetForward(cameraTarget - CameraObject().Position());
+}
+
 void CameraMode::SetCameraConfigMode(const std::string& modeName)
 {
     if (config)

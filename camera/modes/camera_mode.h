@@ -46,6 +46,10 @@ public:
 protected:
     /// The camera's own object.
     Object& CameraObject() const;
+    /// Takes `own` as this mode's configuration and loads it; a mode that needs one fails without it.
+    void TakeConfig(Ref<Config> own);
+    /// Turns the camera to look at `cameraTarget`, the point the last mode looked at.
+    void FaceCameraTarget();
     /// "TargetOffset" turned from the view's flattened axes into the world.
     Vector3 TargetOffset() const;
     void UpdateOrthographic();

@@ -56,12 +56,8 @@ void TravelCameraMode::Init()
     CameraMode::Init();
     if (LerpFromLastPos && Target)
         targetPos = Target->Position();
-    if (ViewCamera)
-        CameraObject().SetForward(cameraTarget - CameraObject().Position());
-    config = FindOwnConfig();
-    if (!config)
-        Fail("{} has no configuration of its own", GetObject().Path());
-    config->EnsureLoaded();
+    FaceCameraTarget();
+    TakeConfig(FindOwnConfig());
     lastTargetPos = Target ? Target->Position() : targetPos;
     lastSample = lastTargetPos;
     targetVelocity = Vector3(0);

@@ -77,12 +77,8 @@ void ThirdPersonOrbit::Init()
     CameraMode::Init();
     if (LerpFromLastPos && Target)
         targetPos = Target->Position();
-    if (ViewCamera)
-        CameraObject().SetForward(cameraTarget - CameraObject().Position());
-    config = FindOwnConfig();
-    if (!config)
-        Fail("{} has no configuration of its own", GetObject().Path());
-    config->EnsureLoaded();
+    FaceCameraTarget();
+    TakeConfig(FindOwnConfig());
     lastTargetPos = Target ? Target->Position() : targetPos;
     targetVelocity = 0;
     targetFilter = PositionFilter(10, 1);
@@ -259,12 +255,8 @@ void ThirdPersonOrbit::AutoAimStep()
 void DeadCameraMode::Init()
 {
     CameraMode::Init();
-    if (ViewCamera)
-        CameraObject().SetForward(cameraTarget - CameraObject().Position());
-    config = GetObject().GetComponent<DeadConfig>();
-    if (!config)
-        Fail("{} has no DeadConfig", GetObject().Path());
-    config->EnsureLoaded();
+    FaceCameraTarget();
+    TakeConfig(GetObject().GetComponent<DeadConfig>());
 }
 
 void DeadCameraMode::OnActivate()
