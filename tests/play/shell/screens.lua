@@ -1,4 +1,4 @@
--- Every screen of the menu and of the paused city, at the three shapes of screen and in both languages: each text
+-- Every screen of the menu and of the city, at the three shapes of screen and in both languages: each text
 -- in Russian is translated. Texts whose boxes meet or pass the screen's edge are listed for a look at the pictures,
 -- saved as screens_<screen>_<width>x<height>_<language>.png: a box is wider than its letters, and lists scroll.
 
@@ -102,6 +102,20 @@ for _, language in ipairs({ "en", "ru" }) do
         if name then assert(reachable(name), ("the shop's %s category is in reach on %dx%d"):format(name, size[1], size[2])) end
       end
       close_shop()
+      open_full_map()
+      check("full_map", size[1], size[2], language)
+      close_full_map()
+      -- Shot down, the hero sees the typed line and then the hospital's offer of help.
+      local hero = get("Hero:Player")
+      hero:OnHit("Bullet", 1000000)
+      assert(wait_for(function() return get("DeathPanel/Message:Text").text ~= "" end, 10), "a line is typed")
+      wait(1) -- the whole line
+      check("death", size[1], size[2], language)
+      wait_for(function() return reachable("No") end, 20)
+      wait(0.8)
+      check("death_offer", size[1], size[2], language)
+      tap("No")
+      wait_for(function() return not hero.Dead and not active("DeathPanel") end, 20)
     end)
   end
 end
