@@ -52,21 +52,42 @@ void VehicleStatus::Describe(TypeInfo<VehicleStatus>& type)
         .Method("Repair", &VehicleStatus::Repair)
         .Method("Hit", [](VehicleStatus& status,
                           float damage) { status.OnHit(DamageType::Bullet, {}, damage, status.Position(), {}, 0); })
-        .Property("HealthNow", [](VehicleStatus& status) { return status.Health.Current; })
+        .Property("HealthNow", [](VehicleStatus& status) { return status.CurrentHealth().Current; })
         .Property("Burning", &VehicleStatus::burned)
         .Property("SmokeGrade", [](VehicleStatus& status) { return static_cast<int>(status.currentSmokeState); });
 }
 
 float VehicleStatus::HealthProcent() const
 {
-    const float fraction = Health.Max > 0 ? Health.Current / Health.Max : 0;
+    const CharacterStat& health = CurrentHealth();
+    const float fraction = health.Max > 0 ? health.Current / health.Max : 0;
     return std::nearbyint(fraction * 10) / 10; // the default rounding mode breaks ties to even
+}
+
+void VehicleStatus::ShareHealth(Ref<HitEntity> owner)
+{
+    if (!healthOwner)
+        ownMaxHealth = Health.Max;
+    healthOwner = owner;
+    if (owner)
+        PullSharedHealth();
+    else
+        Health.Setup(ownMaxHealth, ownMaxHealth);
+}
+
+void VehicleStatus::PullSharedHealth()
+{
+    if (healthOwner)
+        Health.Setup(healthOwner->Health.Current, healthOwner->Health.Max);
 }
 
 void VehicleStatus::Initialization(bool setUpHealth, bool /*registerInManager*/)
 {
     HitEntity::Initialization(setUpHealth, true);
     if (setUpHealth) {
+        if (healthOwner)
+            healthOwner->Health.Set(healthOwner->Health.Max);
+        PullSharedHealth();
         Health.Current = Health.Max;
         UpdateSmokeState();
     }
@@ -155,9 +176,16 @@ void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float dam
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
     const bool own = interactions && interactions->IsDrivingAVehicle() && rootDrivableVehicle &&
                      interactions->LastDrivableVehicle == rootDrivableVehicle;
+    // What the other form took since this one was last hit counts too.
+    const Ref<HitEntity> shared = healthOwner;
+    PullSharedHealth();
     HitEntity::OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
-    if (HealthOwner)
-        HealthOwner->Health.Set(Health.Current);
+    if (shared) {
+        shared->Health.Set(Health.Current);
+        // The car form's end is the robot's: a template's stat only runs down.
+        if (Dead && !shared->IsDead() && !shared->GetObject().IsTemplate())
+            shared->Die(LastHitOwner);
+    }
     if (!GetObject().IsActive())
         return; // it blew up inside that call and is back in its pool
     if (own) {
@@ -212,7 +240,10 @@ void VehicleStatus::WorsenRelations()
 
 void VehicleStatus::Repair(float amount)
 {
+    PullSharedHealth();
     Health.Change(amount);
+    if (healthOwner)
+        healthOwner->Health.Set(Health.Current);
     UpdateSmokeState();
     if (burned) {
         if (rootDrivableVehicle) {

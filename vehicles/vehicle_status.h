@@ -33,6 +33,12 @@ public:
 
     /// Health rounded to tenths, ties to even.
     float HealthProcent() const;
+    /// Makes this body's health `owner`'s: one value that every hit on either takes from, as a robot and its car form
+    /// share theirs. Empty gives the body a full health of its own again.
+    void ShareHealth(Ref<HitEntity> owner);
+    Ref<HitEntity> HealthOwner() const { return healthOwner; }
+    /// This body's health now: the owner's while it shares one.
+    const CharacterStat& CurrentHealth() const { return healthOwner ? healthOwner->Health : Health; }
     void Initialization(bool setUpHealth, bool registerInManager) override;
     void OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vector3 hitPos, Vector3 hitVector,
                float defenceReduction) override;
@@ -54,9 +60,6 @@ public:
     void DeInitOnExplosion();
 
     bool IsArmored = false;
-    /// While set, this health stands for that entity's: each hit on the vehicle is taken from both, as a robot's
-    /// car form shares the robot's health.
-    Ref<HitEntity> HealthOwner;
     std::vector<Ref<Collider>> AdditionalColliders;
     Ref<Object> DestroyReplace;
     Vector3 DestroyOffset;
@@ -70,6 +73,11 @@ private:
     Routine CarBurned();
     void ResetForReuse();
 
+    /// Brings the body's own copy up to the shared value before it is used.
+    void PullSharedHealth();
+
+    Ref<HitEntity> healthOwner;
+    float ownMaxHealth = 0; ///< the body's own, while it shares another's
     Ref<DrivableVehicle> rootDrivableVehicle;
     SmokeState currentSmokeState = SmokeState::None;
     Ref<Object> rootObject;

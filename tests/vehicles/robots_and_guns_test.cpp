@@ -84,17 +84,50 @@ TEST_F(TransformerTest, TheRobotNeedsFourUnitsOfHeadroomToLeaveItsCar)
     EXPECT_TRUE(robot->EnoughSpaceForRobot());
 }
 
-TEST_F(TransformerTest, TheCarFormsHitsComeOffTheRobotUntilItHasLeftTheCar)
+TEST_F(TransformerTest, TheRobotAndItsCarFormHaveOneHealthUntilItHasLeftTheCar)
 {
     const Ref<HitEntity> self = Build<HitEntity>(R"({"HitEntity": {"Health": {"Max": 300, "Current": 300}}})");
     const Ref<VehicleStatus> car =
-        Build<VehicleStatus>(R"({"VehicleStatus": {"Health": {"Max": 300, "Current": 300}}})");
-    car->HealthOwner = self;
+        Build<VehicleStatus>(R"({"VehicleStatus": {"Health": {"Max": 500, "Current": 500}}})");
+    car->ShareHealth(self);
     car->OnHit(DamageType::Bullet, {}, 40, {}, {}, 0);
-    EXPECT_NEAR(self->Health.Current, 260, 1e-3);
-    car->HealthOwner = {};
+    EXPECT_NEAR(self->Health.Current, 260, 1e-3) << "a hit on the car is a hit on the robot";
+    self->OnHit(DamageType::Water, {}, 60, {}, {}, 0);
+    EXPECT_NEAR(car->CurrentHealth().Current, 200, 1e-3) << "and what the robot takes the car has lost";
+    car->OnHit(DamageType::Bullet, {}, 50, {}, {}, 0);
+    EXPECT_NEAR(self->Health.Current, 150, 1e-3) << "the car's next hit starts from there";
+    car->ShareHealth({});
+    EXPECT_NEAR(car->CurrentHealth().Current, 500, 1e-3) << "left, the car has a full health of its own";
     car->OnHit(DamageType::Bullet, {}, 40, {}, {}, 0);
-    EXPECT_NEAR(self->Health.Current, 260, 1e-3) << "an empty car's hits are its own";
+    EXPECT_NEAR(self->Health.Current, 150, 1e-3) << "an empty car's hits are its own";
+}
+
+TEST_F(TransformerTest, ACarFormsEndIsTheRobotsEnd)
+{
+    const Ref<HitEntity> self = Build<HitEntity>(R"({"HitEntity": {"Health": {"Max": 100, "Current": 100}}})");
+    const Ref<VehicleStatus> car = Build<VehicleStatus>(R"({"VehicleStatus": {}})");
+    car->ShareHealth(self);
+    car->OnHit(DamageType::Bullet, {}, 150, {}, {}, 0);
+    EXPECT_TRUE(car->IsDead());
+    EXPECT_TRUE(self->IsDead()) << "the robot dies with its car";
+}
+
+TEST_F(GameTest, EveryCarOfARobotTemplateRunsDownTheTemplatesOneHealth)
+{
+    Mount("robot.json", R"({"name": "Robot", "HitEntity": {"Health": {"Max": 600, "Current": 600}}})");
+    Mount("robot_car.json", R"({"name": "RobotCar", "CarTransformer": {"NPCRobotPrefab": "@robot"},
+        "children": [{"name": "Status", "VehicleStatus": {}}]})");
+    const Ref<Object> carTemplate = Assets::Load<Object>("robot_car");
+    const Ref<VehicleStatus> first = Instantiate(carTemplate)->GetComponentInChildren<VehicleStatus>();
+    const Ref<VehicleStatus> second = Instantiate(carTemplate)->GetComponentInChildren<VehicleStatus>();
+    RunFrames();
+    EXPECT_NEAR(second->CurrentHealth().Current, 600, 1e-3) << "a robot's car has the robot's health";
+    first->OnHit(DamageType::Bullet, {}, 100, {}, {}, 0);
+    EXPECT_NEAR(Assets::Load<Object>("robot")->GetComponent<HitEntity>()->Health.Current, 500, 1e-3);
+    EXPECT_NEAR(second->CurrentHealth().Current, 500, 1e-3) << "and every car of that robot shares it";
+    second->OnHit(DamageType::Bullet, {}, 550, {}, {}, 0);
+    EXPECT_TRUE(second->IsDead());
+    EXPECT_FALSE(Assets::Load<Object>("robot")->GetComponent<HitEntity>()->IsDead()) << "the template only runs down";
 }
 
 } // namespace

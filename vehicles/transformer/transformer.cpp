@@ -111,6 +111,17 @@ void Transformer::DeInit()
         transformationCollider->GetObject().SetActive(false);
     SetActive(transformationModel, false);
     inited = false;
+    // A robot that dies in its car form takes the car with it, unless the car's own end is what killed it.
+    const Ref<DrivableVehicle> vehicle = car ? car->GetComponent<DrivableVehicle>() : nullptr;
+    const Ref<VehicleStatus> status = vehicle ? vehicle->GetVehicleStatus() : nullptr;
+    if (!status || status->HealthOwner() != owner || status->IsDead() || !car->IsActive())
+        return;
+    if (GetObject().IsWithin(*car))
+        GetObject().SetParent({});
+    status->ShareHealth({});
+    if (PoolManager::HasInstance())
+        PoolManager::Instance()->ReturnToPool(car);
+    car = {};
 }
 
 void Transformer::OnFrame()
@@ -240,8 +251,7 @@ Routine Transformer::TransformToCarCorutine()
     const Ref<DrivableVehicle> vehicle = car ? car->GetComponent<DrivableVehicle>() : nullptr;
     if (vehicle) {
         if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus(); status && owner) {
-            status->Health.Setup(owner->Health.Current, owner->Health.Max);
-            status->HealthOwner = owner;
+            status->ShareHealth(owner);
             status->Defence.Set(owner->Defence);
             status->Faction = owner->Faction;
         }
@@ -276,8 +286,7 @@ void Transformer::StepOutOfCar()
     if (const Ref<DrivableVehicle> vehicle = car->GetComponent<DrivableVehicle>()) {
         if (const Ref<VehicleStatus> status = vehicle->GetVehicleStatus()) {
             // A health of its own again: what hits the empty car no longer hurts the robot.
-            status->HealthOwner = {};
-            status->Health.Setup();
+            status->ShareHealth({});
         }
     }
     if (PoolManager::HasInstance())

@@ -50,7 +50,7 @@ void CarTransformer::OnCreate()
     const Ref<VehicleStatus> status = GetObject().GetComponentInChildren<VehicleStatus>(Inactive::Include);
     if (!robot || !status)
         return;
-    status->Health.Setup(robot->Health.Current, robot->Health.Max);
+    status->ShareHealth(robot); // one health for every car of that robot
     status->Defence.Set(robot->Defence);
     status->ExperienceForAKill = robot->ExperienceForAKill;
 }

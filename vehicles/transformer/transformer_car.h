@@ -26,7 +26,8 @@ protected:
     void OnStep() override;
 };
 
-/// A traffic car that carries a robot: it takes the robot's health, defence and reward, and the hero cannot take it.
+/// A traffic car that carries a robot: it shares the robot template's health, takes its defence and reward, and the
+/// hero cannot take it.
 class CarTransformer : public Component {
 public:
     static void Describe(TypeInfo<CarTransformer>& type);
