@@ -1047,11 +1047,11 @@ void SmartHumanoidController::UpdateEnemyState(float minRangeToTarget)
         moveToDestination = false;
     SwitchOnComfortWeapon(std::sqrt(DistanceToBounds(*enemyTarget)));
     if (minRangeToTarget < attackDistance * attackDistance && TargetInSightLine(enemyTarget)) {
-        const bool atGoal = NavMeshAgent && NavMeshAgent->HasPath() &&
-                            DistanceSquared(NavMeshAgent->SteeringTarget(), NavMeshAgent->Destination()) <
+        // An agent without a route gives its own place for both, so one with nowhere to go fights where it stands.
+        const bool atGoal =
+            NavMeshAgent && DistanceSquared(NavMeshAgent->SteeringTarget(), NavMeshAgent->Destination()) <
                                 TargetCornersError * TargetCornersError;
-        // Without a route it stands where it is, and so is already where it would fight from.
-        attackEnemy = atGoal || !moveToDestination || flies;
+        attackEnemy = atGoal || flies;
         const float follow = std::max(FollowDistance(), 0.0f);
         if (minRangeToTarget < follow * follow && attackEnemy)
             moveToDestination = false;
