@@ -224,29 +224,23 @@ void TaxiDriverAchievement::LoadAchiev()
 
 void CollectionKindAchievement::Init()
 {
-    const int authoredTarget = achiveParams.achiveTarget;
     Achievement::Init();
-    achiveParams.achiveTarget = authoredTarget;
     using Collections = GlobalComponent::CollectionPickUpsManager;
     const Ref<Collections> collections = Collections::Instance();
     if (!collections)
         return;
-    // Only the progress bar reads these: the collections complete the achievement themselves. Until the collections
-    // know their points, the authored target stands.
+    // Only the progress bar reads these: the collections complete the achievement themselves. The city sets the
+    // collections up after the bus, so their counts arrive once they know their points.
     const auto type = static_cast<Collections::CollectionTypes>(CollectionType());
-    const auto mirror = [this, type] {
+    collections->OnManagerInitAction.Add(this, [this, type] {
         if (const Ref<Collections> counts = Collections::Instance()) {
-            if (const int total = counts->Total(type); total > 0)
-                achiveParams.achiveTarget = total;
+            achiveParams.achiveTarget = counts->Total(type);
             achiveParams.achiveCounter = counts->Taken(type);
         }
-    };
-    // The collections may have counted their points already, or count them later.
-    mirror();
-    collections->OnManagerInitAction.Add(this, mirror);
-    collections->OnElementTakenEvent.Add(this, [mirror, type](Collections::CollectionTypes taken) {
+    });
+    collections->OnElementTakenEvent.Add(this, [this, type](Collections::CollectionTypes taken) {
         if (taken == type)
-            mirror();
+            ++achiveParams.achiveCounter;
     });
 }
 

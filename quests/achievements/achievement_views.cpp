@@ -64,7 +64,7 @@ void AchievmentCompleteViewController::Show(Ref<Sprite> achievIcon, const std::s
         m_AchieveIcon->sprite = achievIcon;
     ActivateIcon(static_cast<bool>(achievIcon));
     if (m_AchieveName)
-        m_AchieveName->SetText(Translate(achievmentName));
+        m_AchieveName->SetText(achievmentName);
     FillReward(reward);
     Pause(true);
     ActivatePanel(true);
@@ -147,9 +147,8 @@ void AchievementPanelItem::Describe(TypeInfo<AchievementPanelItem>& type)
 
 void AchievementPanelItem::SetTitle(std::string_view value)
 {
-    // The name is the key of the saved progress; players read it in their language.
     if (m_Title)
-        m_Title->SetText(ToUpper(Translate(value)));
+        m_Title->SetText(ToUpper(value));
 }
 
 void AchievementPanelItem::SetInfo(std::string_view value)

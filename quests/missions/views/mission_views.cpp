@@ -89,8 +89,7 @@ void DefeatMissionView::SetIcon(Ref<Sprite> sprite)
 
 void DefeatMissionView::SetTitle(std::string text)
 {
-    // A boss's name reads in the player's language, as the mission's texts name him.
-    SetLabel(m_TitleLabel, Translate(text));
+    SetLabel(m_TitleLabel, std::move(text));
 }
 
 void DefeatMissionView::SetDefinition(std::string_view text)
@@ -334,7 +333,7 @@ void MissionViewController::SetupHpBar()
     if (!m_BossHpBar || !mission)
         return;
     m_BossHpBar->SetIcon(mission->Icon());
-    m_BossHpBar->SetLabel(ToUpper(Translate(mission->Title())));
+    m_BossHpBar->SetLabel(ToUpper(mission->Title()));
     m_BossHpBar->SetSliderValue(1);
     const Ref<BossManager> boss = m_Manager->m_CurrentBoss;
     if (!boss)

@@ -1,5 +1,5 @@
 -- The tenth purchase completes "Regular Customer": its pop-up pauses the game and pays once, the pause panel's list
--- shows it done beside the others' progress, the menu's list shows the same after a restart, and an eleventh
+-- shows it done beside the others' progress, the menu's list shows the same after a restart in Russian, and an eleventh
 -- purchase pays nothing.
 
 local function buy_rounds(count)
@@ -55,12 +55,15 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   shot("achievements_list.png")
 end)
 
-run(menu_launch(), function()
-  -- The menu's copies read what the city saved.
+local in_russian = menu_launch()
+in_russian.language = "ru"
+run(in_russian, function()
+  -- The menu's copies read what the city saved. Their names stand as they are, and what they ask is translated.
   wait_for(function() return scene() == "Menu" end, 20)
   open_achievements()
   expect_equal({ achievement_progress("REGULAR CUSTOMER") }, { nil, true, false }) -- the saved progress
   expect_equal({ achievement_progress("HUNDRED DOWN") }, { "0/100", false, true })
+  expect_equal(achievement_row("HUNDRED DOWN").m_Info.text, "ПОБЕДИТЕ 100 ВРАГОВ")
   shot("achievements_menu.png")
 end)
 

@@ -23,10 +23,20 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   expect_equal(giant.CurrentStateName, "Strike")
   assert(get("Freezero(Clone)/Feet/Ray:GroundSensor").IsGrounded, "the giant stands on the glacier")
 
-  -- The hero falls in the fight: that is a defeat, and nothing is paid.
+  -- The hero stands in the open and lets the ice hit him until he falls, declining every offer of help: that is a
+  -- defeat, and nothing is paid.
   local gems = get("PlayerInfoManager").Gems
-  get("Hero:Player"):Die()
-  wait_for(function() return active("MissionDefeat") end, 20)
+  local player = get("Hero:Player")
+  assert(wait_for(function()
+    if reachable("No") then tap("No") end
+    return player.Dead
+  end, 120), "the giant's ice brings the hero down")
+  assert(not active("MissionDefeat"), "the defeat waits for the hero to come to")
+  wait_for(function()
+    if reachable("No") then tap("No") end
+    return active("MissionDefeat")
+  end, 30)
+  assert(not player.Dead, "the defeat window opens after the hero has come to")
   expect_equal(time_scale(), 0)
   frames(2)
   expect_equal(manager.State, "Inactive")

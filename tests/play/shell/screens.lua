@@ -5,7 +5,10 @@
 local SIZES = { { 1280, 720 }, { 1024, 768 }, { 1680, 720 } }
 -- Names that stay as they are in every language.
 local KEPT = { "Skyline", "Vigil", "NEON FM", "ANVIL ROCK", "ISLAND BREEZE", "Neon Tide", "Afterglow Avenue",
-  "Rust and Thunder", "Lighthouse Coffee", "VIP", "FM", "OK", "Nadia", "HP", "ENGLISH" }
+  "Rust and Thunder", "Lighthouse Coffee", "VIP", "FM", "OK", "Nadia", "HP", "ENGLISH",
+  -- the achievements' names, which are also the keys of their saved progress
+  "HUNDRED DOWN", "BACK ON YOUR FEET", "VETERAN", "REGULAR CUSTOMER", "SUNKEN ARMOUR", "JOYRIDER", "HARD LESSONS",
+  "NIGHT SHIFT", "CURATOR", "TOOLBOX", "IRON GRIP" }
 
 local function texts_shown()
   local seen = {}
