@@ -15,11 +15,10 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   choose_weapon(3)
 
   local hero = get("Hero")
-  hero.Position = start + vector(0, 0, -6)
+  hero.Position = start + vector(0, 0, -6) -- set-up: brought a few steps from the start
   wait(0.5)
   assert(not active("MissionStart"), "no offer away from the start")
-  hero.Position = start + vector(0, 0, -1)
-  wait_for(function() return active("MissionStart") end, 3)
+  walk_until(start, function() return active("MissionStart") end, 15)
   expect_equal(time_scale(), 0)
   wait(0.6)
   assert(sees("Scrapjaw") and sees("3000 money") and sees("10 gems") and sees("500 experience"), "the offer names the boss and its rewards")
@@ -30,10 +29,19 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   assert(time_scale() > 0 and not active("MissionStart"), "declining resumes play")
   wait(10)
   assert(not active("MissionStart"), "no new offer while the hero stays")
-  hero.Position = start + vector(0, 0, -7)
+  local stick = thumb_on_stick()
+  wait_for(function()
+    stick.towards(start + vector(12, 0, 0))
+    return distance(hero.Position, start) > 6
+  end, 15)
+  stick.towards(nil)
   wait(1.5)
-  hero.Position = start + vector(0, 0, -1)
-  wait_for(function() return active("MissionStart") end, 3)
+  assert(not active("MissionStart"), "no offer on the way out")
+  wait_for(function()
+    stick.towards(start)
+    return active("MissionStart")
+  end, 15)
+  stick.release()
   wait(0.6)
 
   local money = get("PlayerInfoManager").Money
