@@ -638,10 +638,9 @@ void PlayerInteractionsManager::OnLateFrame()
 void PlayerInteractionsManager::GetOutFromVehicle(bool isRaggdol)
 {
     const Ref<Game::Player> player = Player();
-    // A rider who asks to get off while still settling into the seat gets off: the blend ends first, as at a death.
-    // The two-wheelers' panels show their get-out button at once, and the blend may last 3 s; a rider thrown off in
-    // that time is already a ragdoll and would otherwise stay seated for good.
-    if (inVehicle && !MovePlayerToVehicle && LastDrivableVehicle)
+    // A rider thrown off while still settling into the seat (the blend may last 3 s) is already a ragdoll: the blend
+    // ends first, as at a death, or the hero would stay marked in the seat for good. A plain request waits for it.
+    if (isRaggdol && inVehicle && !MovePlayerToVehicle && LastDrivableVehicle)
         StopTweakingSkeleton();
     if (!IsPossibleGetOut() || !player)
         return;

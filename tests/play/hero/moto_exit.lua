@@ -1,6 +1,5 @@
 -- Getting off a motorbike by touch at three speeds: below 7 a second it brakes and the hero steps off; from 7 to
--- under 20 he jumps off and lands on his feet; at 20 or more he is thrown off as a ragdoll. The button answers at once,
--- even while the hero still settles into the saddle.
+-- under 20 he jumps off and lands on his feet; at 20 or more he is thrown off as a ragdoll.
 
 --- Rides a motorbike up to `speed` units a second, then taps the get-out button.
 --- Returns the hero, the bike's body and the speed at the tap.
@@ -13,6 +12,7 @@ local function ride_and_leave(speed)
   wait_for(function() return length(body.Velocity) >= speed end, 12)
   local left = length(body.Velocity)
   release(gas)
+  wait_for(function() return interactions.IsPossibleGetOut end, 4) -- the hero has settled in the saddle
   tap("GetOutButton")
   print(string.format("off the motorbike at %.1f a second", left))
   return get("Hero:Player"), body, left, interactions
