@@ -86,7 +86,8 @@ ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& c
     return CollisionClass::Collision;
 }
 
-float ViewCollision::Resolve(std::vector<RaycastHit>& hits, float distance, float tolerance) const
+float ViewCollision::Resolve(std::vector<RaycastHit>& hits, float distance, float tolerance, Vector3 cameraTarget,
+                             Vector3 cameraDir) const
 {
     SortByDistance(hits);
     const std::string ignoreTag = TextOf(*config, "IgnoreCollisionTag");
@@ -106,7 +107,21 @@ float ViewCollision::Resolve(std::vector<RaycastHit>& hits, float distance, floa
     const float minDistance = config->GetFloat("MinDistance");
     if (result >= minDistance)
         return std::min(result, distance);
-    return wall ? std::clamp(*wall - WallClearance, 0.0f, minDistance) : minDistance;
+    if (wall && *wall < minDistance && IsHiddenBehindWall(cameraTarget, cameraDir, minDistance))
+        return std::clamp(*wall - WallClearance, 0.0f, minDistance);
+    return minDistance;
+}
+
+bool ViewCollision::IsHiddenBehindWall(Vector3 cameraTarget, Vector3 cameraDir, float back) const
+{
+    // Casts miss whatever they start in, so a camera inside a wall's solid finds nothing here.
+    const std::string ignoreTag = TextOf(*config, "IgnoreCollisionTag");
+    const std::string transparentTag = TextOf(*config, "TransparentCollisionTag");
+    return std::ranges::any_of(Physics::RaycastAll({cameraTarget - cameraDir * back, cameraDir}, back),
+                               [&](const RaycastHit& hit) {
+                                   return hit.collider && GetCollisionClass(*hit.collider, ignoreTag, transparentTag) ==
+                                                              CollisionClass::Collision;
+                               });
 }
 
 void ViewCollision::UpdateTransparency(const Collider& collider)
@@ -118,7 +133,7 @@ float SimpleCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, float di
 {
     const float tolerance = config->GetFloat("RaycastTolerance");
     Physics::RaycastAll({cameraTarget, -cameraDir}, distance + tolerance, {}, hits);
-    return Resolve(hits, distance, tolerance);
+    return Resolve(hits, distance, tolerance, cameraTarget, cameraDir);
 }
 
 float SphericalCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, float distance)
@@ -137,7 +152,7 @@ float SphericalCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, float
         Physics::RaycastAll(ray, tolerance + distance - radius, {}, hits);
     } else
         hits = Physics::SphereCastAll(ray, radius, radius + distance);
-    return Resolve(hits, distance, tolerance);
+    return Resolve(hits, distance, tolerance, cameraTarget, cameraDir);
 }
 
 float VolumetricCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, float distance)
@@ -172,7 +187,7 @@ float VolumetricCollision::Process(Vector3 cameraTarget, Vector3 cameraDir, floa
             currentHits.resize(10);
         hits.insert(hits.end(), currentHits.begin(), currentHits.end());
     }
-    return Resolve(hits, distance, tolerance - offset);
+    return Resolve(hits, distance, tolerance - offset, cameraTarget, cameraDir);
 }
 
 float TargetCollision::CalculateTarget(Vector3 targetHead, Vector3 cameraTarget)

@@ -29,8 +29,8 @@ class ViewCollision {
 public:
     enum class CollisionClass { Collision, Trigger, Ignore, IgnoreTransparent };
 
-    /// How far in front of a wall the camera stays when "MinDistance" would put it behind that wall: just more than
-    /// the reach of the near plane's corners at its lowest setting, so the wall is not cut open.
+    /// How far in front of a thin wall the camera waits when "MinDistance" would put it beyond that wall: just more
+    /// than the reach of the near plane's corners at its lowest setting, so the wall is not cut open.
     static constexpr float WallClearance = 0.1f;
 
     explicit ViewCollision(Ref<CollisionConfig> config) : config(config) {}
@@ -42,9 +42,13 @@ public:
 
 protected:
     /// The nearest blocking hit less `tolerance`, no further than `distance` and no nearer than "MinDistance"; the
-    /// see-through hits are faded on the way. A wall closer than "MinDistance" wins over it: the camera then waits
-    /// `WallClearance` in front of the wall rather than looking out from inside it.
-    float Resolve(std::vector<RaycastHit>& hits, float distance, float tolerance) const;
+    /// see-through hits are faded on the way. `hits` were cast from `cameraTarget` along -`cameraDir`. Held at its
+    /// minimum inside a thick wall, the camera sees nothing of it, since the wall's faces turn away; beyond a thin
+    /// one it would see only the wall's far side, so there it waits `WallClearance` in front of the wall instead.
+    float Resolve(std::vector<RaycastHit>& hits, float distance, float tolerance, Vector3 cameraTarget,
+                  Vector3 cameraDir) const;
+    /// Whether a blocking face turned towards the camera stands between a camera `back` behind `cameraTarget` and it.
+    bool IsHiddenBehindWall(Vector3 cameraTarget, Vector3 cameraDir, float back) const;
     static void UpdateTransparency(const Collider& collider);
 
     Ref<CollisionConfig> config;

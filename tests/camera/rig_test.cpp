@@ -151,24 +151,35 @@ TEST_F(RigTest, WallsStopTheCameraAndPanesFadeWithTheirSharedMaterial)
     EXPECT_FLOAT_EQ(first->SharedMaterial()->MainColor().a, 1);
 }
 
-TEST_F(RigTest, TheCameraStopsAtTheWallLessTheToleranceButNeverGoesBehindAWallForItsMinimum)
+TEST_F(RigTest, TheCameraStopsAtTheWallLessTheToleranceButNeverNearerThanItsMinimumUnlessAThinWallWouldHideTheView)
 {
     const Ref<CameraCollision> collision = CameraCollision::Instance();
     const Vector3 look{10, 1, 0};
-    // How far behind the look point the wall's face is, and where the camera may be (tolerance 0.5, minimum 0.5).
+    // How far behind the look point the wall's face is, how thick the wall is, and where the camera may be (tolerance
+    // 0.5, minimum 0.5). Held at its minimum the camera may stand inside a thick wall, not beyond a thin one.
     const struct {
         float wall;
+        float thickness;
         float allowed;
-    } cases[] = {{1.2f, 0.7f}, {0.6f, 0.5f}, {0.3f, 0.3f - ViewCollision::WallClearance}, {0.05f, 0}};
+    } cases[] = {{1.2f, 1, 0.7f},
+                 {0.6f, 1, 0.5f},
+                 {0.3f, 1, 0.5f},
+                 {0.05f, 1, 0.5f},
+                 {6, 1, 4},
+                 {0.6f, 0.05f, 0.5f},
+                 {0.3f, 0.1f, 0.3f - ViewCollision::WallClearance},
+                 {0.05f, 0.1f, 0},
+                 {0.3f, 0.3f, 0.5f}};
     for (const auto& wallCase : cases) {
-        const Ref<Object> wall =
-            Build(fmt::format(R"({{"name": "Wall", "position": [10, 1, {}], "scale": [6, 6, 1], "BoxCollider": {{}}}})",
-                              -wallCase.wall - 0.5f));
+        const Ref<Object> wall = Build(
+            fmt::format(R"({{"name": "Wall", "position": [10, 1, {}], "scale": [6, 6, {}], "BoxCollider": {{}}}})",
+                        -wallCase.wall - wallCase.thickness / 2, wallCase.thickness));
         RunSteps(1);
         float factor = 0;
         float allowed = 0;
         collision->ProcessCollision(look, look + Vector3(0, 0.6f, 0), {0, 0, 1}, 4, factor, allowed);
-        EXPECT_NEAR(allowed, wallCase.allowed, 0.01f) << "a wall " << wallCase.wall << " behind the look point";
+        EXPECT_NEAR(allowed, wallCase.allowed, 0.01f)
+            << "a wall " << wallCase.wall << " behind the look point, " << wallCase.thickness << " thick";
         Destroy(wall);
         RunSteps(1);
     }

@@ -1,23 +1,9 @@
 -- The hero walks up to a house on the boulevard and the player swings the view round, so that the house stands
--- behind him: the camera comes in to wait just in front of the wall rather than looking out from inside it; a car
--- backed against the same wall keeps its camera out of the wall too.
+-- behind him: the camera comes in to "MinDistance" from the look point and no nearer, so the hero stays framed
+-- over his shoulder, and the house it then stands in is not drawn over him; a car backed against the same wall
+-- keeps its camera out of the wall.
 
 local facade = 12 -- the houses' front along the boulevard's north pavement, at z = 12
-
-local function yaw()
-  local forward = get("ViewCamera").Forward
-  return math.deg(math.atan(forward.x, forward.z))
-end
-
-local function turn_to(wanted)
-  for _ = 1, 40 do
-    local off = (wanted - yaw() + 540) % 360 - 180
-    if math.abs(off) < 2 then return end
-    release(drag("LookPad", { math.max(-150, math.min(150, off * 3)), 0 }, 0.2))
-    wait(0.1)
-  end
-  error("the view did not turn to " .. wanted)
-end
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -26,25 +12,28 @@ run({ scene = "Game", fresh = true }, function()
   local manager = get("CameraManager")
   hero.Position = vector(-150, 0, 4)
   wait(1)
-  turn_to(0)
+  turn_view_to(0)
   local stick = hold("MoveStick")
   drag(stick, { 0, 80 }, 0.2)
   assert(wait_for(function() return get("Player").Position.z > facade - 0.5 end, 6), "the hero walks up to the house")
   wait(0.5)
   release(stick)
-  turn_to(180)
+  turn_view_to(180)
   -- A short push turns the hero away from the wall.
   release(drag("MoveStick", { 0, 30 }, 0.1))
-  local deepest = -99
+  local nearest = 99
   for _ = 1, 90 do
     frames(1)
-    deepest = math.max(deepest, camera.Position.z - facade)
+    nearest = math.min(nearest, manager.currMode.TargetDistance)
   end
   local look = manager.currMode.CameraTargetPoint
-  print(string.format("look point %.2f from the wall, camera %.2f behind it, deepest %.2f into the wall",
-    facade - look.z, manager.currMode.TargetDistance, deepest))
-  assert(deepest < 0, "the camera went into the wall")
-  expect_near(camera.Position.z, facade - 0.1, 0.06) -- it waits just in front of the wall
+  local head_room = distance(camera, get("Player"):find("head"))
+  print(string.format("look point %.2f from the wall, camera %.2f behind it (nearest %.2f), %.2f from his head",
+    facade - look.z, manager.currMode.TargetDistance, nearest, head_room))
+  assert(facade - look.z < 1.0 + 0.35, "the hero stands with his back to the wall")
+  assert(nearest > 1.0 - 0.02, "the camera came nearer than its minimum")
+  expect_near(manager.currMode.TargetDistance, 1.0, 0.02)
+  assert(head_room > 0.85, "the camera keeps clear of his head, " .. head_room)
   expect_near(camera.nearClipPlane, 0.07)
   shot("hero_back_to_wall.png")
 

@@ -21,3 +21,20 @@ function choose_camera(button)
   tap(button)
   wait_for(function() return not get("CameraManager").InTransition end, 2)
 end
+
+--- The compass heading of the view, in degrees: 0 looks north (+z), 90 east (+x).
+function view_yaw()
+  local forward = get("ViewCamera").Forward
+  return math.deg(math.atan(forward.x, forward.z))
+end
+
+--- Swipes the look pad (default "LookPad") until the view looks within 2 degrees of the heading `wanted`.
+function turn_view_to(wanted, pad)
+  for _ = 1, 40 do
+    local off = (wanted - view_yaw() + 540) % 360 - 180
+    if math.abs(off) < 2 then return end
+    release(drag(pad or "LookPad", { math.max(-150, math.min(150, off * 3)), 0 }, 0.2))
+    wait(0.1)
+  end
+  error("the view did not turn to " .. wanted)
+end
