@@ -42,8 +42,9 @@ run({ scene = "VehicleYard" }, function()
     local controller = get("CarController")
 
     -- Flat out for 10 s down the yard.
-    local reached100
+    local reached60, reached100
     local flatOut = drive(car, "Gas", 10, function()
+      reached60 = reached60 or (body.Speed >= 60 and game_time())
       reached100 = reached100 or (body.Speed >= 100 and game_time())
       return false
     end)
@@ -77,8 +78,8 @@ run({ scene = "VehicleYard" }, function()
     release()
     local circle = math.max(east - west, north - south)
 
-    print(string.format("%-7s 0-100 km/h %4.1f s, %3.0f km/h after 10 s, stops in %4.1f m, reverses at %4.1f km/h, "
-      .. "turns in %4.1f m", template, reached100 and reached100 - start or -1, fastest, stop, backing, circle))
+    print(string.format("%-7s 0-60 km/h %4.1f s, 0-100 km/h %4.1f s, %3.0f km/h after 10 s, stops in %4.1f m, reverses at %4.1f km/h, "
+      .. "turns in %4.1f m", template, reached60 and reached60 - start or -1, reached100 and reached100 - start or -1, fastest, stop, backing, circle))
     assert(reached100 and reached100 - start < sprint, template .. " pulls briskly")
     assert(fastest > 0.85 * top and fastest <= top + 3, template .. " keeps to its top speed")
     assert(stop < stopping, template .. " stops within a few lengths")

@@ -1,5 +1,5 @@
--- In the city: take a parked saloon round the block on the car's own panel, and have a patrol car with an officer
--- at the wheel chase the hero down and let him out.
+-- In the city: walk up to a parked sports car, get in by touch and take it down the street on the car's own panel,
+-- get out by touch, and have a patrol car with an officer at the wheel chase the hero down and let him out.
 
 local function spawn(template, position)
   return get("PoolManager"):GetFromPool(template, position, { 0, 0, 0, 1 })
@@ -17,8 +17,13 @@ run({ scene = "Game" }, function()
   shot("vehicles_city_parked.png")
 
   local body = car:find("DrivableCar")
-  body:Drive()
-  wait(0.5)
+  walk_to(car.Position, function()
+    local offered = interactions.LastDrivableVehicle
+    return reachable("GetInButton") and offered ~= nil and offered.Object == car
+  end, 15)
+  tap("GetInButton")
+  assert(wait_for(function() return interactions.sitInVehicle end, 8), "the hero takes the wheel")
+  assert(body.IsDriven, "of the sports car")
   assert(active("Car/Pedals"), "the car's panel opens")
   hold("Car/Pedals/Gas")
   wait(3)
@@ -28,9 +33,10 @@ run({ scene = "Game" }, function()
   hold("Car/Pedals/Brake")
   wait_for(function() return body.Speed < 1 end, 10)
   release()
-  body:GetOut()
-  wait(2.5)
-  assert(not body.IsDriven, "the hero has left the car")
+  tap("GetOutButton", 8)
+  assert(wait_for(function() return not interactions.inVehicle end, 6), "the hero gets out")
+  wait(1)
+  assert(not body.IsDriven, "and has left the car")
 
   -- A patrol car comes from down the street, with an officer at the wheel.
   local start = hero.Position + vector(0, 0.3, 0)
@@ -45,11 +51,19 @@ run({ scene = "Game" }, function()
   local red = siren.RedLightOn
   wait(0.5)
   assert(siren.RedLightOn ~= red and siren.BlueLightOn == red, "the roof lamps take turns every half second")
-  shot("vehicles_police_coming.png")
+  wait(1)
+  local function look_at_police(name)
+    local camera = get("Camera").Object
+    camera.Position = police.Position - police.Object.Forward * 9 + police.Object.Right * 3 + vector(0, 3.5, 0)
+    camera:LookAt(police.Position + vector(0, 0.8, 0))
+    shot(name)
+  end
+  print(string.format("the patrol car comes at %.0f km/h", police.Speed))
+  look_at_police("vehicles_police_coming.png")
   wait_for(function() return not autopilot.IsWorking end, 20)
   print(string.format("the patrol car stopped %.1f m from the hero", distance(police, hero)))
   assert(distance(police, hero) < 20, "it stops beside the hero")
   wait(3.5)
   assert(not siren.Working and not siren.RedLightOn and not siren.BlueLightOn, "once the officer is out, siren and lamps stop")
-  shot("vehicles_police_stopped.png")
+  look_at_police("vehicles_police_stopped.png")
 end)
