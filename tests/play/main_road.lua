@@ -144,16 +144,22 @@ end
 
 local PIXELS_PER_DEGREE = 1280 / 270 -- a swipe across the screen turns the view by 270 degrees
 
---- Turns the camera by swipes on the look pad, as a player lines up a shot, until auto-aim holds the target.
+--- Turns the camera with a thumb on the look pad, as a player lines up a shot, following the target as he walks,
+--- until auto-aim holds him.
 local function aim_at(target)
   local aim = get("TargetManager")
-  for _ = 1, 8 do
-    if aim.AutoAimTarget and distance(aim.AutoAimTarget, target.Object) < 0.1 then return true end
-    local yaw, pitch = aim_error(target.Position + vector(0, 1.1, 0))
-    release(drag("LookPad", { yaw * PIXELS_PER_DEGREE, pitch * PIXELS_PER_DEGREE }, 0.1))
-    wait(0.15)
+  local thumb = hold("LookPad")
+  local deadline, was = now() + 4, target.Position
+  while now() < deadline do
+    if aim.AutoAimTarget and distance(aim.AutoAimTarget, target.Object) < 0.1 then break end
+    local ahead = (target.Position - was) * 20 -- where he walks to in the third of a second the view takes to follow
+    was = target.Position
+    local yaw, pitch = aim_error(target.Position + ahead + vector(0, 1.1, 0))
+    drag(thumb, { yaw * PIXELS_PER_DEGREE * 0.2, pitch * PIXELS_PER_DEGREE * 0.2 }, 1 / 60)
+    frames(1)
   end
-  return false
+  release(thumb)
+  return aim.AutoAimTarget ~= nil and distance(aim.AutoAimTarget, target.Object) < 0.1
 end
 
 --- Holds the fire button, the finger on it keeping `target` under the crosshair as he moves, while the other thumb
@@ -167,7 +173,8 @@ local function shoot_down(target, seconds, meanwhile)
   while not fallen() and now() < deadline do
     local yaw, pitch = aim_error(target.Position + vector(0, 1.1, 0))
     drag(fire, { yaw * PIXELS_PER_DEGREE * 0.6, pitch * PIXELS_PER_DEGREE * 0.6 }, 1 / 60)
-    legs.towards(distance(target, hero) > 7 and target.Position or nil)
+    local way = distance(target, hero) > 7 and way_along_streets(hero.Position, target.Position) -- round corners too
+    legs.towards(way and way[1] or nil)
     if meanwhile then meanwhile() end
     frames(1)
   end
@@ -256,24 +263,46 @@ run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_
   local weapons = get("Hero:WeaponController")
   expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
 
-  -- The road of a shot: behind a passer-by, the camera put back behind the hero, the fire button held. A townsman,
-  -- whom the police stand by: a gang member's death is a lesser crime and lights no star on its own.
-  local victim, nearest = nil, math.huge
-  for _, person in ipairs(find_all("HumanoidStatusNPC")) do
-    local townsman = tostring(person.Faction):find("^Civilian")
-    if active(person) and townsman and not person.Dead and distance(person, hero) < nearest then
-      victim, nearest = person, distance(person, hero)
+  -- The road of a shot: the hero runs up to the nearest passer-by in his street, and the look pad swipes the crosshair
+  -- onto him. A townsman, whom the police stand by: a gang member's death is a lesser crime and lights no star on its
+  -- own.
+  local function nearest_townsman()
+    local found, nearest = nil, math.huge
+    for _, person in ipairs(find_all("HumanoidStatusNPC")) do
+      local townsman = tostring(person.Faction):find("^Civilian")
+      local seen = in_one_street(person.Position, hero.Position)
+      if active(person) and townsman and seen and not person.Dead and distance(person, hero) < nearest then
+        found, nearest = person, distance(person, hero)
+      end
     end
+    return found
   end
-  assert(victim, "someone walks the street")
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(victim.Position + victim.Forward * 8 + victim.Right * 0.8
-    + vector(0, 0.3, 0))
-  hero.EulerAngles = vector(0, math.deg(math.atan(-victim.Forward.x, -victim.Forward.z)), 0)
-  frames(2)
-  local cameras = get("CameraManager")
-  cameras:SetModeByType("Dead", true)
-  frames(1)
-  cameras:ResetCameraMode()
+  local victim
+  assert(wait_for(function()
+    victim = nearest_townsman()
+    return victim
+  end, 20), "someone walks the street")
+  -- He keeps off the house fronts, where a scaffold may stand in the way, and steps out into the road for a moment
+  -- when something holds him up.
+  local legs, deadline = thumb_on_stick(true), now() + 40
+  local was, check_at = hero.Position, now() + 2
+  repeat
+    assert(now() < deadline, "the hero runs up to a passer-by")
+    -- Gone home, or round a corner: the next one.
+    if not active(victim) or victim.Dead or not in_one_street(victim.Position, hero.Position) then
+      victim = nearest_townsman()
+    end
+    if now() > check_at then
+      if distance(hero.Position, was) < 1 then
+        legs.towards(out_into_the_road(hero.Position))
+        wait(0.6)
+      end
+      was, check_at = hero.Position, now() + 2
+    end
+    legs.towards(victim and clear_of_fronts(hero.Position, victim.Position))
+    frames(1)
+  until victim and distance(victim, hero) < 8
+  legs.release()
   wait(0.5)
   assert(aim_at(victim), "the crosshair finds the passer-by")
   shot(SHOTS .. "4_aim.png")

@@ -99,22 +99,39 @@ function next_corner(from, to)
 end
 
 --- A thumb kept on the stick: `towards(point)` pushes it the way the hero should go, from the view, and `towards(nil)`
---- lets it back to the middle.
-function thumb_on_stick()
-  local finger, at = hold("MoveStick"), { 0, 0 }
+--- lets it back to the middle. With `sprinting`, the other thumb holds the sprint button while the way lies within
+--- 45 degrees of the view: a sprint runs where the view looks, the stick only steering it aside, so the stick is
+--- pushed across by the tangent of the turn. Farther round he runs without it, and the view swings after him.
+function thumb_on_stick(sprinting)
+  local finger, at, sprint = hold("MoveStick"), { 0, 0 }, nil
   local self = {}
   function self.towards(where)
-    local want = { 0, 0 }
+    local want, turn = { 0, 0 }, nil
     if where then
       local hero, eye = get("Hero:Player"), get("ViewCamera")
       local to = where - hero.Position
-      local turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
+      turn = math.atan(to.x, to.z) - math.atan(eye.Forward.x, eye.Forward.z)
+      turn = (turn + 3 * math.pi) % (2 * math.pi) - math.pi
+    end
+    local ahead = sprinting and turn and math.abs(turn) < math.pi / 4
+    if ahead and not sprint and reachable("Sprint") then
+      sprint = hold("Sprint")
+    elseif not ahead and sprint then
+      release(sprint)
+      sprint = nil
+    end
+    if sprint then
+      local across = math.tan(turn)
+      want = { across * 70, math.sqrt(1 - across * across) * 70 }
+    elseif turn then
       want = { math.sin(turn) * 70, math.cos(turn) * 70 }
     end
     if want[1] ~= at[1] or want[2] ~= at[2] then drag(finger, { want[1] - at[1], want[2] - at[2] }, 1 / 60) end
     at = want
   end
   function self.release()
+    if sprint then release(sprint) end
+    sprint = nil
     release(finger)
     frames(6) -- the stick eases back to the middle before the next touch counts
   end
