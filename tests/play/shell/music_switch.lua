@@ -24,9 +24,13 @@ local music = "SettingsPanel/Screen/Content/Rows/MusicRow/Switch"
 
 run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true } }, function()
   open_settings()
-  tap(point_of(cells()[8]))
+  -- Slid from the first cell along the row to the eighth.
+  local first, eighth = point_of(cells()[1]), point_of(cells()[8])
+  release(drag(first, { eighth[1] - first[1], 0 }, 0.5))
   expect_near(profile("MusicVolume"), 0.8)
   expect_equal(lit(), 8)
+  local player = get("BackgroundMusic:BackgroundMusic")
+  expect_near(get("BackgroundMusic:AudioSource").volume, 0.8 * player.MusicVolumeFactor)
   tap(music)
   expect_equal(profile("MusicVolume"), 0)
   expect_equal(lit(), 0)
