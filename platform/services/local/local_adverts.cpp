@@ -2,13 +2,10 @@
 
 #include "platform/base/log.h"
 #include "platform/device/device.h"
-#include "platform/device/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/services/local/replies.h"
 #include "platform/services/local/service_screen.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/widget.h"
 
 namespace Platform {
 namespace {
@@ -70,22 +67,8 @@ private:
         if (!strip)
             return;
         strip->SetActive(wanted);
-        if (wanted)
-            FitStrip();
         if (wanted && std::exchange(impressionDue, false))
             ReplyLater(0, onImpression);
-    }
-
-    /// A standard banner's height: 90 points on a tall screen, 50 on a phone and 32 on a short one.
-    void FitStrip() const
-    {
-        const float pixelsPerPoint = Device::Facts().dpi > 0 ? Device::Facts().dpi / 160 : 1.0f;
-        const float points = static_cast<float>(Screen::Height()) / pixelsPerPoint;
-        const float height = (points > 720 ? 90.0f : points > 400 ? 50.0f : 32.0f) * pixelsPerPoint;
-        const Ref<Canvas> canvas = strip->GetComponent<Canvas>();
-        const Ref<Object> bar = strip->Find("Strip");
-        if (const Ref<Widget> widget = bar ? bar->GetComponent<Widget>() : Ref<Widget>(); widget && canvas)
-            widget->SetHeight(height / std::max(canvas->ScaleFactor(), 1e-3f));
     }
 
     Ref<Object> strip;

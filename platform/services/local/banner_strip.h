@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+class Widget;
+
+/// The stand-in banner's bar, kept at a standard banner's height for the screen: 90 points on a tall screen, 50 on a
+/// phone and 32 on a short one. It follows the screen as it turns or its window is resized, as the strip that the game
+/// keeps for it does.
+class BannerStrip : public Component {
+public:
+    static void Describe(TypeInfo<BannerStrip>& type);
+
+    /// In pixels of a screen this many pixels high, at this density.
+    static float HeightFor(float screenHeight, float dpi);
+
+    Ref<Widget> bar;
+
+private:
+    void OnEnable() override { Fit(); }
+    void OnLateFrame() override;
+    void Fit();
+
+    Vector2 fittedScreen;
+    float fittedScale = 0;
+};
+
+} // namespace Platform
