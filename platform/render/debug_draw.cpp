@@ -89,16 +89,18 @@ void SolidBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, fl
             {{corner(side[0]), corner(side[1]), corner(side[2]), corner(side[3])}, color, Time::Unscaled() + seconds});
 }
 
-void WireMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds)
+void SolidMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds)
 {
     if (!visible)
         return;
     const auto corner = [&](std::size_t index) {
         return center + rotation * (mesh.vertices[mesh.indices[index]].position * scale);
     };
+    // A triangle is a side whose last two corners meet.
     for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3)
-        for (std::size_t edge = 0; edge < 3; ++edge)
-            Line(corner(first + edge), corner(first + (edge + 1) % 3), color, seconds);
+        faces.push_back({{corner(first), corner(first + 1), corner(first + 2), corner(first + 2)},
+                         color,
+                         Time::Unscaled() + seconds});
 }
 
 const Mesh& MeshFor(const Viewpoint& viewpoint)

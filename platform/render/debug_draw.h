@@ -19,9 +19,8 @@ void WireSphere(Vector3 center, float radius, Color color, float seconds = 0);
 void WireBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds = 0);
 /// A filled box, see-through as far as the alpha of `color` says.
 void SolidBox(Vector3 center, Vector3 size, Quaternion rotation, Color color, float seconds = 0);
-/// The edges of every triangle of `mesh`, scaled, turned and then moved to `center`. An edge that two triangles share
-/// is drawn twice.
-void WireMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds = 0);
+/// Every triangle of `mesh` filled, scaled, turned and then moved to `center`.
+void SolidMesh(const Mesh& mesh, Vector3 center, Quaternion rotation, Vector3 scale, Color color, float seconds = 0);
 
 /// For the renderer: the lines as thin strips that face the viewpoint, and the boxes.
 const Mesh& MeshFor(const Viewpoint& viewpoint);

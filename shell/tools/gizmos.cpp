@@ -48,7 +48,7 @@ void ColliderValueGizmo::OnFrame()
         scale = box->Size();
     else if (!collider.As<MeshCollider>())
         return;
-    DebugDraw::WireMesh(*mesh, collider->WorldBounds().center, collider->GetObject().Rotation(), scale, Color);
+    DebugDraw::SolidMesh(*mesh, collider->WorldBounds().center, collider->GetObject().Rotation(), scale, Color);
 }
 
 void FunctionButtonAttribute::Describe(TypeInfo<FunctionButtonAttribute>& type)

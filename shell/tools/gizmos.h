@@ -21,7 +21,7 @@ private:
     void OnFrame() override;
 };
 
-/// Outlines a mesh where a collider is, to check its values against the shape it stands for: scaled by the box's size
+/// Draws a mesh where a collider is, to check its values against the shape it stands for: scaled by the box's size
 /// for a box collider, unscaled for a mesh collider.
 class ColliderValueGizmo : public Component {
 public:

@@ -144,7 +144,7 @@ TEST_F(CameraTest, ASolidBoxIsFilledWhereAWireBoxIsHollow)
     EXPECT_TRUE(Near(Seen(), Color::black)) << "for one frame";
 }
 
-TEST_F(CameraTest, AWireMeshIsDrawnScaledWhereItIsPlaced)
+TEST_F(CameraTest, ASolidMeshIsDrawnFilledAndScaledWhereItIsPlaced)
 {
     DebugDraw::SetVisible(true);
     Mesh square;
@@ -159,10 +159,11 @@ TEST_F(CameraTest, AWireMeshIsDrawnScaledWhereItIsPlaced)
                 greenest = std::max<int>(greenest, picture.At(x, y).g);
         return greenest;
     };
-    DebugDraw::WireMesh(square, {1, 0, 0}, {}, {1, 1, 1}, Color::green);
+    DebugDraw::SolidMesh(square, {1, 0, 0}, {}, {1, 1, 1}, Color::green);
     EXPECT_EQ(greenRightOf(2), 0) << "unscaled, the square ends at 1.5";
+    EXPECT_TRUE(Near(Seen({1.25f, -0.25f, 0}), Color::green)) << "filled, away from its edges";
     RunFrames();
-    DebugDraw::WireMesh(square, {1, 0, 0}, {}, {4, 4, 1}, Color::green);
+    DebugDraw::SolidMesh(square, {1, 0, 0}, {}, {4, 4, 1}, Color::green);
     EXPECT_GT(greenRightOf(2), 40) << "four times as large, its edge is at 3";
 }
 
