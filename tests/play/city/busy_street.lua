@@ -8,9 +8,11 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
   assert(car, "a car drives")
   get("CameraManager"):SetEnabled(false) -- a free look, without the rig
   local eye = get("Camera").Object
+  -- From above the lane behind it, where the street is open, so that no building stands between.
   local look = car.Position
-  eye.Position = look + vector(6, 3.5, -9)
-  eye:LookAt(look)
+  local back = vector(car.Forward.x, 0, car.Forward.z) / length(vector(car.Forward.x, 0, car.Forward.z))
+  eye.Position = look - back * 11 + vector(0, 4.5, 0)
+  eye:LookAt(look + back * 4)
   frames(1)
   shot("busy_street_car.png")
   local walker

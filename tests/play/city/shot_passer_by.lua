@@ -1,6 +1,7 @@
 -- The road of a crime: the hero shoots a passer-by, who falls as a ragdoll and leaves 80 to 120 money, taken as the
--- feed says; a wanted star lights and a police car comes. A gunman shot dead from a distance leaves the rounds of his
--- pistol as well; and a hero at a quarter of his health finds no money on whom he kills.
+-- feed says; a wanted star lights and a police car comes. A gunman aimed at with the look pad and shot dead from 8 m,
+-- his pistol still in hand, leaves the rounds of his pistol as well; and a hero at a quarter of his health finds no
+-- money on whom he kills.
 
 local function money_in_feed()
   for _, text in ipairs(texts()) do
@@ -50,21 +51,36 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
   wait_for(function() return traffic.currentCopsVehicleCount >= 1 end, 30)
   print("police cars", traffic.currentCopsVehicleCount, "stars", factions.WantedStars)
 
-  -- A violet gunman ahead, his pistol in hand: shot dead, he leaves money and 9 mm rounds where he fell.
-  local eye = get("Camera").Object
-  local spot = eye.Position + eye.Forward * 8 + eye.Right * 0.45 -- under the crosshair, a little right of the centre
-  local gunman = spawn("templates/city/npc/violet_punk", vector(spot.x, hero.Position.y, spot.z), vector(0, -90, 0))
+  -- A violet gunman well ahead on an open square, his pistol in hand: the hero aims with the look pad and shoots him
+  -- dead from afar, and he leaves money and 9 mm rounds where he fell.
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80)) -- set-up: no tree in the way
+  wait(1.5)
+  local view = get("Camera").Object.Forward
+  local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
+  local gunman = spawn("templates/city/npc/violet_punk", hero.Position + ahead * 8, vector(0, -90, 0))
   local gunman_status = gunman:find("HumanoidStatusNPC")
   gunman:ChangeController("Smart") -- as a guard's respawn point leaves him
   frames(3)
   local weapons = gunman.CurrentController:find("SmartHumanoidWeaponController")
-  expect_equal(weapons.CurrentWeapon.Name, "Pistol")
-  finger = hold("Fire")
-  wait_for(function() return gunman_status.Dead end, 10)
-  release(finger)
+  local held, nearest = weapons.CurrentWeapon.Name, distance(gunman, hero)
+  local started = game_time()
+  while not gunman_status.Dead and game_time() - started < 20 do
+    aim_at(gunman, 1.2)
+    finger = hold("Fire")
+    for _ = 1, 60 do
+      if gunman_status.Dead then break end
+      held = weapons.CurrentWeapon and weapons.CurrentWeapon.Name or "nothing"
+      nearest = math.min(nearest, distance(gunman, hero))
+      frames(1)
+    end
+    release(finger)
+  end
+  assert(gunman_status.Dead, "the gunman is shot dead")
   local fell = gunman.Position
-  print(string.format("the gunman fell %.1f m off", distance(fell, hero.Position)))
-  assert(distance(fell, hero.Position) > 3, "shot from a distance")
+  print(string.format("the gunman fell %.1f m off, never nearer than %.1f m, holding his %s", distance(fell, hero.Position),
+    nearest, held))
+  assert(nearest > 6, "shot from a distance, out of reach of any blow")
+  expect_equal(held, "Pistol")
   local rounds = wait_for(function()
     for _, pickup in ipairs(find_all("BulletsPickup")) do
       if active(pickup) and distance(pickup, fell) < 3 then return pickup end
@@ -76,6 +92,8 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
     if active(pickup) and distance(pickup, fell) < 3 then coins = coins + 1 end
   end
   assert(coins >= 1, "and money")
+  wait(1)
+  shot("shot_gunman_drops.png")
 
   -- At a quarter of his health the hero finds no money on his victims. What the gunman left comes to the hero first.
   wait(3)
