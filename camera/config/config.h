@@ -103,7 +103,7 @@ public:
 
     /// The folder beside the game that may hold a configuration file per class; empty where the game has none.
     static std::string ResourceDir();
-    static constexpr std::string_view ResourceDirRel = "config/";
+    static constexpr std::string_view ResourceDirRel = "Config/";
 
     /// Builds the class's defaults, overlays its file and activates "Default" with no blend pending.
     virtual void LoadDefault();

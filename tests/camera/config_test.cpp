@@ -12,7 +12,7 @@ protected:
     /// An on-foot configuration with `file` in place of the shipped one.
     Ref<ThirdPersonConfigBIG> Load(const std::string& file)
     {
-        Mount("config/ThirdPersonConfigBIG.txt", file);
+        Mount("Config/ThirdPersonConfigBIG.txt", file);
         return Make<ThirdPersonConfigBIG>();
     }
 
@@ -84,7 +84,7 @@ TEST_F(ConfigTest, ANonTableFileLeavesTheDefaults)
 
 TEST_F(ConfigTest, SettersChangeTheTargetTableByKind)
 {
-    Mount("config/CollisionConfig.txt", "{}");
+    Mount("Config/CollisionConfig.txt", "{}");
     const Ref<CollisionConfig> config = Make<CollisionConfig>();
     EXPECT_EQ(config->GetSelection("CollisionAlgorithm"), "Simple");
     config->SetSelection("Default", "CollisionAlgorithm", "Conical");

@@ -19,7 +19,7 @@ protected:
     RigTest()
     {
         for (const char* name : {"ThirdPersonConfigBIG", "DeadConfig", "CarConfig", "FlyConfig", "CollisionConfig"})
-            Mount(fmt::format("config/{}.txt", name), "{}");
+            Mount(fmt::format("Config/{}.txt", name), "{}");
         rig = Build(R"({"name": "GameCamera", "children": [
             {"name": "ViewCamera", "position": [0, 2, -5], "Camera": {}, "MultiCamera": {}},
             {"name": "CameraCollision", "CollisionConfig": {}, "CameraCollision": {}},
