@@ -11,7 +11,7 @@ run({ fresh = true, memory = 512 }, function()
   wait_for(function() return scene() == "PerformanceDetecting" end, 5)
   wait_for(function() return reachable("BonusGame") end, 20)
   expect_equal(music(), 0)
-  assert(sent("QToSlow") > 0 or logged("QToSlow"), "the benchmark reports a slow device")
+  expect_equal(sent("P_QToSlow_2"), 1) -- the benchmark reports a slow device, with its value 2
   expect_equal(profile("QualityLevel"), 7)
   expect_equal(profile("FarClipPlane"), 250)
   wait(1)
