@@ -106,7 +106,7 @@ run({ scene = "Game", saves = sales({ [322] = 10 }), profile = { MoneyPlayerInfo
 end)
 
 -- 450 money short for a jacket with 10 gems: the exchange opens at 5 gems, and its second button exchanges and buys.
--- For the hoodie, moving the slider away and back takes that button away.
+-- For the hoodie, moving the slider two steps away and back takes that button away for good.
 run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = sales({}),
       profile = { MoneyPlayerInfo = 350, GemsPlayerInfo = 10 } }, function()
   wait(0.5)
@@ -131,12 +131,17 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   dialog_shown("Exchange")
   expect_equal(exchange.Offered, 3)
   tap("Plus")
+  assert(active("ExchangeAndBuy"), "a step past the price still buys")
+  tap("Plus")
+  assert(not active("ExchangeAndBuy"), "two steps off take the offer to buy away")
   tap("Minus")
-  assert(not active("ExchangeAndBuy"), "a move of the slider takes the offer to buy away")
+  tap("Minus")
+  expect_equal(exchange.Offered, 3)
+  assert(not active("ExchangeAndBuy"), "and it stays away when the slider is back")
   tap("Exchange/Frame/Close")
 end)
 
-for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru", { 1024, 768 } } }) do
+for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru", { 1024, 768 } }, { "en", { 1680, 720 } } }) do
   local language, size = look[1], look[2]
   local name = language .. "-" .. size[1] .. "x" .. size[2]
   run({ scene = "Game", language = language, size = size }, function()
