@@ -149,6 +149,13 @@ for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru"
     wait(0.5)
     open_shop()
     shot("shop-" .. name .. ".png")
+    -- The pistol's full facts name its rounds and its damage in words, not by their codes.
+    tap("Pistol")
+    tap("WeaponInfo/Expand")
+    wait(1.2)
+    assert(sees(language == "ru" and "ТИП ПАТРОНОВ: 9 ММ" or "AMMO TYPE: 9 MM"), "the rounds by name")
+    assert(sees(language == "ru" and "ТИП УРОНА: ПУЛИ" or "DAMAGE TYPE: BULLET"), "the damage by name")
+    shot("shop-weapon-facts-" .. name .. ".png")
     tap(language == "ru" and "ОДЕЖДА" or "CLOTHES")
     tap("Jacket")
     wait(0.5)
