@@ -12,6 +12,10 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
   assert(not active("PowerUps/PowerUpEntry(Clone)"), "no power-up runs yet")
   open_shop()
   select_item("Adrenaline")
+  -- The counter shows the shot itself, not an empty turntable.
+  local shot_model = find("adrenaline_shot(Clone)")
+  assert(shot_model and active("adrenaline_shot(Clone)"), "the adrenaline shot stands on the counter")
+  expect_equal(#shot_model:find_all("AdrenalineShot:MeshRenderer"), 1)
   tap("Buy")
   expect_equal(get("PlayerInfoManager").Money, 4600)
   expect_equal(profile("duration511"), 60)
