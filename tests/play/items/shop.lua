@@ -155,6 +155,8 @@ for _, look in ipairs({ { "en", { 1024, 768 } }, { "ru", { 1280, 720 } }, { "ru"
     wait(1.2)
     assert(sees(language == "ru" and "ТИП ПАТРОНОВ: 9 ММ" or "AMMO TYPE: 9 MM"), "the rounds by name")
     assert(sees(language == "ru" and "ТИП УРОНА: ПУЛИ" or "DAMAGE TYPE: BULLET"), "the damage by name")
+    local facts, title = get("WeaponInfo/Full/Panel:Widget").ScreenArea, get("WeaponInfo/Name:Widget").ScreenArea
+    assert(facts[2] >= title[2] + title[4] - 0.5, "the facts fold out over the picture and leave the name clear")
     shot("shop-weapon-facts-" .. name .. ".png")
     tap(language == "ru" and "ОДЕЖДА" or "CLOTHES")
     tap("Jacket")
