@@ -52,6 +52,7 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
   -- Back at the docks the phones are counted from none again, and three end the quest. The crews fight back in
   -- numbers, so the hero stocks up on kits again first.
   stock_health_kits(4)
+  choose_weapon(3) -- a hero who drowned comes back with bare hands
   to_the_docks(manager)
   expect_equal(manager.MarkedTaskStatus, "Take three phones from the red crews\nItem collected 0/3")
   -- The crews come to their friend's help, and a phone dropped by one of them counts as well.
