@@ -11,6 +11,19 @@ local PISTOL_BY, POWERS_BY = 5 * 60, 15 * 60
 
 local counters
 local purse, earned = 0, 0 -- the money last seen, and all that came in
+--- Prints a death as it happens, with who dealt the last blow: each one costs the resurrection's price.
+local was_dead = false
+local function watch_for_death()
+  local hero = get("Hero:Player")
+  if hero.Dead and not was_dead then
+    local owner = hero.LastHitOwner
+    local by = owner and string.format("%s (%s)", owner.Object.Name, tostring(owner.Faction)) or "nobody"
+    print(string.format("%6.1f s  %5d money  died of %s, by %s", now(), counters.Money, tostring(hero.LastDamageType),
+      by))
+  end
+  was_dead = hero.Dead
+end
+
 local function note(what)
   if counters.Money > purse then earned = earned + counters.Money - purse end
   purse = counters.Money
@@ -40,6 +53,7 @@ end
 
 --- Whatever stands between the player and play: dialogs, adverts' close buttons, offers declined, a death's panel.
 local function clear_the_screen()
+  watch_for_death()
   read_dialogs()
   if reachable("CloseAdvert") then tap("CloseAdvert") end
   if reachable("No") then tap("No") end
@@ -90,11 +104,11 @@ end
 --- thumbs lifted while something stands between the player and play.
 local function run_to(goal, done, seconds, what)
   local deadline = now() + seconds
-  local legs, sprint
+  local legs
   local was, check_at = get("Hero").Position, now() + 2
   local function lift()
-    if legs then legs.release(); release(sprint) end
-    legs, sprint = nil, nil
+    if legs then legs.release() end
+    legs = nil
   end
   while not done() do
     assert(now() < deadline, "the hero did not get to " .. what)
@@ -104,7 +118,7 @@ local function run_to(goal, done, seconds, what)
       clear_the_screen()
       frames(5)
     else
-      if not legs then legs, sprint = thumb_on_stick(), hold("Sprint") end
+      if not legs then legs = thumb_on_stick(true) end
       local hero = get("Hero").Position
       if now() > check_at then -- held against a bench or a wall: out into the road for a moment
         if distance(hero, was) < 1 then
@@ -204,7 +218,7 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
   clear_the_screen()
   wait(1)
   clear_the_screen()
-  note("Tools of the Trade done")
+  note(manager.ActiveQwestCount == 0 and "Tools of the Trade done" or "Tools of the Trade still open")
 
   -- Then the streets' money, until both powers are bought.
   while not (owned.Rope and owned.WallClimb) and now() < POWERS_BY do
