@@ -47,7 +47,6 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   end
   assert(ragdoll, "the passer-by lies as a ragdoll that can get up")
   wait(0.5)
-  shot("hero_kick_person.png")
   -- Kicked from beside a building, the view backs into its wall: it stays over his shoulder, not in his head.
   local head_room = distance(get("ViewCamera"), hero:find("head"))
   assert(head_room > 0.85, "the camera keeps clear of his head, " .. head_room)
@@ -102,4 +101,17 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   wait_for(function() return scene() == "Game" end, 10)
   settle_in_city()
   expect_equal(get("Hero/SuperKick:SuperKick").IsInKickState, false)
+
+  -- The picture: looking along the kick, the passer-by in the air ahead of the hero.
+  hero = get("Hero")
+  hero.Position = vector(-148.5, 0.15, 20)
+  hero.EulerAngles = vector(0, 0, 0)
+  wait(1)
+  turn_view_to(0)
+  local posed = clerk_ahead(hero, 300)
+  wait_for(function() return reachable("SuperKick") end, 60)
+  tap("SuperKick")
+  wait_for(function() return not active(posed) end, 1)
+  wait(0.15)
+  shot("hero_kick_person.png")
 end)
