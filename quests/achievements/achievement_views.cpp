@@ -5,9 +5,6 @@
 #include "core/profile/base_profile.h"
 #include "core/toolkit/strings_utility.h"
 #include "core/widgets/bonus_info_primitive.h"
-#include "items/catalogue/game_item.h"
-#include "items/catalogue/items_manager.h"
-#include "items/counters/player_info_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/render/sprite.h"
@@ -15,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "quests/achievements/achievement.h"
 #include "quests/bus/game_event_manager.h"
+#include "quests/rewards/reward_rows.h"
 #include "shell/toolkit/discrete_slider.h"
 
 namespace Game {
@@ -26,14 +24,6 @@ REGISTER_CLASS(AchievmentPanel, AchievementList);
 REGISTER_CLASS(AchievementPanelMainMenu, AchievementList);
 
 namespace {
-
-/// The amount with what the player's VIP level adds to it, as the pop-up's rows show it.
-std::string WithVipBonus(PlayerInfoType type, int amount)
-{
-    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
-    const int bonus = counters ? counters->GetVipAmount(type, amount) : 0;
-    return StringsUtility::FormatNumber(amount + bonus);
-}
 
 constexpr int progressCells = 10; ///< of a row's progress bar
 
@@ -76,32 +66,9 @@ void AchievmentCompleteViewController::Show(Ref<Sprite> achievIcon, const std::s
 
 void AchievmentCompleteViewController::FillReward(const UniversalReward& reward)
 {
-    if (!m_RewardContent)
-        return;
-    for (const Ref<Object>& row : m_RewardContent->Children())
-        Destroy(row);
-    if (reward.MoneyReward > 0) {
-        const PlayerInfoType type = reward.RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
-        AddRow(reward.RewardInGems ? m_InfoPrimitiveGemObject : m_InfoPrimitiveMoneyObject,
-               WithVipBonus(type, reward.MoneyReward));
-    }
-    if (reward.ExperienceReward > 0)
-        AddRow(m_InfoPrimitiveEXPObject, WithVipBonus(PlayerInfoType::Experience, reward.ExperienceReward));
-    const Ref<ItemsManager> items = ItemsManager::Instance();
-    if (const Ref<GameItem> item = items ? items->GetItem(reward.ItemRewardID) : nullptr)
-        AddRow(m_InfoPrimitiveItemObject, {}, item->ShopVariables.ItemIcon.Sprite());
-}
-
-void AchievmentCompleteViewController::AddRow(const Ref<BonusInfoPrimitive>& rowTemplate, std::string label,
-                                              Ref<Sprite> icon)
-{
-    if (!rowTemplate)
-        return;
-    const Ref<BonusInfoPrimitive> row = Instantiate(rowTemplate, {.parent = m_RewardContent});
-    row->GetObject().SetActive(true);
-    if (icon)
-        row->SetIcon(icon);
-    row->SetLabel(std::move(label));
+    const RewardRows rows{m_RewardContent, m_InfoPrimitiveMoneyObject, m_InfoPrimitiveGemObject,
+                          m_InfoPrimitiveItemObject, m_InfoPrimitiveEXPObject};
+    rows.Fill(reward, RewardRows::ItemLabel::None);
 }
 
 void AchievmentCompleteViewController::Confirm()

@@ -45,7 +45,6 @@ public:
 private:
     void OnFrame() override { timeWasFreezed.Keep(); }
     void FillReward(const UniversalReward& reward);
-    void AddRow(const Ref<BonusInfoPrimitive>& rowTemplate, std::string label, Ref<Sprite> icon = {});
 
     HeldPause timeWasFreezed;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "quests/dialogs/dialog_manager.h"
+#include "quests/rewards/reward_rows.h"
 #include "quests/rewards/universal_reward.h"
 #include "quests/timed/start_spontaious_quest.h"
 #include "shell/hud/ui_game.h"
@@ -91,48 +92,15 @@ void QwestCompleteViewController::Open()
     PlayFanfare();
 }
 
-void QwestCompleteViewController::ClearRows()
+RewardRows QwestCompleteViewController::Rows() const
 {
-    if (!m_RewardContent)
-        return;
-    for (const Ref<Object>& row : m_RewardContent->Children()) {
-        row->SetActive(false);
-        row->SetParent({});
-        Destroy(row);
-    }
-}
-
-Ref<BonusInfoPrimitive> QwestCompleteViewController::AddRow(const Ref<BonusInfoPrimitive>& row, std::string label)
-{
-    if (!row || !m_RewardContent)
-        return nullptr;
-    const Ref<BonusInfoPrimitive> copy = Instantiate(row->GetObject())->GetComponent<BonusInfoPrimitive>();
-    copy->GetObject().SetParent(m_RewardContent, Keep::LocalPose);
-    copy->GetObject().SetActive(true);
-    copy->SetLabel(std::move(label));
-    return copy;
+    return {m_RewardContent, m_InfoPrimitiveMoneyObject, m_InfoPrimitiveGemObject, m_InfoPrimitiveItemObject,
+            m_InfoPrimitiveEXPObject};
 }
 
 void QwestCompleteViewController::FillReward(const UniversalReward& reward)
 {
-    ClearRows();
-    const Ref<PlayerInfoManager> counters = PlayerInfoManager::Instance();
-    const auto withBonus = [&counters](PlayerInfoType type, int amount) {
-        return StringsUtility::FormatNumber(amount + (counters ? counters->GetVipAmount(type, amount) : 0));
-    };
-    if (reward.MoneyReward > 0) {
-        if (reward.RewardInGems)
-            AddRow(m_InfoPrimitiveGemObject, withBonus(PlayerInfoType::Gems, reward.MoneyReward));
-        else
-            AddRow(m_InfoPrimitiveMoneyObject, withBonus(PlayerInfoType::Money, reward.MoneyReward));
-    }
-    if (reward.ExperienceReward > 0)
-        AddRow(m_InfoPrimitiveEXPObject, withBonus(PlayerInfoType::Experience, reward.ExperienceReward));
-    if (const Ref<GameItem> item = CatalogueItem(reward.ItemRewardID)) {
-        if (const Ref<BonusInfoPrimitive> row = AddRow(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
-            if (row->m_Icon)
-                ShowItemIcon(item->ShopVariables.ItemIcon, *row->m_Icon);
-    }
+    Rows().Fill(reward, RewardRows::ItemLabel::Name);
 }
 
 BuyItemReward& QwestCompleteViewController::ChangeBuyItemRewardPrice(BuyItemReward& reward) const
@@ -158,16 +126,17 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& headerMess
         return;
     ChangeBuyItemRewardPrice(reward);
     ClearBuyButton();
-    ClearRows();
-    AddRow(m_InfoPrimitiveMessage, headerMessage);
-    if (const Ref<BonusInfoPrimitive> row = AddRow(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
+    const RewardRows rows = Rows();
+    rows.Clear();
+    rows.Add(m_InfoPrimitiveMessage, headerMessage);
+    if (const Ref<BonusInfoPrimitive> row = rows.Add(m_InfoPrimitiveItemObject, item->ShopVariables.Name))
         if (row->m_Icon)
             ShowItemIcon(item->ShopVariables.ItemIcon, *row->m_Icon);
     if (ShopManager::BoughtAlredy(*item)) {
-        AddRow(m_InfoPrimitiveMessage, "Looks like you have bought it already");
+        rows.Add(m_InfoPrimitiveMessage, "Looks like you have bought it already");
     } else if (PlayerInfoManager::Money() >= reward.price) {
-        AddRow(m_InfoPrimitiveMessage,
-               fmt::format("The price is {}. Wanna buy it?", StringsUtility::FormatNumber(reward.price)));
+        rows.Add(m_InfoPrimitiveMessage,
+                 fmt::format("The price is {}. Wanna buy it?", StringsUtility::FormatNumber(reward.price)));
         if (buyButton) {
             buyButton->GetObject().SetActive(true);
             const BuyItemReward offer = reward;
@@ -178,7 +147,7 @@ void QwestCompleteViewController::ShowBuyItemPanel(const std::string& headerMess
             });
         }
     } else {
-        AddRow(m_InfoPrimitiveMessage, "You have not enough money, man!");
+        rows.Add(m_InfoPrimitiveMessage, "You have not enough money, man!");
     }
     Open();
 }

@@ -11,6 +11,7 @@ namespace Game {
 
 class BonusInfoPrimitive;
 struct BuyItemReward;
+struct RewardRows;
 struct UniversalReward;
 
 /// The HUD's `questCompleteUI`. It pauses the game while it is open; a dialog open at the same time shares the pause,
@@ -43,8 +44,7 @@ public:
 
 private:
     void OnFrame() override;
-    Ref<BonusInfoPrimitive> AddRow(const Ref<BonusInfoPrimitive>& row, std::string label);
-    void ClearRows();
+    RewardRows Rows() const;
     void Open();
 
     bool timeWasFreezed = false;

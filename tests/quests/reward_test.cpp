@@ -6,7 +6,9 @@
 #include "items/counters/level_manager.h"
 #include "items/counters/player_info_manager.h"
 #include "platform/ui/controls/control.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "quests/achievements/achievement_views.h"
 #include "quests/bus/game_event_manager.h"
 #include "quests/qwests/qwest.h"
 #include "quests/rewards/universal_reward.h"
@@ -72,6 +74,68 @@ TEST_F(RewardTest, ABuyTaskPaysItsAdvanceMovesOnForItsItemAloneAndTakesTheAdvanc
     manager->Event.BuyItemEvent(catalogue->GetItem(322));
     EXPECT_EQ(shopping->GetCurrentTask(), shopping->TasksList[1]);
     EXPECT_EQ(PlayerInfoManager::Money(), 40) << "a bought item keeps the advance";
+}
+
+TEST_F(RewardTest, BothPopUpsListTheRewardWithTheVipBonusAndReplaceTheRowsOfTheLastOne)
+{
+    // The row templates as both pop-ups' scenes carry them: an icon and a label each.
+    const std::string popup = R"({"name": "Popup", "children": [{"name": "View", "active": false, "children": [
+        {"name": "Rewards"}]}, {"name": "Rows", "active": false, "children": [
+        {"name": "Money", "BonusInfoPrimitive": {"m_Icon": "Icon", "m_Label": "Label"}, "children": [
+            {"name": "Icon", "Widget": {}, "Image": {}}, {"name": "Label", "Widget": {}, "Text": {}}]},
+        {"name": "Exp", "BonusInfoPrimitive": {"m_Icon": "Icon", "m_Label": "Label"}, "children": [
+            {"name": "Icon", "Widget": {}, "Image": {}}, {"name": "Label", "Widget": {}, "Text": {}}]},
+        {"name": "Item", "BonusInfoPrimitive": {"m_Icon": "Icon", "m_Label": "Label"}, "children": [
+            {"name": "Icon", "Widget": {}, "Image": {}}, {"name": "Label", "Widget": {}, "Text": {}}]}]}]})";
+    const auto rows = [](const Object& content) {
+        std::vector<std::string> labels;
+        for (const Ref<Object>& row : content.Children())
+            labels.push_back(row->GetComponent<BonusInfoPrimitive>()->m_Label->text);
+        return labels;
+    };
+    const Ref<Object> questPopup = Build(popup);
+    const Ref<QwestCompleteViewController> quest = questPopup->AddComponent<QwestCompleteViewController>();
+    const Ref<Object> achievementPopup = Build(popup);
+    const Ref<AchievmentCompleteViewController> achievement =
+        achievementPopup->AddComponent<AchievmentCompleteViewController>();
+    const auto wire = [](auto& view, const Object& root) {
+        const auto templateOf = [&root](std::string_view name) {
+            return root.Find(fmt::format("Rows/{}", name))->GetComponent<BonusInfoPrimitive>();
+        };
+        view.m_ViewPanel = root.Find("View");
+        view.m_RewardContent = root.Find("View/Rewards");
+        view.m_InfoPrimitiveMoneyObject = templateOf("Money");
+        view.m_InfoPrimitiveEXPObject = templateOf("Exp");
+        view.m_InfoPrimitiveItemObject = templateOf("Item");
+    };
+    wire(*quest, *questPopup);
+    wire(*achievement, *achievementPopup);
+    const Ref<Sprite> shirtIcon = Assets::Create<Sprite>();
+    ItemsManager::Instance()->GetItem(322)->ShopVariables.ItemIcon.SetDefaultSprite(shirtIcon);
+    PlayerInfoManager::SetVipLevel(2);
+    UniversalReward reward;
+    reward.MoneyReward = 100;
+    reward.ExperienceReward = 50;
+    reward.ItemRewardID = 322;
+
+    quest->Show(reward);
+    EXPECT_EQ(rows(*quest->m_RewardContent), (std::vector<std::string>{"120", "70", "Shirt"}));
+    quest->Confirm();
+    achievement->Show({}, "Shopper", reward);
+    EXPECT_EQ(rows(*achievement->m_RewardContent), (std::vector<std::string>{"120", "70", ""}))
+        << "the achievement's item row shows its icon alone";
+    const Ref<Object> itemRow = achievement->m_RewardContent->Children().back();
+    EXPECT_EQ(itemRow->GetComponent<BonusInfoPrimitive>()->m_Icon->sprite, shirtIcon);
+    achievement->Confirm();
+
+    UniversalReward experience;
+    experience.ExperienceReward = 10;
+    quest->Show(experience);
+    EXPECT_EQ(rows(*quest->m_RewardContent), (std::vector<std::string>{"14"})) << "the last reward's rows are gone";
+    quest->Confirm();
+    achievement->Show({}, "Learner", experience);
+    EXPECT_EQ(rows(*achievement->m_RewardContent), (std::vector<std::string>{"14"}));
+    achievement->Confirm();
 }
 
 TEST_F(RewardTest, AnOfferNeedsItsItemAndADeclinedOneLeavesNoButtonOnTheNextReward)
