@@ -1,6 +1,7 @@
 -- A player with an assault rifle walks into Scrapjaw's start, declines, comes back for the offer, takes it, fights him in the scrapyard and wins:
 -- the boss's bars, on the HUD and over his head, fall with each hit, the rewards are paid one a second, the complete panel shows and the hero is
--- back in the city, and the win is counted after a restart.
+-- back in the city, and the win is counted after a restart. He comes back to the start from the east, looking west, and
+-- still lands in the arena facing the boss with the view behind him.
 
 local start = vector(52, 0.15, -236)
 
@@ -35,6 +36,11 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
     return distance(hero.Position, start) > 6
   end, 15)
   stick.towards(nil)
+  for _ = 1, 40 do -- he looks back the way he came, west, as one does to walk that way
+    if get("ViewCamera").Forward.x < -0.95 then break end
+    release(drag("LookPad", { -60, 0 }, 0.1))
+    wait(0.05)
+  end
   wait(1.5)
   assert(not active("MissionStart"), "no offer on the way out")
   wait_for(function()
@@ -51,6 +57,15 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlay
   local manager = get("MissionManager:MissionManager")
   wait_for(function() return active("BossBar") end, 6)
   assert(distance(hero.Position, vector(3000, 0, -22)) < 2, "the hero stands in the arena, " .. tostring(hero.Position))
+  local function across(v) -- the way a vector points over the ground
+    local l = math.sqrt(v.x * v.x + v.z * v.z)
+    return vector(v.x / l, 0, v.z / l)
+  end
+  local function dot(a, b) return a.x * b.x + a.z * b.z end
+  local facing, eye = across(hero.Forward), get("ViewCamera")
+  assert(dot(facing, across(get("Scrapjaw(Clone)").Position - hero.Position)) > 0.95, "the hero faces the boss")
+  assert(dot(across(eye.Forward), facing) > 0.95 and dot(across(hero.Position - eye.Position), facing) > 0.95,
+    "the view looks over the hero's shoulder at the boss, from " .. tostring(eye.Position))
   assert(not active("SmallMap") and not active("ShopButton"), "the fight's HUD hides the map and the shop")
   expect_equal(get("BossBar:BossView").Value, 1)
   expect_equal(sent("U_Boss_FightStart"), 1)
