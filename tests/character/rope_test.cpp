@@ -1,5 +1,7 @@
 #include "character/animation/animation_controller.h"
+#include "character/player/player.h"
 #include "character/rope/rope.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/effects/line_renderer.h"
 #include "tests/support/game_test.h"
 
@@ -112,6 +114,46 @@ TEST_F(RopeDrawerTest, CancellingARopeActionFreesTheHeroAndHidesTheLine)
     EXPECT_FALSE(controller->IsRopeFlying());
     EXPECT_EQ(controller->ropeState, AnimationController::RopeShootState::Default);
     EXPECT_FALSE(rope->RopeEnabled());
+}
+
+/// A hero in the air before a high wall, with the rope and wall climbing.
+class RopeFlightTest : public GameTest {
+protected:
+    Ref<Object> world = Build(R"({"name": "World", "children": [
+        {"name": "Managers", "PlayerManager": {}, "PlayerInteractionsManager": {}},
+        {"name": "Wall", "layer": "ComplexStaticObject", "position": [0, 10, 30], "BoxCollider": {"size": [40, 40, 2]}},
+        {"name": "Hero", "position": [0, 5, 0], "RigidBody": {"mass": 75}, "CapsuleCollider": {"center": [0, 1, 0]},
+         "Animator": {}, "AnimationController": {"useRope": true, "EnableClimbWalls": true,
+                                                 "WallsLayerMask": ["ComplexStaticObject"]},
+         "PlayerSetuperHelper": {"Initializer": "."}, "PlayerInitializer": {},
+         "Player": {"stats": {"upgradeValues": {"type": "UpgradeList", "m_Details": [
+             {"stat": "Health", "values": [100]}, {"stat": "Stamina", "values": [100]}]}}}}]})");
+    Ref<Object> hero = world->Find("Hero");
+    Ref<AnimationController> controller = hero->GetComponent<AnimationController>();
+
+    RopeFlightTest() { EXPECT_TRUE(TakeError("Can't find agent")); }
+};
+
+TEST_F(RopeFlightTest, TheHeroFliesHeadFirstUpTheRopeAndClingsWhereItHooked)
+{
+    RunFrames(70); // past the rope's first cool-down
+    // Aimed 30 degrees up, the rope hooks the wall high above: the flight climbs toward it.
+    hero->SetEulerAngles({-30, 0, 0});
+    AnimationController::Input shot;
+    shot.shootRope = true;
+    controller->Move(shot);
+    ASSERT_TRUE(controller->IsRopeFlying());
+    EXPECT_TRUE(TakeError("PointSoundManager is no initialized")) << "this world has no sounds";
+    float steepest = 0;
+    for (int step = 0; step < 240 && controller->IsRopeFlying(); ++step) {
+        RunFrames();
+        if (controller->ropeState == AnimationController::RopeShootState::Flying)
+            steepest = std::max(steepest, hero->Forward().y);
+    }
+    EXPECT_GT(steepest, 0.3f) << "head first along the rope, not level";
+    EXPECT_FALSE(controller->IsRopeFlying()) << "the flight ends at the wall";
+    EXPECT_EQ(controller->CurAnimState(), AnimState::WallClimb);
+    EXPECT_NEAR(hero->Position().z, 28.5f, 0.6f) << "clinging just before the wall's face";
 }
 
 } // namespace
