@@ -264,5 +264,28 @@ TEST_F(PlayerHealthTest, ATwoWheelerIsStoodUpAndHeldUprightForTheHeroWalkingToIt
     EXPECT_EQ(hero->CarToMove, bike->Find("Door"));
 }
 
+TEST_F(PlayerHealthTest, ARiderThrownOffWhileSettlingIntoTheSeatIsLetGoAndAPlainRequestWaits)
+{
+    const Ref<PlayerInteractionsManager> interactions = world->GetComponentInChildren<PlayerInteractionsManager>();
+    Build(R"({"name": "UI", "children": [{"name": "Canvas", "children": [{"name": "Game", "children": [
+        {"name": "Controls", "ControlsPanelManager": {}}]}]}]})");
+    TakeError("ControlPanel"); // the HUD's panels are not needed here
+    TakeError("ControlPanel");
+    const Ref<Object> moto = Build(R"({"name": "Motorbike", "RigidBody": {"mass": 200}, "DrivableMotorcycle": {}})");
+    interactions->LastDrivableVehicle = moto->GetComponent<DrivableVehicle>();
+    interactions->inVehicle = true;
+    const Ref<AnimationController> controller = hero->GetComponent<AnimationController>();
+    controller->tweakStart = true; // the hips still blend into the saddle
+
+    interactions->GetOutFromVehicle(false);
+    EXPECT_TRUE(interactions->inVehicle) << "a tap on the get-out button waits for the hero to sit";
+    EXPECT_TRUE(controller->tweakStart);
+
+    interactions->GetOutFromVehicle(true);
+    EXPECT_FALSE(controller->tweakStart) << "the blend ends first";
+    EXPECT_FALSE(interactions->inVehicle) << "thrown off as a ragdoll, the hero is no longer in the seat";
+    TakeError("No control panel serves Character");
+}
+
 } // namespace
 } // namespace Game
