@@ -482,6 +482,10 @@ void Autopilot::ProceedStack(float& throttle, float& steer, float dt)
         stackSteerSign = -static_cast<int>(SignOrPlus(steer));
     steer = static_cast<float>(stackSteerSign);
     const float t = stackTimer;
+    // Held by a post or a wall beside its nose, a car that backs on the lock swings its front into it, and so does
+    // one that then pulls forward on the other lock: it backs straight for the first second, clear of what holds it.
+    if (t > 2 * OneWayTime)
+        steer = 0;
     if (t - std::trunc(t / (2 * OneWayTime)) <= OneWayTime) {
         throttle = 1;
         steer = static_cast<float>(-stackSteerSign);
