@@ -184,12 +184,15 @@ bool RangedWeapon::AimsAtFriend(bool humanOnly) const
         ray = TargetManager::Instance()->GetCameraScreenPointToRay();
     else
         ray = Ray{Muzzle ? Muzzle->Position() : Position(), owner->GetObject().Forward()};
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray, AttackDistance, Physics::Filter(CharacterLayer()));
-    if (!hit)
-        return false;
-    const Ref<HitEntity> met =
-        humanOnly ? Ref<HitEntity>(hit->GetObject().GetComponent<Human>()) : hit->GetObject().GetComponent<HitEntity>();
-    return met && AreFriends(*met, *owner);
+    // The shooter's own body is no friend in the way: the camera's ray through the crosshair may pass through the hero,
+    // and counting him would hold his every shot and reload for as long as it does.
+    for (const RaycastHit& hit : Physics::RaycastAll(ray, AttackDistance, Physics::Filter(CharacterLayer()))) {
+        const Ref<HitEntity> met = humanOnly ? Ref<HitEntity>(hit.GetObject().GetComponent<Human>())
+                                             : hit.GetObject().GetComponent<HitEntity>();
+        if (met != owner)
+            return met && AreFriends(*met, *owner);
+    }
+    return false;
 }
 
 RangedAttackState RangedWeapon::GetRangedAttackState()

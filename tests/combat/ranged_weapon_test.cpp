@@ -166,5 +166,26 @@ TEST_F(RangedWeaponTest, AFriendInTheLineOfFireHoldsTheShotAndIsNeverReportedAsH
     EXPECT_EQ(gun->AmmoInCartridgeCount(), 11) << "a neutral one may be shot";
 }
 
+TEST_F(RangedWeaponTest, TheShootersOwnBodyInTheAimIsNoFriendAndAnEmptyCartridgeStillReloads)
+{
+    Build(R"({"FactionsManager": {"m_RelationManager": {"type": "RelationManager",
+        "m_DefaultPlayerRaltions": {"type": "PlayerRelationsList"}, "m_DefaultNPCRelations": {"type": "NpcRelationsList"}}}})");
+    const Ref<HitEntity> shooter = Named("Shooter");
+    shooter->Faction = Faction::Police;
+    // The shooter's body leans into the aim, as a staggering hero does before the camera.
+    shooter->GetObject().SetLayer(Layers::Number("Character"));
+    shooter->GetObject().AddComponent<BoxCollider>()->SetCenter({0, 1, 1});
+    Named("Dummy")->Faction = Faction::Police;
+    EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::ShootInFriendly) << "a friend beyond the body";
+
+    Named("Dummy")->Faction = Faction::Civilian;
+    gun->SetAmmoInCartridgeCount(0);
+    RunSeconds(0.21);
+    EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Recharge);
+    RunSeconds(1.1);
+    EXPECT_EQ(gun->AmmoInCartridgeCount(), 12);
+    EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Shoot);
+}
+
 } // namespace
 } // namespace Game
