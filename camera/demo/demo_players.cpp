@@ -505,6 +505,8 @@ void TestCustomInput::OnFrame()
     custom->OnRotate(Devices::KeyHeld(Key::MouseRight) ? delta * RotateScale : Vector2{0});
     custom->OnPan(Devices::KeyHeld(Key::MouseMiddle) ? delta * PanScale : Vector2{0});
     custom->OnZoom(Devices::WheelDelta());
+    if (Devices::KeyDown(Key::MouseLeft))
+        custom->OnWaypoint(Devices::MousePosition());
 }
 
 } // namespace Game

@@ -161,7 +161,8 @@ private:
 };
 
 /// Feeds the scripted input scheme from the mouse: a drag with the right button turns the view, the wheel zooms, the
-/// middle button pans. It switches the scheme on when enabled, and back to the game's when disabled.
+/// middle button pans, a click with the left one picks a ground point. It switches the scheme on when enabled, and back
+/// to the game's when disabled.
 class TestCustomInput : public Component {
 public:
     static void Describe(TypeInfo<TestCustomInput>& type);

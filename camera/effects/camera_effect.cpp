@@ -287,13 +287,14 @@ void FireKick::OnUpdate()
     Object* camera = CameraObject();
     if (!camera)
         return;
+    kickTimeout = timeout;
     float kick = 0;
-    if (timeout < KickTime) {
-        const float t = timeout / KickTime;
+    if (kickTimeout < KickTime) {
+        const float t = kickTimeout / KickTime;
         kick = KickAngle * (t + t * t - t * t * t);
     } else {
         const float span = Length - KickTime;
-        const float t = span > 0 ? Clamp01((timeout - KickTime) / span) : 1;
+        const float t = span > 0 ? Clamp01((kickTimeout - KickTime) / span) : 1;
         kick = KickAngle * (1 - (3 * t * t - 2 * t * t * t));
     }
     Vector3 euler = ToEuler(camera->Rotation());

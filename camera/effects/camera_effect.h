@@ -132,7 +132,8 @@ private:
     void OnPlay() override;
     void OnUpdate() override;
 
-    float diff = 0;
+    float diff = 0;        ///< the pitch the last update added, taken back by the next
+    float kickTimeout = 0; ///< seconds into the kick as the view last stood
 };
 
 class Stomp : public CameraEffect {

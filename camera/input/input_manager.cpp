@@ -89,7 +89,8 @@ void CustomInput::Describe(TypeInfo<CustomInput>& type)
         .Method("OnAim", &CustomInput::OnAim)
         .Method("OnFire", &CustomInput::OnFire)
         .Method("OnJump", &CustomInput::OnJump)
-        .Method("OnSprint", &CustomInput::OnSprint);
+        .Method("OnSprint", &CustomInput::OnSprint)
+        .Method("OnWaypoint", &CustomInput::OnWaypoint);
 }
 
 void CustomInput::OnCreate()
@@ -105,6 +106,12 @@ void CustomInput::Write(InputType type, std::any value)
         input.Value = std::move(value);
         input.Valid = true;
     }
+}
+
+void CustomInput::OnWaypoint(Vector2 screenPosition)
+{
+    if (const std::optional<Vector3> point = FindWaypointPosition(screenPosition))
+        Write(InputType::WaypointPos, *point);
 }
 
 void CustomInput::OnPan(Vector2 value)

@@ -117,6 +117,8 @@ public:
     void OnSprint(bool value);
     void OnJump(bool value);
     void OnDie(bool value);
+    /// The ground point under a screen position; nothing is written when the ray meets no ground.
+    void OnWaypoint(Vector2 screenPosition);
 
 private:
     void OnCreate() override;

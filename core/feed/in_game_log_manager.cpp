@@ -6,34 +6,6 @@
 #include "platform/ui/text.h"
 
 namespace Game {
-namespace {
-
-struct Preset {
-    std::string_view format;
-    Color color;
-};
-
-const OrderedMap<MessageType, Preset> presets{
-    {MessageType::Money, {"{0} money", {0.8f, 1, 0.8f}}},
-    {MessageType::HealthPack, {"+{0}", {1, 0.8f, 0.8f}}},
-    {MessageType::Item, {"{0}", {0.7f, 0.4f, 0.7f}}},
-    {MessageType::Bullets, {"{0} ammo", {0.8f, 0.8f, 0.8f}}},
-    {MessageType::QuestItem, {"{0}", {0.8f, 0.8f, 1}}},
-    {MessageType::QuestStart, {"'{0}' starting.", {1, 1, 0.8f}}},
-    {MessageType::QuestFinished, {"'{0}' complete!", {1, 1, 0.8f}}},
-    {MessageType::QuestFailed, {"'{0}' failed!", {1, 0, 0}}},
-    {MessageType::SitInCar, {"{0}", {1, 0.8f, 0.1f}}},
-    {MessageType::AddQuestTime, {"+{0} seconds", {1, 0.5f, 0.5f}}},
-    {MessageType::RadioName, {"{0}", {0, 0.5f, 1}}},
-    {MessageType::Enegry, {"+{0} enegry", {1, 0.5f, 1}}},
-    {MessageType::Experience, {"+{0} EXP", {0, 0.8f, 0}}},
-    {MessageType::Gems, {"+{0} Gems", {1, 1, 1}}},
-    {MessageType::Collect, {"+{0}", {1, 1, 1}}},
-    {MessageType::NegativeMoney, {"{0} money", {1, 0, 0}}},
-    {MessageType::BodyArmor, {"+{0}", {0, 0.5f, 1}}},
-};
-
-} // namespace
 
 REGISTER_CLASS(InGameLogManager, Component);
 
@@ -56,7 +28,6 @@ void InGameLogManager::Announce(MessageType messageType, std::string_view specif
 
 void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_view specificString)
 {
-    const Preset& preset = presets.At(messageType);
     const Ref<Text> message = PoolManager::Instance()->GetFromPool(TextSample);
     if (!message)
         return;
@@ -65,8 +36,8 @@ void InGameLogManager::RegisterNewMessage(MessageType messageType, std::string_v
     object.SetActive(false);
     object.SetParent(InGameLogPanel, Keep::LocalPose);
     object.SetLocalScale(Axis::one);
-    message->SetText(Translate(ReplaceAll(preset.format, "{0}", specificString)));
-    message->color = preset.color;
+    message->SetText(Translate(ReplaceAll(messagePresets.At(messageType), "{0}", specificString)));
+    message->color = colorPresets.At(messageType);
     if (LocalizationManager::HasInstance())
         message->font = LocalizationManager::Instance()->GetFontForCurrentLanguage();
     messageStack.push_back(message);

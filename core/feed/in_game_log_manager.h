@@ -65,6 +65,38 @@ private:
     std::deque<Ref<Text>> messageStack;
     std::vector<ShownMessage> showedMessage; ///< oldest first
     float lastMessageShowedTime = 0;
+
+    /// The format of each type's line, `{0}` standing for what it tells.
+    OrderedMap<MessageType, std::string_view> messagePresets{
+        {MessageType::Money, "{0} money"},
+        {MessageType::HealthPack, "+{0}"},
+        {MessageType::Item, "{0}"},
+        {MessageType::Bullets, "{0} ammo"},
+        {MessageType::QuestItem, "{0}"},
+        {MessageType::QuestStart, "'{0}' starting."},
+        {MessageType::QuestFinished, "'{0}' complete!"},
+        {MessageType::QuestFailed, "'{0}' failed!"},
+        {MessageType::SitInCar, "{0}"},
+        {MessageType::AddQuestTime, "+{0} seconds"},
+        {MessageType::RadioName, "{0}"},
+        {MessageType::Enegry, "+{0} enegry"},
+        {MessageType::Experience, "+{0} EXP"},
+        {MessageType::Gems, "+{0} Gems"},
+        {MessageType::Collect, "+{0}"},
+        {MessageType::NegativeMoney, "{0} money"},
+        {MessageType::BodyArmor, "+{0}"},
+    };
+    OrderedMap<MessageType, Color> colorPresets{
+        {MessageType::Money, {0.8f, 1, 0.8f}},      {MessageType::HealthPack, {1, 0.8f, 0.8f}},
+        {MessageType::Item, {0.7f, 0.4f, 0.7f}},    {MessageType::Bullets, {0.8f, 0.8f, 0.8f}},
+        {MessageType::QuestItem, {0.8f, 0.8f, 1}},  {MessageType::QuestStart, {1, 1, 0.8f}},
+        {MessageType::QuestFinished, {1, 1, 0.8f}}, {MessageType::QuestFailed, {1, 0, 0}},
+        {MessageType::SitInCar, {1, 0.8f, 0.1f}},   {MessageType::AddQuestTime, {1, 0.5f, 0.5f}},
+        {MessageType::RadioName, {0, 0.5f, 1}},     {MessageType::Enegry, {1, 0.5f, 1}},
+        {MessageType::Experience, {0, 0.8f, 0}},    {MessageType::Gems, {1, 1, 1}},
+        {MessageType::Collect, {1, 1, 1}},          {MessageType::NegativeMoney, {1, 0, 0}},
+        {MessageType::BodyArmor, {0, 0.5f, 1}},
+    };
 };
 
 } // namespace Game

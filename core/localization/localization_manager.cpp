@@ -74,7 +74,7 @@ std::string LocalizationManager::Translate(std::string_view text)
 Ref<Font> LocalizationManager::GetFontForLanguage(LanguageType language) const
 {
     const auto parameters = std::ranges::find(SpecificParameters, language, &LanguageParameters::LanguageType);
-    return parameters != SpecificParameters.end() ? parameters->LanguageFont : nullptr;
+    return parameters != SpecificParameters.end() && parameters->LanguageFont ? parameters->LanguageFont : standardFont;
 }
 
 void LocalizationManager::WriteUnusedKeys() const

@@ -38,7 +38,7 @@ public:
     /// The text of a key, or of several joined by "~". When any is missing, `text` comes back as it is.
     std::string Translate(std::string_view text);
 
-    /// Empty for the theme's own font, which has the letters of every language.
+    /// The language's own font when it has one, otherwise `standardFont`.
     Ref<Font> GetFontForLanguage(LanguageType language) const;
     Ref<Font> GetFontForCurrentLanguage() const { return GetFontForLanguage(currentLanguage); }
 
@@ -54,6 +54,9 @@ private:
     LocalizationFileManager fileManager;
     LocalizationFileManager::Dictionary translations;
     std::vector<std::string> unusedKeys; ///< asked for and not found
+    /// The fallback of every language: empty, which stands for the theme's own font, one with the letters of every
+    /// language we ship.
+    Ref<Font> standardFont;
     LanguageType currentLanguage = LanguageType::None;
     bool isReady = false;
 };

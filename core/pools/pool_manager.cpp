@@ -74,8 +74,10 @@ Ref<Object> PoolManager::GetFromPoolNotInitable(const std::string& poolName, Vec
     if (pool.vacant.empty())
         fillRequests.push_back({&pool, refillCount});
     ++pool.itemsInUse;
-    itemsInUse[item] = {&pool, Time::SinceSceneLoad()};
+    itemsInUse[item] = {&pool};
     activeItems.push_back(item);
+    if (IsDebug)
+        debugItemsInUse[item] = Time::SinceSceneLoad();
 
     Reparent(*item, {});
     item->SetPose(position, rotation);
@@ -104,6 +106,8 @@ bool PoolManager::ReturnToPool(ObjectOrPart returned)
 
     itemsInUse.erase(item);
     std::erase(activeItems, item);
+    if (IsDebug)
+        debugItemsInUse.Remove(item);
     pool.vacant.push_back(item);
     Reparent(*item, pool.wrapper);
     item->SetPosition(Axis::zero);
@@ -190,15 +194,16 @@ void PoolManager::AutoFillSlowUpdate()
 
 void PoolManager::DebugSlowUpdate()
 {
-    if (!IsDebug)
+    if (!IsDebug) {
+        debugItemsInUse.clear();
         return;
+    }
+    debugItemsInUse.Remove(Ref<Object>{}); // destroyed with whatever held them
     DebugArray.clear();
     std::string report;
-    for (const Ref<Object>& item : activeItems) {
-        if (!item)
-            continue;
+    for (const auto& [item, takenAt] : debugItemsInUse) {
         DebugArray.push_back(item);
-        report += fmt::format("{} {}\n", itemsInUse.at(item).takenAt, item->Name());
+        report += fmt::format("{} {}\n", takenAt, item->Name());
     }
     if (GameManager::ShowDebugs)
         Log::Info("{}", report);

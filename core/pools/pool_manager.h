@@ -121,7 +121,6 @@ private:
 
     struct Loan {
         PoolConfig* pool;
-        float takenAt; ///< seconds since the scene was loaded
         bool returning = false;
     };
 
@@ -155,6 +154,8 @@ private:
     std::unordered_map<std::string, PoolConfig> poolConfigsByName;
     std::unordered_map<Ref<Object>, Loan> itemsInUse;
     std::vector<Ref<Object>> activeItems; ///< in the order they were taken
+    /// While `IsDebug`: when each object was taken, in seconds since the scene was loaded.
+    OrderedMap<Ref<Object>, float> debugItemsInUse;
     std::deque<PoolFillRequest> fillRequests;
     PoolEventProcessor eventProcessor;
     SlowUpdateProc slowUpdateProc{[this] { DebugSlowUpdate(); }, 10};

@@ -72,8 +72,9 @@ public:
     static ScreenResolution DefaultResolution() { return defaultResolution; }
     static ScreenResolution ReducedResolution() { return reducedResolution; }
 
-    /// After every change of level.
-    static inline Event<> updateQuality;
+    /// Told after every change of level.
+    using UpdateQuality = Event<>;
+    static inline UpdateQuality updateQuality;
 
 private:
     void OnCreate() override;

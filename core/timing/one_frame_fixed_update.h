@@ -9,9 +9,9 @@ class OneFrameFixedUpdate {
 public:
     bool IsSameFrame()
     {
-        if (std::exchange(prevFrame, Time::FrameCount()) == Time::FrameCount())
+        if (std::exchange(_prevFrame, Time::FrameCount()) == Time::FrameCount())
             return true;
-        fixedCounts = 1;
+        _fixedCounts = 1;
         return false;
     }
 
@@ -19,15 +19,15 @@ public:
     bool IsSameFrameCountFrame()
     {
         const bool same = IsSameFrame();
-        fixedCounts += same ? 1 : 0;
+        _fixedCounts += same ? 1 : 0;
         return same;
     }
 
-    int FixedCounts() const { return fixedCounts; }
+    int FixedCounts() const { return _fixedCounts; }
 
 private:
-    int prevFrame = 0;
-    int fixedCounts = 1;
+    int _prevFrame = 0;
+    int _fixedCounts = 1;
 };
 
 } // namespace Game

@@ -22,9 +22,9 @@ struct GausParam {
 };
 
 /// A normally distributed number strictly between the borders, or 0 when no attempt falls there.
-inline float Range(const GausParam& gausParam, int maxAttemptNumber)
+inline float Range(const GausParam& gausParam, int MaxAttemptNumber)
 {
-    for (int attempt = 0; attempt < maxAttemptNumber; ++attempt) {
+    for (int attempt = 0; attempt < MaxAttemptNumber; ++attempt) {
         const float angle = 2 * std::numbers::pi_v<float> * Random::Value();
         const float radius = std::sqrt(-2 * std::log(Random::Value()));
         const float number = gausParam.Mean + gausParam.Deviation * std::cos(angle) * radius;

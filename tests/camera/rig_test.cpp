@@ -1,6 +1,7 @@
 #include "camera/collision/camera_collision.h"
 #include "camera/config/config.h"
 #include "camera/effects/effect_manager.h"
+#include "camera/input/input_manager.h"
 #include "camera/modes/camera_mode.h"
 #include "camera/rig/multi_camera.h"
 #include "camera/screen/underwater_effect.h"
@@ -215,6 +216,27 @@ TEST_F(RigTest, APaneMetWhileItsMaterialIsFadedAndAManagerGoneInMidFadeLeaveTheT
     Destroy(fading);
     RunFrames(1);
     EXPECT_FLOAT_EQ(glass->MainColor().a, original);
+}
+
+TEST_F(RigTest, AScriptedPickWritesTheGroundPointUnderTheScreenAndAPickOfTheSkyChangesNothing)
+{
+    // The code defaults keep the view at the hero's feet, so the ground lies a little below them.
+    Build(R"({"name": "Ground", "position": [0, -1.5, 0], "scale": [40, 1, 40], "BoxCollider": {}})");
+    const Ref<CustomInput> script = Build(R"({"name": "Script", "CustomInput": {}})")->GetComponent<CustomInput>();
+    RunSteps(1);
+    const Ref<Camera> camera = view->GetComponent<Camera>();
+    const Input& waypoint = InputManager::Instance()->GetInput(InputType::WaypointPos);
+
+    const Vector3 ground{1, -1, 3};
+    const Vector3 screen = camera->WorldToScreenPoint(ground);
+    script->OnWaypoint({screen.x, screen.y});
+    ASSERT_TRUE(waypoint.Valid);
+    EXPECT_NEAR(Distance(std::any_cast<Vector3>(waypoint.Value), ground), 0, 0.01f);
+
+    // Above the horizon the ray meets nothing, and the earlier pick stands.
+    const Vector3 sky = camera->WorldToScreenPoint(view->Position() + Vector3(0, 50, 10));
+    script->OnWaypoint({sky.x, sky.y});
+    EXPECT_NEAR(Distance(std::any_cast<Vector3>(waypoint.Value), ground), 0, 0.01f);
 }
 
 TEST_F(RigTest, AMarkerForTheVehicleCameraBlocksInOtherModes)

@@ -92,12 +92,21 @@ TEST_F(PoolTest, TheTemplatesOwnPartsHearOfTakesOnceEachAndOthersNever)
 
 TEST_F(PoolTest, TheDebugReportListsWhatIsTakenOnlyWhileAskedFor)
 {
-    const Ref<Spark> spark = Take();
+    Take(); // before the report was asked for
     RunSeconds(10.1);
     EXPECT_TRUE(pools->DebugArray.empty());
     pools->IsDebug = true;
+    const Ref<Spark> during = Take();
+    const Ref<Spark> returned = Take();
+    pools->ReturnToPool(returned->GetObject());
     RunSeconds(10.1);
-    EXPECT_EQ(pools->DebugArray, std::vector<Ref<Object>>{spark->GetObject()});
+    // Only what was taken while the report was asked for, and is still out.
+    EXPECT_EQ(pools->DebugArray, std::vector<Ref<Object>>{during->GetObject()});
+    pools->IsDebug = false;
+    RunSeconds(10.1);
+    pools->IsDebug = true;
+    RunSeconds(10.1);
+    EXPECT_TRUE(pools->DebugArray.empty());
 }
 
 } // namespace
