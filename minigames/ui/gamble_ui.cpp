@@ -143,6 +143,36 @@ void BetInterface::AddCombination(Object& container, size_t row)
     }
 }
 
+namespace {
+
+/// The name a player reads for a hand in the pay table, before translation.
+std::string HandName(VideopokerCombination hand)
+{
+    switch (hand) {
+    case VideopokerCombination::RoyalFlush:
+        return "Royal flush";
+    case VideopokerCombination::StraightFlush:
+        return "Straight flush";
+    case VideopokerCombination::FourOfAKind:
+        return "Four of a kind";
+    case VideopokerCombination::FullHouse:
+        return "Full house";
+    case VideopokerCombination::Flush:
+        return "Flush";
+    case VideopokerCombination::Straight:
+        return "Straight";
+    case VideopokerCombination::ThreeOfAKind:
+        return "Three of a kind";
+    case VideopokerCombination::TwoPairs:
+        return "Two pairs";
+    case VideopokerCombination::JacksOrBetter:
+        return "Jacks or better";
+    }
+    return EnumName(hand);
+}
+
+} // namespace
+
 void BetInterfaceVideoPoker::AddCombination(Object& container, size_t row)
 {
     const Ref<CardCombinationManager> table = combinationManager.As<CardCombinationManager>();
@@ -150,7 +180,7 @@ void BetInterfaceVideoPoker::AddCombination(Object& container, size_t row)
         return;
     const Ref<Object> name = Instantiate(combination, {.parent = container});
     if (const Ref<Text> label = name->GetComponent<Text>())
-        label->SetText(EnumName(table->GetWinCombinations()[row].GetCardCombination().GetCombinationName()));
+        label->SetText(Translate(HandName(table->GetWinCombinations()[row].GetCardCombination().GetCombinationName())));
 }
 
 void GambleHighlighter::Describe(TypeInfo<GambleHighlighter>& type)

@@ -1,4 +1,5 @@
--- Every screen of the menu and of the city, at the three shapes of screen and in both languages: each text
+-- Every screen of the menu and of the city, the metro's map and the club's games among them, at the three shapes of
+-- screen and in both languages: each text
 -- in Russian is translated. Texts whose boxes meet or pass the screen's edge are listed for a look at the pictures,
 -- saved as screens_<screen>_<width>x<height>_<language>.png: a box is wider than its letters, and lists scroll.
 
@@ -100,6 +101,10 @@ for _, language in ipairs({ "en", "ru" }) do
       wait(0.5)
       open_shop()
       check("shop", size[1], size[2], language)
+      tap(language == "ru" and "ОДЕЖДА" or "CLOTHES")
+      tap("Jacket")
+      wait(1)
+      check("wardrobe", size[1], size[2], language)
       for _, category in ipairs(find_all("ShopCategory")) do
         local name = active(category) and category.Label.text
         if name then assert(reachable(name), ("the shop's %s category is in reach on %dx%d"):format(name, size[1], size[2])) end
@@ -119,6 +124,48 @@ for _, language in ipairs({ "en", "ru" }) do
       check("death_offer", size[1], size[2], language)
       tap("No")
       wait_for(function() return not hero.Dead and not active("DeathPanel") end, 20)
+      wait_for(function() return reachable("SmallMap") end, 10)
+
+      -- Down a station's stairs to the map of the lines, and back up without a ride.
+      local metro, body = get("MetroManager"), get("Hero")
+      body.Position = get("Station1").Position + vector(0, 0.1, 0.5)
+      assert(wait_for(function() return reachable("GetInMetroButton") end, 5), "the metro's button shows at the stairs")
+      tap("GetInMetroButton")
+      assert(wait_for(function() return active("MetroPanel") end, 10), "the metro's map opens")
+      close_advert(3) -- the ride down may bring one
+      wait(0.5)
+      check("metro", size[1], size[2], language)
+      tap("ExitMetro", 2)
+      assert(wait_for(function() return not metro.InMetro end, 16), "the hero comes back up")
+      wait_for(function() return reachable("SmallMap") end, 5)
+
+      -- Into the club, where the GAMES button opens the chooser, and each game from its panel.
+      local locations = get("LocationsManager")
+      body.Position = get("NightClubDoor/Door").Position + vector(0, -1.1, 0)
+      assert(wait_for(function() return locations.PlayerIsInLocation and not locations.Busy end, 12), "into the club")
+      wait(0.5)
+      local chooser = get("GamesChooser:MiniGamesManager")
+      for panel, game in ipairs({ "SlotsGame", "PokerGame" }) do
+        tap("CharacterIndoor/Games")
+        wait(0.8)
+        if panel == 1 then check("minigames", size[1], size[2], language) end
+        if chooser.selectedPanId ~= panel - 1 then
+          release(drag("GamesChooser/Games", { -260, 0 }, 0.3))
+          assert(wait_for(function() return chooser.selectedPanId == panel - 1 end, 3), "a swipe brings the next game")
+          wait(1)
+        end
+        tap("GamesChooser/Window/Frame/Content/Play")
+        wait(0.8)
+        check(game == "SlotsGame" and "slots" or "poker", size[1], size[2], language)
+        tap(game .. "/Buttons/BetStep")
+        tap(game .. "/Buttons/Spin")
+        wait(0.6)
+        if game == "SlotsGame" then tap(point_of("SlotsGame/Stop")) end
+        wait(2)
+        check(game == "SlotsGame" and "slots_played" or "poker_dealt", size[1], size[2], language)
+        tap(game .. "/Close")
+        wait(0.5)
+      end
     end)
   end
 end
