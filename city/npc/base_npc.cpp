@@ -3,6 +3,7 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/sensors/water_sensor.h"
 #include "city/factions/factions_manager.h"
+#include "city/npc/controllers/smart_humanoid_animation_controller.h"
 #include "city/npc/controllers/smart_humanoid_controller.h"
 #include "city/npc/specific_npc_links.h"
 #include "city/npc/statuses/base_status_npc.h"

@@ -1,23 +1,17 @@
 #include "city/npc/controllers/smart_humanoid_controller.h"
 
-#include "character/human/attack_state.h"
 #include "character/managers/player_manager.h"
 #include "city/factions/factions_manager.h"
+#include "city/npc/controllers/smart_humanoid_animation_controller.h"
+#include "city/npc/controllers/smart_humanoid_weapon_controller.h"
 #include "city/npc/ragdolls/ragdoll_wake_uper.h"
 #include "city/npc/statuses/base_status_npc.h"
 #include "city/npc/talking_object.h"
-#include "combat/explosions/explosion.h"
-#include "combat/targeting/target_manager.h"
-#include "combat/weapons/melee_weapon.h"
 #include "combat/weapons/ranged_weapon.h"
-#include "combat/weapons/weapon_manager.h"
 #include "combat/weapons/weapon_types.h"
 #include "core/game_manager.h"
-#include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
 #include "navigation/pickups/pick_up_manager.h"
-#include "platform/animation/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/navmesh/navmesh.h"
 #include "platform/navmesh/navmesh_agent.h"
 #include "platform/physics/collider.h"
@@ -27,44 +21,14 @@
 
 namespace Game {
 
-REGISTER_CLASS(SmartHumanoidAnimationController, Component);
-REGISTER_CLASS(SmartHumanoidWeaponController, Component);
-REGISTER_CLASS(WeaponForSmartHumanoidNPC, Component);
-REGISTER_CLASS(NPCShootingAssistant, StateBehaviour);
 REGISTER_CLASS(SmartHumanoidController, BaseControllerNPC);
-REGISTER_CLASS(NPCMeleeHitAssistant, StateBehaviour);
-REGISTER_CLASS(ForceGetOutReset, StateBehaviour);
 REGISTER_CLASS(NPCSensor, Component);
 REGISTER_CLASS(SmartHumanoidCollisionTrigger, Component);
 
 namespace {
 
-constexpr std::string_view ForwardParameter = "Forward";
-constexpr std::string_view TurnParameter = "Turn";
-constexpr std::string_view OnGroundParameter = "OnGround";
-constexpr std::string_view IsMovingParameter = "IsMoving";
-constexpr std::string_view MeleeParameter = "Melee";
-constexpr std::string_view MeleeWeaponTypeParameter = "MeleeWeaponType";
-constexpr std::string_view DoMeleeParameter = "DoMelee";
-constexpr std::string_view RangedWeaponTypeParameter = "RangedWeaponType";
-constexpr std::string_view RangedWeaponShootParameter = "RangedWeaponShoot";
-constexpr std::string_view RangedWeaponRechargeParameter = "RangedWeaponRecharge";
-constexpr std::string_view ShootSpeedParameter = "ShootSpeed";
-constexpr std::string_view StrafeParameter = "Strafe";
-constexpr std::string_view StrafeDirParameter = "StrafeDir";
-constexpr std::string_view DoSmashParameter = "DoSmash";
-constexpr std::string_view VehicleTypeParameter = "VehicleType";
-constexpr std::string_view ForceGetParameter = "ForceGet";
-constexpr std::string_view DeadInCarParameter = "DeadInCar";
-constexpr std::string_view StartInCarParameter = "StartInCar";
-constexpr float ParameterDamping = 0.1f; ///< seconds
 constexpr float NeutralFleeShare = 0.3f;
 constexpr float SearchRadius = 1; ///< of the spot it searches round before it calms down
-
-Quaternion YawOnly(Quaternion rotation)
-{
-    return Euler(0, ToEuler(rotation).y, 0);
-}
 
 Vector3 Flat(Vector3 v)
 {
@@ -73,614 +37,6 @@ Vector3 Flat(Vector3 v)
 }
 
 } // namespace
-
-void SmartHumanoidAnimationController::Describe(TypeInfo<SmartHumanoidAnimationController>& type)
-{
-    type.Field("DebugLog", &SmartHumanoidAnimationController::DebugLog)
-        .Field("AutoTurnThresholdAngle", &SmartHumanoidAnimationController::AutoTurnThresholdAngle)
-        .Field("AutoTurnSpeed", &SmartHumanoidAnimationController::AutoTurnSpeed)
-        .Field("StationaryTurnSpeed", &SmartHumanoidAnimationController::StationaryTurnSpeed)
-        .Field("MovingTurnSpeed", &SmartHumanoidAnimationController::MovingTurnSpeed)
-        .Field("MoveSpeedMultiplier", &SmartHumanoidAnimationController::MoveSpeedMultiplier)
-        .Field("GroundLayerMask", &SmartHumanoidAnimationController::GroundLayerMask)
-        .Field("GroundStickyEffect", &SmartHumanoidAnimationController::GroundStickyEffect)
-        .Field("ZeroFrictionMaterial", &SmartHumanoidAnimationController::ZeroFrictionMaterial)
-        .Field("HighFrictionMaterial", &SmartHumanoidAnimationController::HighFrictionMaterial)
-        .Field("GravityMultiplier", &SmartHumanoidAnimationController::GravityMultiplier)
-        .Field("LookAtWeights", &SmartHumanoidAnimationController::LookAtWeights)
-        .Field("SmashPrefab", &SmartHumanoidAnimationController::SmashPrefab)
-        .Property("LookTarget", &SmartHumanoidAnimationController::LookTarget)
-        .Property("CantMove", &SmartHumanoidAnimationController::CantMove)
-        .Property("HasRobotInFront", &SmartHumanoidAnimationController::HasRobotInFront)
-        .Property("TurnAmount", &SmartHumanoidAnimationController::turnAmount)
-        .Property("OnGround", &SmartHumanoidAnimationController::onGround)
-        .Property("HeadLookPosition", &SmartHumanoidAnimationController::HeadLookPosition);
-}
-
-void SmartHumanoidAnimationController::Init(Ref<BaseNPC> controlled)
-{
-    npc = controlled;
-    rbody = npc ? npc->NPCRigidbody : Ref<RigidBody>{};
-    mainCollider = npc && npc->RootModel ? npc->RootModel->GetComponent<Collider>() : Ref<Collider>{};
-    if (!mainCollider && npc)
-        mainCollider = npc->GetComponent<Collider>();
-    input = {};
-    velocity = {};
-    animationRotation = noRotation;
-    turnAmount = forwardAmount = strafeAmount = 0;
-    onGround = true;
-    moved = false;
-}
-
-void SmartHumanoidAnimationController::DeInit()
-{
-    SetUseGravity(true);
-    if (npc && npc->NPCAnimator)
-        npc->NPCAnimator->applyRootMotion = true;
-    if (mainCollider)
-        mainCollider->material = nullptr;
-    npc = nullptr;
-    rbody = nullptr;
-    mainCollider = nullptr;
-    turnAmount = forwardAmount = strafeAmount = 0;
-    moved = false;
-}
-
-void SmartHumanoidAnimationController::Move(const Input& newInput)
-{
-    if (!npc || !npc->NPCAnimator)
-        return;
-    input = newInput;
-    lookPos = input.LookPos;
-    moved = true;
-    velocity = rbody ? rbody->Velocity() : Vector3{};
-    ConvertMoveInput();
-    TurnTowardsLookPos();
-    GroundCheck();
-    SetFriction();
-    if (onGround)
-        HandleGroundedVelocities();
-    else
-        HandleAirborneVelocities();
-    UpdateAnimator();
-    if (rbody)
-        rbody->SetVelocity(velocity);
-}
-
-void SmartHumanoidAnimationController::ConvertMoveInput()
-{
-    const Vector3 local = Inverse(npc->GetObject().Rotation()) * input.CamMove;
-    turnAmount = std::atan2(local.x, local.z);
-    forwardAmount = local.z;
-    strafeAmount = local.x;
-    if (input.AttackState.Aim) {
-        forwardAmount = input.InputMove.y;
-        strafeAmount = input.InputMove.x;
-    }
-}
-
-void SmartHumanoidAnimationController::TurnTowardsLookPos()
-{
-    if (std::abs(forwardAmount) >= 0.01f)
-        return;
-    const Vector3 local = Inverse(npc->GetObject().Rotation()) * (lookPos - npc->Position());
-    const float angle = Degrees(std::atan2(local.x, local.z));
-    // The angle is scaled into the turn, which is in radians: adding it whole would spin the body round.
-    if (std::abs(angle) > AutoTurnThresholdAngle)
-        turnAmount += angle * AutoTurnSpeed * 0.001f;
-}
-
-void SmartHumanoidAnimationController::GroundCheck()
-{
-    // Rising fast, as when thrown up, it keeps whatever ground state it had.
-    if (velocity.y >= MaxCheckGroundVerticalVelocity * 0.5f)
-        return;
-    const bool wasOnGround = onGround;
-    Object& root = npc->GetObject();
-    std::vector<RaycastHit> groundHits =
-        Physics::RaycastAll({root.Position() + Vector3(0, GroundProbeHeight, 0), {0, -1, 0}}, GroundProbeLength,
-                            {GroundLayerMask, Physics::Triggers::Ignore});
-    std::ranges::sort(groundHits, {}, &RaycastHit::distance);
-    onGround = false;
-    SetUseGravity(true);
-    for (const RaycastHit& hit : groundHits) {
-        if (hit.collider && hit.collider->IsTrigger())
-            continue;
-        onGround = true;
-        const bool wallAhead =
-            Physics::Raycast({root.Position(), root.Forward()}, WallProbeLength, {GroundLayerMask}).has_value();
-        if (velocity.y <= 0 && !wallAhead && rbody) {
-            // Drawn down onto the ground, a little each frame, and stood upright on its heading.
-            rbody->MovePosition(MoveTowards(root.Position(), hit.point, Time::Delta() * GroundStickyEffect));
-            rbody->MoveRotation(YawOnly(root.Rotation()));
-        }
-        SetUseGravity(false);
-        break;
-    }
-    if (!wasOnGround && onGround)
-        OnFallImpactCallback(std::abs(velocity.y));
-}
-
-void SmartHumanoidAnimationController::SetFriction()
-{
-    if (!mainCollider)
-        return;
-    const bool standing = onGround && LengthSquared(input.CamMove) < std::numeric_limits<float>::min();
-    mainCollider->material = standing ? HighFrictionMaterial : ZeroFrictionMaterial;
-}
-
-void SmartHumanoidAnimationController::HandleGroundedVelocities()
-{
-    velocity.y = 0;
-    if (LengthSquared(input.CamMove) < std::numeric_limits<float>::min())
-        velocity.x = velocity.z = 0;
-}
-
-void SmartHumanoidAnimationController::HandleAirborneVelocities()
-{
-    // Some steering in the air towards where it wants to go, and a heavier fall than the world's.
-    const float share = Clamp01(AirControl * Time::Delta());
-    velocity.x = Lerp(velocity.x, input.CamMove.x * AirSpeed, share);
-    velocity.z = Lerp(velocity.z, input.CamMove.z * AirSpeed, share);
-    SetUseGravity(true);
-    if (rbody)
-        rbody->AddForce(Physics::gravity * (GravityMultiplier - 1), ForceMode::Acceleration);
-}
-
-void SmartHumanoidAnimationController::SetUseGravity(bool on) const
-{
-    if (rbody)
-        rbody->SetUseGravity(on);
-}
-
-void SmartHumanoidAnimationController::UpdateAnimator()
-{
-    Animator& animator = *npc->NPCAnimator;
-    const AttackState& attack = input.AttackState;
-    const float frame = Time::Delta();
-    animator.applyRootMotion = onGround;
-    animator.SetBool(StrafeParameter, attack.Aim);
-    animator.SetFloat(StrafeDirParameter, strafeAmount);
-    animator.SetFloat(ForwardParameter, forwardAmount, ParameterDamping, frame);
-    animator.SetBool(IsMovingParameter,
-                     std::abs(strafeAmount) >= 0.1f || forwardAmount > 0.1f || forwardAmount < -0.1f);
-    if (!attack.Aim)
-        animator.SetFloat(TurnParameter, turnAmount, ParameterDamping, frame);
-    animator.SetBool(OnGroundParameter, onGround);
-    animator.speed = AnimSpeedMultiplier;
-    animator.SetBool(DoMeleeParameter, false);
-    const bool robot = GetObject().HasTag("Robot");
-    if (robot)
-        animator.SetBool(DoSmashParameter, false);
-    if (attack.MeleeAttackState == MeleeAttackState::None) {
-        animator.SetInteger(RangedWeaponTypeParameter, static_cast<int>(attack.RangedWeaponType));
-        animator.SetBool(RangedWeaponShootParameter, attack.RangedAttackState == RangedAttackState::Shoot);
-        animator.SetBool(RangedWeaponRechargeParameter, attack.RangedAttackState == RangedAttackState::Recharge);
-        return;
-    }
-    animator.SetBool(DoMeleeParameter, true);
-    if (robot && SmashPrefab && !HasRobotInFront()) {
-        animator.SetBool(DoSmashParameter, true);
-        return;
-    }
-    animator.SetInteger(MeleeParameter, static_cast<int>(attack.MeleeAttackState));
-    animator.SetInteger(MeleeWeaponTypeParameter, attack.MeleeWeaponType);
-}
-
-void SmartHumanoidAnimationController::OnRootMotion(const RootMotion& motion)
-{
-    if (!npc)
-        return;
-    // Kept as the clips' own turn, so that a body turned meanwhile by anything else is not turned back.
-    animationRotation = Inverse(npc->GetObject().Rotation()) * motion.rotation;
-    const float frame = Time::Delta();
-    if (!onGround || frame <= 0 || !rbody)
-        return;
-    const Vector3 travel = motion.deltaPosition * MoveSpeedMultiplier / frame;
-    rbody->SetVelocity({travel.x, 0, travel.z});
-}
-
-void SmartHumanoidAnimationController::OnIk(IkGoals& goals)
-{
-    if (!npc || !moved)
-        return;
-    LookAtGoal& look = goals.lookAt;
-    look.position = HeadLookPosition();
-    look.weight = LookAtWeights.weight;
-    look.bodyWeight = LookAtWeights.bodyWeight;
-    look.headWeight = LookAtWeights.headWeight;
-    look.eyesWeight = LookAtWeights.eyesWeight;
-    look.clampWeight = LookAtWeights.clampWeight;
-}
-
-Vector3 SmartHumanoidAnimationController::HeadLookPosition() const
-{
-    return LookTarget ? LookTarget->Position() : lookPos;
-}
-
-void SmartHumanoidAnimationController::OnStep()
-{
-    if (!npc)
-        return;
-    // Extra turning over what the clips turn: hard at a standstill, harder on the move.
-    const float angle = turnAmount *
-                        (StationaryTurnSpeed + (MovingTurnSpeed - StationaryTurnSpeed) * Clamp01(forwardAmount)) *
-                        Time::Delta();
-    Object& root = npc->GetObject();
-    Quaternion rotation = root.Rotation();
-    if (std::abs(Dot(animationRotation, noRotation)) <= 1 - 1e-6f)
-        rotation = rotation * animationRotation;
-    rotation = AngleAxis(angle, {0, 1, 0}) * rotation;
-    if (rbody)
-        rbody->MoveRotation(rotation);
-    else
-        root.SetRotation(rotation);
-    animationRotation = noRotation;
-}
-
-void SmartHumanoidAnimationController::StartInCar(VehicleType vehicleType, bool force, bool driverDead)
-{
-    if (!npc || !npc->NPCAnimator)
-        return;
-    Animator& animator = *npc->NPCAnimator;
-    animator.SetInteger(VehicleTypeParameter, static_cast<int>(vehicleType));
-    animator.SetBool(ForceGetParameter, force);
-    animator.SetBool(DeadInCarParameter, driverDead);
-    animator.SetTrigger(StartInCarParameter);
-}
-
-bool SmartHumanoidAnimationController::CantMove() const
-{
-    return npc && npc->NPCAnimator && npc->NPCAnimator->GetBool(ForceGetParameter);
-}
-
-bool SmartHumanoidAnimationController::SmashesInsteadOfBlow() const
-{
-    return SmashPrefab && GetObject().HasTag("Robot") && !HasRobotInFront();
-}
-
-bool SmartHumanoidAnimationController::HasRobotInFront() const
-{
-    const Ref<TargetManager> targets = TargetManager::Instance();
-    const LayerMask mask = targets ? targets->ShootingLayerMask : Physics::DefaultLayers();
-    const std::optional<RaycastHit> hit = Physics::Raycast(
-        {Position() + Vector3(0, RobotProbeHeight, 0), GetObject().Forward()}, RobotProbeLength, {mask});
-    return hit && (hit->GetObject().HasTag("Player") || hit->GetObject().HasTag("Robot"));
-}
-
-void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner, const std::vector<Ref<Object>>& ignored)
-{
-    if (!SmashPrefab || !PoolManager::HasInstance())
-        return;
-    if (const Ref<Explosion> blast =
-            PoolManager::Instance()->GetFromPool<Explosion>(SmashPrefab, Position() + GetObject().Forward()))
-        blast->Init(owner, ignored);
-}
-
-void ForceGetOutReset::Describe(TypeInfo<ForceGetOutReset>& /*type*/) {}
-
-void ForceGetOutReset::OnStateEnter(Animator& /*animator*/, const StateInfo& /*state*/)
-{
-    reseted = false;
-}
-
-void ForceGetOutReset::OnStateUpdate(Animator& animator, const StateInfo& state)
-{
-    if (reseted || state.normalizedTime <= releaseShare)
-        return;
-    reseted = true;
-    animator.SetBool(ForceGetParameter, false);
-}
-
-void SmartHumanoidWeaponController::Describe(TypeInfo<SmartHumanoidWeaponController>& type)
-{
-    type.Field("DebugLog", &SmartHumanoidWeaponController::DebugLog)
-        .Field("WeaponAudio", &SmartHumanoidWeaponController::WeaponAudio)
-        .Property("CurrentWeapon", &SmartHumanoidWeaponController::currentWeapon)
-        .Property("WeaponCount",
-                  [](SmartHumanoidWeaponController& self) { return static_cast<int>(self.Weapons.size()); });
-}
-
-void SmartHumanoidWeaponController::Init(Ref<BaseNPC> controlled)
-{
-    npc = controlled;
-    controllerOwner = controlled->StatusNpc;
-    usingWeapons = controlled->SpecificNpcLinks ? controlled->SpecificNpcLinks->UsingWeapons : nullptr;
-    if (usingWeapons && PoolManager::HasInstance())
-        currentInitedWeapons = PoolManager::Instance()->GetFromPool<WeaponForSmartHumanoidNPC>(usingWeapons);
-    if (currentInitedWeapons) {
-        currentInitedWeapons->GetObject().SetParent(GetObject(), Keep::LocalPose);
-        currentInitedWeapons->GetObject().SetLocalPosition({});
-        currentInitedWeapons->GetObject().SetLocalRotation(noRotation);
-        currentInitedWeapons->Init(controlled, this);
-    }
-    if (Weapons.size() == 1)
-        ChangeWeapon(Weapons.front());
-    else if (!ActivateWeaponByType(WeaponArchetype::Ranged))
-        ActivateWeaponByType(WeaponArchetype::Melee);
-}
-
-void SmartHumanoidWeaponController::DeInit()
-{
-    controllerOwner = nullptr;
-    DeInitWeapon();
-    if (currentInitedWeapons) {
-        currentInitedWeapons->DeInit();
-        if (PoolManager::HasInstance())
-            PoolManager::Instance()->ReturnToPool(currentInitedWeapons);
-    }
-    currentInitedWeapons = nullptr;
-    attackTargetParameters = {};
-    npc = nullptr;
-}
-
-WeaponArchetype SmartHumanoidWeaponController::CurrentArchetype() const
-{
-    return currentWeapon ? currentWeapon->Archetype : WeaponArchetype::Melee;
-}
-
-Ref<RangedWeapon> SmartHumanoidWeaponController::Ranged() const
-{
-    return currentWeapon.As<RangedWeapon>();
-}
-
-Ref<MeleeWeapon> SmartHumanoidWeaponController::Melee() const
-{
-    return currentWeapon.As<MeleeWeapon>();
-}
-
-void SmartHumanoidWeaponController::Attack(Ref<HitEntity> entity)
-{
-    attackTargetParameters.Victim = std::move(entity);
-    attackTargetParameters.AttackMethod = AttackMethod::AttackEntity;
-}
-
-const AttackState& SmartHumanoidWeaponController::UpdateAttackState(bool attack)
-{
-    attackState = {};
-    attackState.MeleeWeaponType = static_cast<int>(MeleeWeapon::MeleeWeaponType::Hand);
-    const Ref<RangedWeapon> gun = Ranged();
-    if (gun)
-        attackState.RangedWeaponType = gun->RangedWeaponType;
-    if (DebugLog && currentWeapon)
-        Log::Info("{} holds {}", GetObject().Name(), currentWeapon->Name);
-    if (!attack)
-        return attackState;
-    if (gun) {
-        attackState.Aim = true;
-        attackState.RangedAttackState = gun->GetRangedAttackState();
-        attackState.CanAttack = attackState.RangedAttackState == RangedAttackState::Shoot;
-    } else if (const Ref<MeleeWeapon> melee = Melee()) {
-        attackState.MeleeWeaponType = static_cast<int>(melee->MeleeType);
-        if (melee->IsOnCooldown()) {
-            attackState.MeleeAttackState = MeleeAttackState::Idle;
-        } else {
-            attackState.MeleeAttackState = melee->GetMeleeAttackState();
-            attackState.CanAttack = attackState.MeleeAttackState != MeleeAttackState::None &&
-                                    attackState.MeleeAttackState != MeleeAttackState::Idle;
-        }
-    }
-    return attackState;
-}
-
-bool SmartHumanoidWeaponController::ActivateWeaponByType(WeaponArchetype archetype)
-{
-    if (currentWeapon && currentWeapon->Archetype == archetype)
-        return true;
-    if (Weapons.size() <= 1)
-        return false;
-    for (const Ref<Weapon>& weapon : Weapons) {
-        if (!weapon || weapon->Archetype != archetype)
-            continue;
-        const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
-        if (gun && gun->AmmoCount() <= 0)
-            continue;
-        ChangeWeapon(weapon);
-        return true;
-    }
-    return false;
-}
-
-bool SmartHumanoidWeaponController::CheckCurrentWeaponAmmoExist() const
-{
-    const Ref<RangedWeapon> gun = Ranged();
-    return !gun || gun->AmmoCount() > 0;
-}
-
-void SmartHumanoidWeaponController::ChangeWeapon(Ref<Weapon> newWeapon)
-{
-    if (newWeapon == currentWeapon)
-        return;
-    DeInitWeapon();
-    InitWeapon(std::move(newWeapon));
-}
-
-void SmartHumanoidWeaponController::InitWeapon(Ref<Weapon> newWeapon)
-{
-    currentWeapon = std::move(newWeapon);
-    if (!currentWeapon)
-        return;
-    currentWeapon->GetObject().SetActive(true);
-    currentWeapon->Init();
-    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
-    currentWeapon->PerformAttackEvent.Add(this, &SmartHumanoidWeaponController::PerformAttackEvent);
-    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
-    currentWeapon->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamageEvent);
-    if (const Ref<RangedWeapon> gun = Ranged()) {
-        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
-        gun->RechargeStartedEvent.Add(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
-    }
-}
-
-void SmartHumanoidWeaponController::DeInitWeapon()
-{
-    if (!currentWeapon)
-        return;
-    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
-    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
-    currentWeapon->DeInit();
-    if (const Ref<RangedWeapon> gun = Ranged())
-        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
-    currentWeapon->GetObject().SetActive(false);
-    currentWeapon = nullptr;
-}
-
-void SmartHumanoidWeaponController::MeleeWeaponAttack(int attackState)
-{
-    const Ref<MeleeWeapon> melee = Melee();
-    if (!melee)
-        return;
-    melee->MeleeAttack(attackState);
-    const auto blow = std::ranges::find_if(melee->MeleeAnimations, [&](const MeleeWeapon::MeleeAnim& attack) {
-        return static_cast<int>(attack.AnimationState) == attackState;
-    });
-    if (blow == melee->MeleeAnimations.end() || blow->DamageTrigger || !npc)
-        return;
-    // Bare hands carry no damage volume: the blow meets the victim only while it is still within reach in front.
-    const Ref<HitEntity> victim = attackTargetParameters.Victim;
-    if (!victim || victim->Dead || !victim->GetObject().IsActive())
-        return;
-    const Vector3 toVictim = victim->Position() - npc->Position();
-    if (Length(toVictim) > BareBlowReach || Dot(toVictim, npc->GetObject().Forward()) < 0)
-        return;
-    melee->InflictDamageEvent(melee, controllerOwner, victim, victim->Position() + victim->NPCShootVectorOffset(),
-                              Normalized(toVictim), 0);
-}
-
-void SmartHumanoidWeaponController::AttackWithWeapon()
-{
-    if (currentWeapon)
-        currentWeapon->Attack(controllerOwner, attackTargetParameters.Victim);
-}
-
-void SmartHumanoidWeaponController::HideWeapon()
-{
-    if (currentWeapon)
-        currentWeapon->GetObject().SetActive(false);
-}
-
-void SmartHumanoidWeaponController::ShowWeapon()
-{
-    if (currentWeapon)
-        currentWeapon->GetObject().SetActive(true);
-}
-
-void SmartHumanoidWeaponController::CheckReloadOnWakeUp()
-{
-    if (const Ref<RangedWeapon> gun = Ranged(); gun && gun->IsCartridgeEmpty())
-        gun->RechargeFinish();
-}
-
-void SmartHumanoidWeaponController::PerformAttackEvent(Ref<Weapon> weapon)
-{
-    if (!weapon)
-        return;
-    weapon->PlayAttackSound(WeaponAudio);
-    const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
-    if (gun && gun->Muzzle && WeaponManager::HasInstance())
-        WeaponManager::Instance()->StartShootSFX(gun->Muzzle, gun->ShotSfx);
-}
-
-void SmartHumanoidWeaponController::RechargeStartedEvent(Ref<Weapon> weapon)
-{
-    if (const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>())
-        gun->PlayRechargeSound(WeaponAudio);
-}
-
-void SmartHumanoidWeaponController::InflictDamageEvent(Ref<Weapon> weapon, Ref<HitEntity> owner, Ref<HitEntity> victim,
-                                                       Vector3 hitPosition, Vector3 hitVector, float defenceReduction)
-{
-    if (weapon && victim)
-        victim->OnHit(weapon->WeaponDamageType, owner, weapon->Damage, hitPosition, hitVector, defenceReduction);
-}
-
-void WeaponForSmartHumanoidNPC::Describe(TypeInfo<WeaponForSmartHumanoidNPC>& type)
-{
-    type.Field("RightHandWeaponPlaceholder", &WeaponForSmartHumanoidNPC::RightHandWeaponPlaceholder)
-        .Field("LeftHandWeaponPlaceholder", &WeaponForSmartHumanoidNPC::LeftHandWeaponPlaceholder);
-}
-
-void WeaponForSmartHumanoidNPC::Init(Ref<BaseNPC> npc, Ref<SmartHumanoidWeaponController> parentWeaponController)
-{
-    WeaponsInitialize();
-    const Ref<SpecificNPCLinks> links = npc ? npc->SpecificNpcLinks : nullptr;
-    if (links && links->RightHand && RightHandWeaponPlaceholder)
-        MovePlaceholder(*RightHandWeaponPlaceholder, *links->RightHand);
-    if (links && links->LeftHand && LeftHandWeaponPlaceholder)
-        MovePlaceholder(*LeftHandWeaponPlaceholder, *links->LeftHand);
-    currentWeaponController = std::move(parentWeaponController);
-    if (currentWeaponController)
-        std::ranges::copy(weaponsInCase, std::back_inserter(currentWeaponController->Weapons));
-}
-
-void WeaponForSmartHumanoidNPC::DeInit()
-{
-    if (currentWeaponController)
-        currentWeaponController->Weapons.clear();
-    currentWeaponController = nullptr;
-    if (RightHandWeaponPlaceholder)
-        MovePlaceholder(*RightHandWeaponPlaceholder, GetObject());
-    if (LeftHandWeaponPlaceholder)
-        MovePlaceholder(*LeftHandWeaponPlaceholder, GetObject());
-}
-
-void WeaponForSmartHumanoidNPC::WeaponsInitialize()
-{
-    if (weaponsInCase.empty()) {
-        weaponsInCase = GetObject().GetComponentsInChildren<Weapon>(Inactive::Include);
-        weaponsStartAmmo.clear();
-        for (const Ref<Weapon>& weapon : weaponsInCase) {
-            const Ref<RangedWeapon> gun = weapon.As<RangedWeapon>();
-            weaponsStartAmmo.push_back(gun ? gun->AmmoOutOfCartridgeCount : 0);
-            weapon->GetObject().SetActive(false);
-        }
-        return;
-    }
-    for (size_t index = 0; index < weaponsInCase.size(); ++index)
-        if (const Ref<RangedWeapon> gun = weaponsInCase[index].As<RangedWeapon>())
-            gun->AmmoOutOfCartridgeCount = weaponsStartAmmo[index];
-}
-
-void WeaponForSmartHumanoidNPC::MovePlaceholder(Object& placeHolder, Object& toTransform)
-{
-    placeHolder.SetParent(toTransform, Keep::LocalPose);
-}
-
-void NPCShootingAssistant::Describe(TypeInfo<NPCShootingAssistant>& /*type*/) {}
-
-namespace {
-
-/// The weapons of the Smart controller that the animator's NPC runs now, if it runs one. A pooled NPC runs another
-/// controller object each time it turns Smart, so it is looked up on every entry.
-Ref<SmartHumanoidWeaponController> SmartWeapons(Animator& animator)
-{
-    const Ref<BaseNPC> npc = animator.GetObject().GetComponentInParent<BaseNPC>();
-    const Ref<SmartHumanoidController> smart = npc ? npc->CurrentController().As<SmartHumanoidController>() : nullptr;
-    return smart ? smart->WeaponController : nullptr;
-}
-
-} // namespace
-
-void NPCShootingAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
-{
-    weaponController = SmartWeapons(animator);
-    if (weaponController)
-        if (const Ref<Weapon> weapon = weaponController->CurrentWeapon(); weapon && weapon->AttackDelay > 0)
-            animator.SetFloat(ShootSpeedParameter, 1 / weapon->AttackDelay);
-    shooted = false;
-}
-
-void NPCShootingAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo& state)
-{
-    if (!shooted) {
-        if (weaponController && weaponController->GetObject().IsActive())
-            weaponController->AttackWithWeapon();
-        shooted = true;
-    }
-    // Past the first loop's end it tries on every update; the weapon's own readiness keeps the rate.
-    if (state.normalizedTime > cycleEnd)
-        shooted = false;
-}
 
 void SmartHumanoidController::Describe(TypeInfo<SmartHumanoidController>& type)
 {
@@ -1273,77 +629,6 @@ Vector3 SmartHumanoidController::CalculateMoveVectorWithObstaclesAvoid(Vector3 c
     return currentMoveVector;
 }
 
-void NPCSensor::Describe(TypeInfo<NPCSensor>& type)
-{
-    type.Field("DebugLog", &NPCSensor::DebugLog).Field("SmartNpcController", &NPCSensor::SmartNpcController);
-}
-
-void NPCSensor::OnTriggerEnter(Collider& other)
-{
-    if (!Listens())
-        return;
-    SmartHumanoidController& controller = *SmartNpcController;
-    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>())
-        controller.AddTarget(entity, false);
-    const Ref<DrivableVehicle> vehicle = other.GetObject().GetComponentInParent<DrivableVehicle>();
-    if (!vehicle)
-        return;
-    const Ref<VehicleStatus> status = vehicle->GetVehicleStatus();
-    if (vehicle->CurrentDriver) {
-        if (vehicle->DriverIsVulnerable())
-            controller.AddTarget(vehicle->CurrentDriver, true);
-        else if (status)
-            controller.AddTarget(status, false);
-    }
-    if (controller.VehiclesAsTargets) {
-        if (status)
-            controller.AddTarget(status, true);
-        else if (GameManager::ShowDebugs)
-            Log::Warning("A vehicle without a status in sight of {}", controller.GetObject().Name());
-    }
-}
-
-void NPCSensor::OnTriggerExit(Collider& other)
-{
-    if (!Listens())
-        return;
-    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>()) {
-        SmartNpcController->RemoveTarget(entity, true);
-        if (DebugLog && GameManager::ShowDebugs)
-            Log::Info("{} left the sight of {}", entity->GetObject().Name(), SmartNpcController->GetObject().Name());
-    }
-}
-
-void SmartHumanoidCollisionTrigger::Describe(TypeInfo<SmartHumanoidCollisionTrigger>& type)
-{
-    type.Field("SensorType", &SmartHumanoidCollisionTrigger::SensorType)
-        .Field("HumanoidController", &SmartHumanoidCollisionTrigger::HumanoidController);
-}
-
-void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& /*other*/)
-{
-    if (HumanoidController)
-        HumanoidController->UpdateSensorInfo(SensorType);
-}
-
-void NPCMeleeHitAssistant::Describe(TypeInfo<NPCMeleeHitAssistant>& /*type*/) {}
-
-void NPCMeleeHitAssistant::OnStateEnter(Animator& animator, const StateInfo& /*state*/)
-{
-    weaponController = SmartWeapons(animator);
-    meleeAttackState = animator.GetInteger(MeleeParameter);
-    hitted = false;
-}
-
-void NPCMeleeHitAssistant::OnStateUpdate(Animator& /*animator*/, const StateInfo& state)
-{
-    if (hitted || state.normalizedTime < impactShare)
-        return;
-    hitted = true;
-    if (weaponController)
-        weaponController->MeleeWeaponAttack(meleeAttackState);
-}
-
 void SmartHumanoidController::OnFrame()
 {
     if (!isInited || !CurrentControlledNpc || (AnimationController && AnimationController->CantMove()))
@@ -1416,6 +701,59 @@ void SmartHumanoidController::ProceedMove()
     }
     // The side triggers report again in the next step for as long as something stays in them.
     DropSensorStatus();
+}
+
+void NPCSensor::Describe(TypeInfo<NPCSensor>& type)
+{
+    type.Field("DebugLog", &NPCSensor::DebugLog).Field("SmartNpcController", &NPCSensor::SmartNpcController);
+}
+
+void NPCSensor::OnTriggerEnter(Collider& other)
+{
+    if (!Listens())
+        return;
+    SmartHumanoidController& controller = *SmartNpcController;
+    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>())
+        controller.AddTarget(entity, false);
+    const Ref<DrivableVehicle> vehicle = other.GetObject().GetComponentInParent<DrivableVehicle>();
+    if (!vehicle)
+        return;
+    const Ref<VehicleStatus> status = vehicle->GetVehicleStatus();
+    if (vehicle->CurrentDriver) {
+        if (vehicle->DriverIsVulnerable())
+            controller.AddTarget(vehicle->CurrentDriver, true);
+        else if (status)
+            controller.AddTarget(status, false);
+    }
+    if (controller.VehiclesAsTargets) {
+        if (status)
+            controller.AddTarget(status, true);
+        else if (GameManager::ShowDebugs)
+            Log::Warning("A vehicle without a status in sight of {}", controller.GetObject().Name());
+    }
+}
+
+void NPCSensor::OnTriggerExit(Collider& other)
+{
+    if (!Listens())
+        return;
+    if (const Ref<HitEntity> entity = other.GetObject().GetComponentInParent<HitEntity>()) {
+        SmartNpcController->RemoveTarget(entity, true);
+        if (DebugLog && GameManager::ShowDebugs)
+            Log::Info("{} left the sight of {}", entity->GetObject().Name(), SmartNpcController->GetObject().Name());
+    }
+}
+
+void SmartHumanoidCollisionTrigger::Describe(TypeInfo<SmartHumanoidCollisionTrigger>& type)
+{
+    type.Field("SensorType", &SmartHumanoidCollisionTrigger::SensorType)
+        .Field("HumanoidController", &SmartHumanoidCollisionTrigger::HumanoidController);
+}
+
+void SmartHumanoidCollisionTrigger::OnTriggerStay(Collider& /*other*/)
+{
+    if (HumanoidController)
+        HumanoidController->UpdateSensorInfo(SensorType);
 }
 
 } // namespace Game
