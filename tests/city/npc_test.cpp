@@ -352,12 +352,21 @@ TEST_F(NpcTest, EachKindFightsWithItsOwnWeaponSetAndAGunmanOutOfRoundsTakesHisFi
     EXPECT_TRUE(weapons->Melee()) << "out of rounds, his fists";
     EXPECT_FALSE(weapons->ActivateWeaponByType(WeaponArchetype::Ranged)) << "and no way back to the empty gun";
 
-    // Calmed down and roused again, he takes the same set from the pool, its reserve as it began.
+    // Calmed down and roused again, he takes the same set from the pool, its reserve as it began, and his controller
+    // is all the gun reports its shots and hits to, whoever listened to it in between.
     officer->ChangeController(ControllerType::Pedestrian);
+    int strayShots = 0, strayHits = 0;
+    gun->PerformAttackEvent.Add(attacker.Get(), [&] { ++strayShots; });
+    gun->InflictDamageEvent.Add(attacker.Get(), [&] { ++strayHits; });
     officer->ChangeController(ControllerType::Smart);
     ASSERT_EQ(Smart(officer)->WeaponController->Ranged(), gun);
     EXPECT_EQ(gun->AmmoOutOfCartridgeCount, reserve);
     EXPECT_TRUE(gun->GetObject().IsWithin(*officer->SpecificNpcLinks->RightHand));
+    const float health = attacker->Health.Current;
+    gun->PerformAttackEvent(gun);
+    gun->InflictDamageEvent(gun, officer->StatusNpc, attacker, attacker->Position(), {0, 0, -1}, 0);
+    EXPECT_EQ(strayShots + strayHits, 0);
+    EXPECT_LT(attacker->Health.Current, health) << "his own listener deals the hit";
 }
 
 TEST_F(NpcTest, AManiacsFlagStaysWithHimAndNotWithThePooledController)

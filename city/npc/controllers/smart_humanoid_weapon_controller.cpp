@@ -165,12 +165,13 @@ void SmartHumanoidWeaponController::InitWeapon(Ref<Weapon> newWeapon)
         return;
     currentWeapon->GetObject().SetActive(true);
     currentWeapon->Init();
-    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
+    // This controller is the weapon's only listener while it is held: a set reused by another NPC hears no one else.
+    currentWeapon->PerformAttackEvent.Clear();
     currentWeapon->PerformAttackEvent.Add(this, &SmartHumanoidWeaponController::PerformAttackEvent);
-    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
+    currentWeapon->InflictDamageEvent.Clear();
     currentWeapon->InflictDamageEvent.Add(this, &SmartHumanoidWeaponController::InflictDamageEvent);
     if (const Ref<RangedWeapon> gun = Ranged()) {
-        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
+        gun->RechargeStartedEvent.Clear();
         gun->RechargeStartedEvent.Add(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
     }
 }
@@ -179,11 +180,11 @@ void SmartHumanoidWeaponController::DeInitWeapon()
 {
     if (!currentWeapon)
         return;
-    currentWeapon->PerformAttackEvent.Remove(this, &SmartHumanoidWeaponController::PerformAttackEvent);
-    currentWeapon->InflictDamageEvent.Remove(this, &SmartHumanoidWeaponController::InflictDamageEvent);
+    currentWeapon->PerformAttackEvent.Clear();
+    currentWeapon->InflictDamageEvent.Clear();
     currentWeapon->DeInit();
     if (const Ref<RangedWeapon> gun = Ranged())
-        gun->RechargeStartedEvent.Remove(this, &SmartHumanoidWeaponController::RechargeStartedEvent);
+        gun->RechargeStartedEvent.Clear();
     currentWeapon->GetObject().SetActive(false);
     currentWeapon = nullptr;
 }
