@@ -1,6 +1,6 @@
--- The hero takes a stopped taxi from its driver by touch: the feed names it, the car's panel opens, the driver is
--- pulled out with the health he had, turns on the hero a few seconds later, and the police count one crime. The
--- get-out button waits five seconds.
+-- The hero takes a stopped taxi from its driver by touch: the feed names it, the driver is dragged out with the health
+-- he had and plays that out before he can move, the car's panel opens, the driver turns on the hero a few seconds
+-- later, and the police count one crime. The get-out button waits five seconds.
 
 run({ scene = "Game" }, function()
   wait(1)
@@ -28,9 +28,6 @@ run({ scene = "Game" }, function()
   local entered = game_time()
   -- The feed names the car as the hero reaches for its door, while he pulls the driver out.
   assert(wait_for(function() return sees("Taxi") end, 1.5), "the feed names the car taken")
-  assert(wait_for(function() return interactions.sitInVehicle end, 10), "the hero takes the wheel")
-  assert(active("Car/Pedals"), "the car's panel opens")
-  assert(wait_for(function() return not car.HasDummyDriver end, 4), "the driver is out of his seat")
   local person
   wait_for(function()
     for _, npc in ipairs(find_all("BaseNPC")) do
@@ -38,7 +35,18 @@ run({ scene = "Game" }, function()
     end
     return person
   end, 3)
-  assert(person, "the driver stands beside the car")
+  assert(person, "the driver is dragged out beside the car")
+  -- He plays out being dragged from his seat before he does anything else.
+  local animator = person:find("Animator")
+  local body = person.CurrentController:find("SmartHumanoidAnimationController")
+  expect_equal(animator.State, "CarPulledOut")
+  assert(body.CantMove, "a driver being pulled out does nothing else")
+  assert(wait_for(function() return not body.CantMove end, 4), "until the clip has nearly played")
+  wait(0.5)
+  assert(animator.State ~= "CarPulledOut", "then he is on his feet")
+  assert(wait_for(function() return interactions.sitInVehicle end, 10), "the hero takes the wheel")
+  assert(active("Car/Pedals"), "the car's panel opens")
+  assert(wait_for(function() return not car.HasDummyDriver end, 4), "the driver is out of his seat")
   expect_near(person.StatusNpc.HealthCurrent, wounded, 0.01)
   shot("vehicles_hijack_entered.png")
   assert(not reachable("GetOutButton"), "no way out straight away")
