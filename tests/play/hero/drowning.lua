@@ -1,7 +1,7 @@
 -- Drowning, by touch: the hero in armour, out of breath from jumping on the quay, swims out with a pistol drawn; in the
 -- water the fists come out and stamina drains at 0.4 a second; with none left he loses a tenth of his health a second
 -- while the armour stays whole. Every offer declined, he is back at the nearest port for 500, the death counts as
--- drowning, and he walks off.
+-- drowning, and he walks off with his pistol still his.
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, function()
   enter_city() -- from the menu, which starts the adverts that the offers need
@@ -64,6 +64,10 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000, BodyArmor = 50.0 } }, fu
   wait_for(function() return #lessons.deathYouNeed == before - 1 end, 8)
   for _, kind in ipairs(lessons.deathYouNeed) do assert(kind ~= "Drowing", "the death counted as drowning") end
   shot("hero_back_at_port.png")
+  -- He comes back with the fists he swam with, and the pistol is still his to draw: drowning costs no weapon.
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Fists")
+  choose_weapon(2)
+  expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
 
   wait(0.5)
   assert(not hero.IsSwiming)
