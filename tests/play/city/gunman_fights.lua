@@ -1,5 +1,6 @@
 -- A violet gunman turned against the hero draws the pistol of his kind's weapon set from his right hand, stands off
--- and shoots the hero from a distance. A hero knocked flat is still his target, as the body lying there.
+-- and shoots the hero from a distance, reloading his emptied pistol under fire. A hero knocked flat is still his
+-- target, as the body lying there.
 
 run({ scene = "Game" }, function()
   wait(1)
@@ -46,6 +47,17 @@ run({ scene = "Game" }, function()
   get("CameraManager"):SetEnabled(true)
   print(string.format("the aim caught him across %.1f m", caught * 0.1))
   assert(caught * 0.1 >= 1.2, "the aim catches a fighter across a wide body")
+
+  -- He shoots his clip empty at the hero, reloads where he stands and fires on.
+  hero.Immortal = true -- set-up: the hero outlasts a clip and more
+  local gun = weapons.CurrentWeapon
+  assert(wait_for(function() return gun.AmmoInCartridgeCount == 0 end, 15), "he empties his clip at the hero")
+  assert(wait_for(function() return gun.IsRecharging end, 3), "and reloads under fire")
+  assert(wait_for(function() return not gun.IsRecharging end, 5), "until the clip is in")
+  local loaded = gun.AmmoInCartridgeCount
+  assert(wait_for(function() return gun.AmmoInCartridgeCount < loaded - 1 end, 5), "then fires on")
+  expect_equal(smart.Target, hero)
+  hero.Immortal = false
 
   -- Knocked flat, the hero is the body lying there to him, and the hero again once he is up.
   hero:ReplaceOnRagdoll(true)
