@@ -50,6 +50,12 @@ void TrafficLight::OnEnable()
     redPhase = localRedPhase;
 }
 
+void TrafficLight::OnDisable()
+{
+    for (const LightObjects& entry : LightAndObjects)
+        SetLightObjectsStatus(entry.TrafficLight, false);
+}
+
 void TrafficLight::OnStep()
 {
     if (cycleTime > 0 && Time::Now() >= lastSignalChangeTime + currentSignalLength)

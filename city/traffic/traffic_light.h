@@ -6,7 +6,9 @@ namespace Game {
 
 /// The lights of one direction at a junction. Every light runs on the game clock alone, so all agree without talking:
 /// red, yellow, green, yellow, red, and one with `RedFirst` set runs opposite to one without. What a colour shows
-/// includes the stop boxes that traffic drivers' look-ahead boxes treat as a blocked road.
+/// includes the stop boxes that traffic drivers' look-ahead boxes treat as a blocked road. A light that sleeps with its
+/// sector is dark and holds no one up: junctions lie on the corners of sectors, so cars of an awake sector may well
+/// drive through one whose light sleeps.
 class TrafficLight : public Component {
 public:
     enum class TrafficLightColor { None = -1, Red = 0, Yellow = 1, Green = 2 };
@@ -42,6 +44,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStep() override;
 
     float lastSignalChangeTime = 0;

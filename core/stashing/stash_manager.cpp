@@ -1,5 +1,6 @@
 #include "core/stashing/stash_manager.h"
 
+#include "city/traffic/traffic_light.h"
 #include "combat/areas/effect_area.h"
 #include "core/pools/pool_manager.h"
 #include "core/sectors/sector_manager.h"
@@ -66,7 +67,7 @@ void StashManager::UpdateObjects()
         props = CollectObjects<PseudoDynamicObject>(found, RootCity.Get());
     }
     CollectObjects<ObjectRespawner>(found, nullptr);
-    // Traffic lights stay on: cars of an awake sector run a junction whose light sleeps on the far side of its edge.
+    CollectObjects<TrafficLight>(found, nullptr);
     CollectObjects<EffectArea>(found, nullptr);
 
     std::erase_if(ObjectsToManage, [](const Ref<Object>& object) { return !object; });

@@ -63,5 +63,29 @@ TEST_F(TrafficLightTest, CrossingDirectionsAreNeverGreenTogetherEvenWhenSwitched
     EXPECT_NEAR(longestRed, 10, 0.05f);
 }
 
+TEST_F(TrafficLightTest, ASleepingLightHoldsNoOneUpAndWakesInStepWithTheClock)
+{
+    // The stop box stands beside its light, as in the city, so that only the light sleeps.
+    const Ref<Object> junction = Build(R"({"children": [{"name": "Light", "TrafficLight": {"RedFirst": true,
+        "LightAndObjects": [{"TrafficLight": "Red", "ActiveTime": 10, "Objects": ["/StopBox"]},
+        {"TrafficLight": "Yellow", "ActiveTime": 2}, {"TrafficLight": "Green", "ActiveTime": 8}]}},
+        {"name": "StopBox"}]})");
+    const Ref<TrafficLight> light = junction->Find("Light")->GetComponent<TrafficLight>();
+    const Ref<Object> stop = junction->Find("StopBox");
+    RunSeconds(1);
+    ASSERT_EQ(light->CurrentColor(), Color::Red);
+    ASSERT_TRUE(stop->IsActive());
+
+    light->GetObject().SetActive(false);
+    EXPECT_FALSE(stop->IsActive());
+    RunSeconds(5.5);
+    light->GetObject().SetActive(true);
+    EXPECT_EQ(light->CurrentColor(), Color::Yellow);
+    EXPECT_FALSE(stop->IsActive());
+    RunSeconds(11.5); // on through green and yellow
+    EXPECT_EQ(light->CurrentColor(), Color::Red);
+    EXPECT_TRUE(stop->IsActive());
+}
+
 } // namespace
 } // namespace Game

@@ -50,17 +50,19 @@ TEST_F(StashTest, ObjectsFollowTheSectorTheyStartedInAndThoseOffTheGridStayOff)
     EXPECT_EQ(stash->ObjectsIn(-1), std::vector<Ref<Object>>{outside});
 }
 
-TEST_F(StashTest, TheHelperListsPropsAndPointsOnceAndKeepsWhatIsListed)
+TEST_F(StashTest, TheHelperListsPropsPointsAndLightsOnceAndKeepsWhatIsListed)
 {
     const Ref<Object> city = Build(R"({"name": "City", "children": [
         {"name": "Bench", "PseudoDynamicObject": {}}, {"name": "Lamp", "CityObject": {}}, {"name": "Ground"}]})");
     const Ref<Object> point = Build(R"({"name": "Point", "ObjectRespawner": {}})");
+    const Ref<Object> light = Build(R"({"name": "Light", "TrafficLight": {}})");
     const Ref<StashManager> stash = Make<StashManager>();
     stash->RootCity = city;
     stash->ObjectsToManage = {point, nullptr};
     stash->UpdateObjects();
-    EXPECT_EQ(stash->ObjectsToManage, (std::vector<Ref<Object>>{point, city->Find("Lamp"), city->Find("Bench")}));
-    EXPECT_TRUE(Logged("Added 2/1 Managing objects found. \nManaging objects: 3"));
+    EXPECT_EQ(stash->ObjectsToManage,
+              (std::vector<Ref<Object>>{point, city->Find("Lamp"), city->Find("Bench"), light}));
+    EXPECT_TRUE(Logged("Added 3/1 Managing objects found. \nManaging objects: 4"));
 }
 
 TEST_F(StashTest, AKilledEntityComesBackOnlyAfterTheWaitAndADespawnedOneAtOnce)

@@ -6,7 +6,7 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
   -- placeholders, the two of a junction together under "Traffic Lights", the first starting green, the second red.
   local container = get("Traffic Lights")
   expect_equal(#container.Children, 8)
-  expect_equal(count("TrafficLight"), 8)
+  expect_equal(#find_all("TrafficLight"), 8)
   local junctions = {}
   for i = 1, 8, 2 do
     local first, second = container.Children[i], container.Children[i + 1]
@@ -101,6 +101,7 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
       eye:LookAt(centre + vector(-10, 0, -4))
       frames(1)
       shot("red_light.png")
+      get("CameraManager"):SetEnabled(true)
       shown = true
     end
   end
@@ -115,12 +116,19 @@ run({ scene = "Game", profile = { QualityLevel = 9, MaxCountVehicles = 10, MaxCo
   print(string.format("the first honk after %.2f s blocked", honk_after))
   expect_near(honk_after, 3, 0.15)
 
-  -- The hero goes far off, the junction's sector sleeps, and he comes back.
+  -- The hero goes far off, the junction's lights sleep with their sector and hold no one up, and he comes back: they
+  -- wake in step with the clock, and take turns again.
   local interactions = get("PlayerInteractionsManager")
   local home = get("Player").Position
   interactions:TeleportPlayerToPosition(centre + vector(300, 0.3, 0))
   wait(8)
+  assert(not active(north) and not active(east), "the far junction's lights sleep")
+  for _, box in ipairs(stop_boxes) do
+    assert(not active(box), "a sleeping light left a stop box up")
+  end
   interactions:TeleportPlayerToPosition(home)
+  assert(wait_for(function() return active(north) and active(east) end, 5), "the lights wake with their sector")
+  north_order, east_order = colour_order(north), colour_order(east)
   for _ = 1, 4 * 30 do
     frames(15)
     watch_turns()
