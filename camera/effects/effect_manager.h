@@ -12,12 +12,14 @@ public:
 
     /// The effect of that type, made on first use; none for a value outside the table.
     Ref<CameraEffect> Create(CameraEffects::Type type);
-    /// The T on this object, or a new one, registered and initialised.
+    /// The T on this object, or a new one, registered and initialised. An effect of a class derived from T is not a
+    /// T here: a nod asked for is never the head-shake beside it.
     template <class T>
     Ref<T> Create()
     {
-        if (Ref<T> existing = GetObject().GetComponent<T>())
-            return existing;
+        for (const Ref<T>& existing : GetObject().GetComponents<T>())
+            if (typeid(*existing) == typeid(T))
+                return existing;
         Ref<T> effect = GetObject().AddComponent<T>();
         Register(effect);
         effect->Init();

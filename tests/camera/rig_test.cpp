@@ -258,6 +258,12 @@ TEST_F(RigTest, EffectsAreMadeOnceAndFreezeWhilePaused)
     EXPECT_EQ(kick, effects->Create(CameraEffects::Type::FireKick));
     EXPECT_EQ(kick, rig->Find("CameraEffects")->GetComponent<FireKick>());
     EXPECT_FALSE(effects->Create(static_cast<CameraEffects::Type>(7)));
+    // Each class once, though the earthquake shakes as the sprint does and the head-shake moves as the nod.
+    const Ref<CameraEffect> quake = effects->Create(CameraEffects::Type::Earthquake);
+    const Ref<CameraEffect> no = effects->Create(CameraEffects::Type::No);
+    EXPECT_NE(effects->Create(CameraEffects::Type::SprintShake), quake);
+    EXPECT_NE(effects->Create(CameraEffects::Type::Yes), no);
+    EXPECT_EQ(effects->Create(CameraEffects::Type::Earthquake), quake);
 
     const Ref<CameraEffect> shake = effects->Create(CameraEffects::Type::SprintShake);
     shake->Loop = true;
