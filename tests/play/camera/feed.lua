@@ -72,6 +72,10 @@ run({ scene = "Game", fresh = true }, function()
     end
   end
   assert(found, "the collection's line")
+  -- It comes in clear of the small map, and the picture waits until it has faded in.
+  local clear, covered = clear_of_the_hud()
+  assert(clear, "the collection's line comes in over " .. tostring(covered))
+  wait(0.2)
   shot("feed_collection.png")
 end)
 
