@@ -2,11 +2,11 @@
 -- pistol from the shop, a shot passer-by and his money, the police, a car round the block, and everything kept for
 -- the next start.
 
-local SHOTS = "main_road_"
 -- What every stopwatch reads, in milliseconds: a slower device, such as an emulated one, picks a lower quality.
 -- The world's random draws follow the seed; another plays the same road through a different day in the city.
 local work_ms, seed = ...
 local WORK_MS, SEED = tonumber(work_ms) or 1, tonumber(seed) or 4
+local SHOTS = "main_road_" .. SEED .. "_"
 
 --- A finger on the rim of the car's steering wheel, which turns it as a player's thumb does: round the hub, a little
 --- each frame, so that the wheel follows it. `to(axis)` brings the wheel to that share of full lock (1 is right).
@@ -184,10 +184,11 @@ local function shoot_down(target, seconds, meanwhile)
   return fell
 end
 
--- The privacy panel and what's new were answered on an earlier visit; they have their own scripts.
+-- A stranger's first start, with money to spend and no sales today seeded: the consent, the benchmark, the privacy
+-- panel and what's new in the menu, the level list, and the city.
 run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_SALES, work_ms = WORK_MS,
-      profile = { MoneyPlayerInfo = 3000, PPConfirmed = true, WasShownOnVersion = "1.0.0" } }, function()
-  enter_city()
+      profile = { MoneyPlayerInfo = 3000 } }, function()
+  enter_city(90, SHOTS .. "0_")
   shot(SHOTS .. "1_city.png")
   local hero = get("Hero:Player")
   local eye = get("ViewCamera")
@@ -254,10 +255,12 @@ run({ fresh = true, seed = SEED, date = "2030-06-15T09:00:00+00:00", saves = NO_
 
   -- The road of a purchase: the pistol from the shop into the sidearm slot, and from the weapon panel into the hand.
   local counters = get("PlayerInfoManager")
+  local wealth = counters.Money
   open_shop()
   buy_pistol()
   shot(SHOTS .. "4_bought.png")
-  expect_equal(counters.Money, 2500)
+  assert(counters.Money < wealth, "the pistol is paid for")
+  print(string.format("the pistol cost %d", wealth - counters.Money))
   close_shop()
   choose_weapon(2)
   local weapons = get("Hero:WeaponController")

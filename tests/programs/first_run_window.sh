@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A first start in a real window, by keys and clicks: consent, the benchmark, the menu, the level list and the city,
-# where the hero walks and sprints off, then the window is closed.  Usage: first_run_window.sh VIGIL
+# where the hero walks and sprints off, then the window is closed as its close button does.  Usage: first_run_window.sh VIGIL
 set -euo pipefail
 game=$1
+tools=$(dirname "$(readlink -f "$0")")
 cd "$(mktemp -d)"
 trap 'cat log; kill $(jobs -p) 2>/dev/null || true; rm -rf "$PWD"' EXIT
 export XDG_DATA_HOME=$PWD ALSOFT_DRIVERS=null
@@ -92,7 +93,8 @@ walked=$(changed standing2 walked)
 echo "bytes of the screen changed in 2.5 s: $standing standing, $walked walking" >>log
 ((walked > 3 * standing + 300000))
 
-kill -TERM $process # taken as closing the window
+# Closed as a window manager's close button closes it; the game quits of itself, with success.
+"$tools/close_window.py" "$window"
 wait $process
 
 if grep -q '^error:' log; then exit 1; fi

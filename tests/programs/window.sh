@@ -27,7 +27,7 @@ until window=$(xdotool search --onlyvisible --name '^Skyline Vigil$' 2>/dev/null
 done
 xdotool windowfocus --sync "$window" windowsize --sync "$window" 1000 700
 xdotool mousemove --window "$window" 5 5 click 1 click 4 key w
-kill -TERM $process # taken as closing the window
+kill -TERM $process # a request to stop, taken as closing the window
 wait $process
 
 if grep -q '^error:' log; then exit 1; fi

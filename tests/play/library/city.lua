@@ -25,24 +25,46 @@ function clear_menu_prompts()
 end
 
 --- Taps from wherever the launch begins into the city, whatever the profile holds: the consent, the benchmark, the
---- menu, the first level and the advert before it. Returns as soon as the street shows under the HUD.
-function arrive_in_city(seconds)
-  local chosen = false
+--- menu, the first level and the advert before it. Returns as soon as the street shows under the HUD. With `shots`,
+--- a picture of each stage on the way is saved under that prefix: "consent.png", "benchmark.png", "menu.png" and
+--- "levels.png".
+function arrive_in_city(seconds, shots)
+  local chosen, seen, last = false, {}, nil
+  -- A stage is pictured once it has stood for a moment, past its fade-in; a scene left before then starts over.
+  local function picture(stage)
+    if not shots then return true end
+    seen[stage] = seen[stage] or now()
+    if seen[stage] ~= true and now() - seen[stage] > 0.6 then
+      shot(shots .. stage .. ".png")
+      seen[stage] = true
+    end
+    return seen[stage] == true
+  end
   wait_for(function()
     local where = scene()
+    if where ~= last then
+      for stage, at in pairs(seen) do
+        if at ~= true then seen[stage] = nil end
+      end
+      last = where
+    end
     if where == "Game" then return reachable("PauseButton") end
     if reachable("CloseAdvert") then
       tap("CloseAdvert")
     elseif where == "Menu" and menu_prompt_open() then
       answer_menu_prompt()
     elseif where == "Consent" and reachable("AcceptButton") then
-      tap("AcceptButton")
+      if picture("consent") then tap("AcceptButton") end
+    elseif where == "PerformanceDetecting" then
+      picture("benchmark")
     elseif where == "Menu" and not chosen then
       local levels = find_all("LevelButtonController")
       if #levels > 0 and reachable(levels[1]) then
-        tap(levels[1])
-        chosen = true
-      elseif reachable("Play") then
+        if picture("levels") then
+          tap(levels[1])
+          chosen = true
+        end
+      elseif reachable("Play") and picture("menu") then
         tap("Play")
       end
     end
@@ -51,8 +73,8 @@ function arrive_in_city(seconds)
 end
 
 --- As `arrive_in_city`, and on until the settings applied on arrival let the hero be played.
-function enter_city(seconds)
-  arrive_in_city(seconds)
+function enter_city(seconds, shots)
+  arrive_in_city(seconds, shots)
   settle_in_city()
 end
 
