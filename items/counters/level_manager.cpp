@@ -29,8 +29,7 @@ int LevelManager::CalculateExpForLvl(int lvl, int exp) const
     int threshold = exp;
     for (int step = 0; step < lvl; ++step) {
         // Each product and sum is rounded to single precision, and the result truncated before the next step.
-        volatile float grown = PercenOfExpForNextLevel * static_cast<float>(threshold);
-        grown = grown + static_cast<float>(threshold);
+        const float grown = PercenOfExpForNextLevel * static_cast<float>(threshold) + static_cast<float>(threshold);
         threshold = static_cast<int>(std::min<double>(std::trunc(grown), INT32_MAX));
     }
     return threshold;

@@ -214,10 +214,8 @@ void PlayerInfoManager::ApplyChange(PlayerInfoType type, int amount, bool useVip
     if (useVipMultipler) {
         // In this order, in single precision: multiplier times level, times amount, over 100, plus amount.
         const float level = static_cast<float>(GetInfoValue(Type::VipLvL));
-        volatile float bonus = item.vipMultipler * level;
-        bonus = bonus * static_cast<float>(amount);
-        bonus = bonus / 100.0f;
-        const float total = bonus + static_cast<float>(amount);
+        const float total =
+            item.vipMultipler * level * static_cast<float>(amount) / 100.0f + static_cast<float>(amount);
         amount = static_cast<int>(std::clamp<double>(std::trunc(total), INT32_MIN, INT32_MAX));
     }
     item.Value = Clamp(int64_t{item.Value} + amount, item);
@@ -241,9 +239,7 @@ float PlayerInfoManager::GetVipMult(PlayerInfoType type, int vipLevel) const
 
 int PlayerInfoManager::GetVipAmount(PlayerInfoType type, int amount) const
 {
-    volatile float bonus = GetVipMult(type);
-    bonus = bonus * static_cast<float>(amount);
-    bonus = bonus / 100.0f;
+    const float bonus = GetVipMult(type) * static_cast<float>(amount) / 100.0f;
     return static_cast<int>(std::clamp<double>(std::trunc(bonus), INT32_MIN, INT32_MAX));
 }
 

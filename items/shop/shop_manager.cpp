@@ -233,17 +233,13 @@ float ShopManager::SalePercent(const GameItem& item)
 int ShopManager::ShownPrice(const GameItem& item, float percent)
 {
     const float price = static_cast<float>(item.ShopVariables.price);
-    volatile float off = price * percent;
-    off = off / 100.0f;
-    return static_cast<int>(std::trunc(price - off));
+    return static_cast<int>(std::trunc(price - price * percent / 100.0f));
 }
 
 int ShopManager::ChargedPrice(const GameItem& item, float percent)
 {
     const float price = static_cast<float>(item.ShopVariables.price);
-    volatile float fraction = percent / 100.0f;
-    fraction = fraction * price;
-    const float charged = price - fraction;
+    const float charged = price - percent / 100.0f * price;
     return static_cast<int>(std::nearbyint(static_cast<double>(charged)));
 }
 

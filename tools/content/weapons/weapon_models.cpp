@@ -135,6 +135,25 @@ Model Blaster()
     return Firearm("Blaster", gun, {0, 0.075f, 0.27f});
 }
 
+/// What the shop's dummy holds up for heat vision: a mask's visor with its two lenses alight, held by one temple
+/// at the grip, the lenses looking along +Z like a barrel.
+Model HeatVisor()
+{
+    Mesh visor = Box({0.03f, 0.07f, 0.2f}, 0.02f).Move({0, 0.09f, 0.1f}).Paint(Palette::ink, gunmetal);
+    visor += Box({0.034f, 0.02f, 0.21f}, 0.006f).Move({0, 0.13f, 0.1f}).Paint(Palette::red, gunmetal);
+    for (const float z : {0.05f, 0.15f}) {
+        visor += Cylinder(0.026f, 0.012f, 16, 0.003f).Turn({0, 0, 90}).Move({0.02f, 0.09f, z}).Paint(Palette::white);
+        visor +=
+            Cylinder(0.018f, 0.006f, 16).Turn({0, 0, 90}).Move({0.03f, 0.09f, z}).Paint(Palette::orange, Finish::lamp);
+        visor += Cylinder(0.018f, 0.006f, 16)
+                     .Turn({0, 0, 90})
+                     .Move({-0.024f, 0.09f, z})
+                     .Paint(Palette::orange, Finish::lamp);
+    }
+    visor += Grip(0.07f, Palette::charcoal).Move({0, 0.025f, 0.02f});
+    return Firearm("HeatVisor", visor, {0, 0.09f, 0.2f});
+}
+
 Model Launcher(std::string name, Color body, float radius, float length)
 {
     Mesh tube = Cylinder(radius, length, 14, 0.01f).Turn({90, 0, 0}).Move({0, 0.15f, -length * 0.4f});
@@ -401,6 +420,7 @@ const Recipe knife = ModelRecipe("models/weapons/knife", Knife);
 const Recipe bat = ModelRecipe("models/weapons/bat", Bat);
 const Recipe axe = ModelRecipe("models/weapons/axe", Axe);
 const Recipe plasmaBlade = ModelRecipe("models/weapons/plasma_blade", PlasmaBlade);
+const Recipe heatVisor = ModelRecipe("models/weapons/heat_visor", HeatVisor);
 const Recipe pictures("pictures/weapons", PaintPictures);
 
 } // namespace
