@@ -8,6 +8,7 @@
 #include "core/stashing/object_respawner.h"
 #include "core/toolkit/strings_utility.h"
 #include "core/widgets/buy_button_view.h"
+#include "core/widgets/ui_setters.h"
 #include "items/catalogue/item_kinds.h"
 #include "items/catalogue/items_manager.h"
 #include "items/counters/player_info_manager.h"
@@ -530,11 +531,7 @@ void ShopManager::ManageBuyButton(Ref<BuyButtonView> view, Ref<ShopItem> entry)
 
 void ShopManager::ManageEquipButton(bool interactable, bool alreadyEquiped)
 {
-    if (Links.EquipButtonLabel) {
-        Links.EquipButtonLabel->SetText(Translate(alreadyEquiped ? ShopIcons.Unequip : ShopIcons.Equip));
-        if (const Ref<LocalizationManager> localization = LocalizationManager::Instance())
-            Links.EquipButtonLabel->font = localization->GetFontForCurrentLanguage();
-    }
+    SetLabelInLanguageFont(Links.EquipButtonLabel, Translate(alreadyEquiped ? ShopIcons.Unequip : ShopIcons.Equip));
     Show(Links.EquipButton, interactable);
 }
 

@@ -3,6 +3,7 @@
 #include "character/managers/player_interactions_manager.h"
 #include "character/player/player.h"
 #include "core/localization/localization_manager.h"
+#include "core/widgets/ui_setters.h"
 #include "items/counters/player_info_manager.h"
 #include "items/stats/stat_icons.h"
 #include "platform/base/text.h"
@@ -44,8 +45,7 @@ void StatItemView::SetIcon(Ref<Sprite> sprite)
 
 void StatItemView::SetName(const std::string& text)
 {
-    if (m_NameLabel)
-        m_NameLabel->SetText(Translate(text));
+    SetLabelInLanguageFont(m_NameLabel, Translate(text));
 }
 
 void StatItemView::SetColorPlus(Color color)

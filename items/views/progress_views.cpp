@@ -52,12 +52,12 @@ void VipLevelView::SetVipLevel(const std::string& text)
 
 void VipLevelView::SetMoneyBonus(const std::string& text)
 {
-    SetLabel(m_MoneyBonusLabel, text);
+    SetLabelInLanguageFont(m_MoneyBonusLabel, text);
 }
 
 void VipLevelView::SetExpBonus(const std::string& text)
 {
-    SetLabel(m_ExpBonusLabel, text);
+    SetLabelInLanguageFont(m_ExpBonusLabel, text);
 }
 
 void VipLevelView::ActivateUnlockItem(bool value)
