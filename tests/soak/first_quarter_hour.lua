@@ -1,13 +1,15 @@
 -- A new player's first quarter of an hour, by touch, watching no advert and buying no gems: the daily bonus, the
--- first quest, Tools of the Trade with the pistol it pays for and its massacre, then the money of the streets, the
--- pistol bought as soon as it can be, then the rope and wall climbing. The purse is printed as it changes; the pistol
+-- first quest, Tools of the Trade with the pistol it pays for and its massacre, Harbour Sweep's ports and the violet
+-- punks' cases, then the gangs of the streets for what they drop, until the rope and wall climbing are his. The pistol
 -- must be his within five minutes of the launch and both powers within fifteen. The hero goes about by the stick and
--- the sprint button; nobody is moved or taken away by code. At the end it prints what was earned and when each thing
--- was bought. It is a long run of its own, not one of `./test soak`'s.
+-- the sprint button and fights by the look pad and the fire button; nobody is moved or taken away by code. The purse
+-- is printed as it changes, and at the end what was earned and when each thing was bought. It is a long run of its
+-- own, not one of `./test soak`'s.
 -- Usage: build/vigil-drive tests/soak/first_quarter_hour.lua [SEED]
 
 local seed = tonumber((...)) or 1
 local PISTOL_BY, POWERS_BY = 5 * 60, 15 * 60
+local ROPE_PRICE, WALL_CLIMB_PRICE = 2000, 1000
 
 local counters
 local purse, earned = 0, 0 -- the money last seen, and all that came in
@@ -30,11 +32,11 @@ local function note(what)
   print(string.format("%6.1f s  %5d money  %s", now(), counters.Money, what))
 end
 
---- The nearest living townsman within `reach` of the hero, or nil.
-local function nearest_passer_by(reach)
+--- The nearest living person within `reach` of the hero whose faction's name `factions` accepts, or nil.
+local function nearest_of(factions, reach)
   local hero, found, nearest = get("Hero"), nil, reach
   for _, person in ipairs(find_all("HumanoidStatusNPC")) do
-    if active(person) and not person.Dead and tostring(person.Faction):find("^Civilian")
+    if active(person) and not person.Dead and factions(tostring(person.Faction))
       and distance(person, hero) < nearest then
       found, nearest = person, distance(person, hero)
     end
@@ -61,23 +63,43 @@ local function clear_the_screen()
   if reachable("NoThanks") then tap("NoThanks") end -- the one-time offer, in gems
 end
 
---- Runs at a passer-by with the stick, turns the view onto him with the look pad, holds fire until he falls and walks
---- over the money he drops. Returns whether he fell.
-local function hunt(victim)
+--- How near the hero must be to strike at his mark: at arm's length with his fists, within a street's width with a gun.
+local function striking_distance()
+  local weapon = get("Hero:WeaponController").CurrentWeapon
+  return (weapon == nil or weapon.Object.Name == "Fists") and 1.5 or 40
+end
+
+--- Whoever has just hit the hero from close by and still stands, unless it is `besides`: he is seen to first.
+local function assailant(besides)
+  local owner = get("Hero:Player").LastHitOwner
+  local status = owner and owner.Object:find("HumanoidStatusNPC")
+  if status and status ~= besides and active(status) and not status.Dead and distance(status, get("Hero")) < 8 then
+    return status
+  end
+end
+
+--- Runs at someone with the stick, turns the view onto him with the look pad, holds fire until he falls and walks
+--- over what he drops, turning first on whoever attacks the hero meanwhile. Returns whether he fell.
+local function hunt(victim, fending)
   local deadline = now() + 25
+  local last_seen = victim.Position
   while not victim.Dead and active(victim) and now() < deadline do
     clear_the_screen()
     patch_up()
-    if not reachable("MoveStick") then
+    local attacker = not fending and assailant(victim)
+    if attacker then
+      hunt(attacker, true)
+    elseif not reachable("MoveStick") then
       frames(10)
-    elseif distance(victim, get("Hero")) > 10 then
+    elseif distance(victim, get("Hero")) > striking_distance() then
       step_towards(victim.Position, 0.3)
     else
       -- Fire held, the same finger keeping him under the crosshair while the barrels spin up and fire.
       local camera, targets = get("ViewCamera:Camera"), get("TargetManager")
       local finger = hold("Fire")
       for _ = 1, 150 do
-        if victim.Dead or not active(victim) then break end
+        if victim.Dead or not active(victim) or not reachable("Fire") then break end
+        last_seen = victim.Position
         local seen = camera:WorldToScreenPoint(victim.Position + vector(0, 1.3, 0))
         local crosshair = targets.CurrCrosshairPosition
         if seen.z > 0 then
@@ -87,14 +109,19 @@ local function hunt(victim)
       end
       release(finger)
     end
+    if not victim.Dead and active(victim) then last_seen = victim.Position end
   end
   if not victim.Dead then return false end
-  local fell = victim.Object.Position
   frames(5)
-  for _, cash in ipairs(find_all("MoneyPickup")) do
-    if active(cash) and distance(cash, fell) < 6 then
-      local until_taken = now() + 8
-      while active(cash) and now() < until_taken and reachable("MoveStick") do step_towards(cash.Position, 0.2) end
+  -- What he dropped where he fell: his money, and a case while the quest asks for them.
+  for _, kind in ipairs({ "MoneyPickup", "QuestPickUp" }) do
+    for _, dropped in ipairs(find_all(kind)) do
+      if active(dropped) and distance(dropped, last_seen) < 6 then
+        local until_taken = now() + 8
+        while active(dropped) and now() < until_taken and reachable("MoveStick") do
+          step_towards(dropped.Position, 0.2)
+        end
+      end
     end
   end
   return true
@@ -134,6 +161,40 @@ local function run_to(goal, done, seconds, what)
   lift()
 end
 
+--- Takes from the weapon panel the gun of the heaviest slot that holds one, as a player reaches for the reward's
+--- shotgun; with none, the fists stay.
+local function draw_heaviest_gun()
+  local slots = get("Hero:WeaponController").WeaponSet.Slots
+  for index = #slots, 2, -1 do
+    if slots[index].WeaponPrefab then
+      choose_weapon(index - 1) -- the panel counts from 0
+      print(string.format("%6.1f s  %5d money  drew the %s", now(), counters.Money,
+        get("Hero:WeaponController").CurrentWeapon.Object.Name))
+      return
+    end
+  end
+end
+
+local TOWNSFOLK = function(faction) return faction:find("^Civilian") ~= nil end
+local VIOLET_PUNKS = function(faction) return faction == "Yakuza" end
+local GANGS = function(faction) return faction == "Gangster" or faction == "Yakuza" end
+
+local last = -1
+--- The nearest of `factions` is hunted; with none of them near, the hero runs to where one is.
+local function hunt_on(factions, what)
+  if counters.Money ~= last then
+    last = counters.Money
+    note("")
+  end
+  local victim = nearest_of(factions, 60)
+  if victim then return hunt(victim) end
+  local far = nearest_of(factions, math.huge)
+  if not far then return frames(30) end
+  run_to(function() return far.Position end, function()
+    return not active(far) or far.Dead or distance(far, get("Hero")) < 30
+  end, 60, "the next " .. what)
+end
+
 local owned = {}
 --- Buys a superpower from the HUD's shop once the purse holds its price.
 local function buy_when_affordable(name, price)
@@ -144,6 +205,21 @@ local function buy_when_affordable(name, price)
   close_shop()
   owned[name] = now()
   note("bought " .. name)
+end
+
+--- Wall climbing and the rope, each as soon as the purse allows.
+local function buy_powers()
+  buy_when_affordable("WallClimb", WALL_CLIMB_PRICE)
+  buy_when_affordable("Rope", ROPE_PRICE)
+end
+
+--- Sees the followed quest's pop-up, its dialogs and any offer after it off, back to play.
+local function close_reward()
+  wait(1)
+  clear_the_screen()
+  wait(1)
+  clear_the_screen()
+  wait_for(function() return time_scale() > 0 end, 3)
 end
 
 run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, function()
@@ -195,37 +271,39 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
   -- The walk to the old town along the streets, then the quest's minigun on whoever is in the street there.
   run_to(quest_target, function() return manager.MarkedTaskIndex == 2 end, 240, "the old town")
   note("in the old town")
-  local last = -1
-  --- The nearest passer-by is hunted; with nobody left near, the hero runs to where the people are.
-  local function hunt_on()
-    if counters.Money ~= last then
-      last = counters.Money
-      note("")
-    end
-    local victim = nearest_passer_by(60)
-    if victim then return hunt(victim) end
-    local far = nearest_passer_by(math.huge)
-    if not far then return frames(30) end
-    run_to(function() return far.Position end, function()
-      return not active(far) or far.Dead or distance(far, get("Hero")) < 30
-    end, 60, "the next passer-by")
-  end
   while manager.ActiveQwestCount == 1 and now() < POWERS_BY do
     clear_the_screen()
-    hunt_on()
+    hunt_on(TOWNSFOLK, "passer-by")
   end
-  wait(1)
-  clear_the_screen()
-  wait(1)
-  clear_the_screen()
+  close_reward()
   note(manager.ActiveQwestCount == 0 and "Tools of the Trade done" or "Tools of the Trade still open")
+  draw_heaviest_gun()
+  buy_powers()
 
-  -- Then the streets' money, until both powers are bought.
+  -- Harbour Sweep: the two ports, then the violet punks for the cases they carry.
+  ring = quest_start("HarbourSweep").Position
+  run_to(function() return ring end, function() return manager.ActiveQwestCount == 1 end, 180, "Harbour Sweep")
+  read_dialogs()
+  close_advert()
+  note("Harbour Sweep begun")
+  for task = 1, 2 do
+    run_to(quest_target, function() return manager.MarkedTaskIndex == task end, 180, "the port")
+    read_dialogs()
+  end
+  note("both ports checked")
+  while manager.ActiveQwestCount == 1 and now() < POWERS_BY do
+    clear_the_screen()
+    buy_powers()
+    hunt_on(VIOLET_PUNKS, "violet punk")
+  end
+  close_reward()
+  note(manager.ActiveQwestCount == 0 and "Harbour Sweep done" or "Harbour Sweep still open")
+
+  -- Then the gangs' money in the streets, until both powers are bought.
   while not (owned.Rope and owned.WallClimb) and now() < POWERS_BY do
     clear_the_screen()
-    buy_when_affordable("Rope", 3000)
-    if owned.Rope then buy_when_affordable("WallClimb", 2500) end
-    if reachable("MoveStick") then hunt_on() else frames(10) end
+    buy_powers()
+    if reachable("MoveStick") then hunt_on(GANGS, "gangster") else frames(10) end
   end
   note("done")
   local function at(seconds) return seconds and string.format("%.1f s", seconds) or "not bought" end

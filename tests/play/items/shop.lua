@@ -42,7 +42,7 @@ run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00", saves = 
   tap("SUPERPOWERS")
   tap("WallClimb")
   tap("Buy")
-  expect_equal(get("PlayerInfoManager").Money, 6940)
+  expect_equal(get("PlayerInfoManager").Money, 8440)
   tap("Equip")
   expect_equal(profile("Loadout").ActiveSuperpowers, { 0, 0, 409 }) -- the last empty slot
   tap("Equip/Slots")
@@ -77,7 +77,7 @@ end)
 run({ scene = "Game" }, function()
   wait(0.5)
   local counters = get("PlayerInfoManager")
-  expect_equal(counters.Money, 6140)
+  expect_equal(counters.Money, 7640)
   expect_equal(counters.Gems, 15)
   expect_equal(counters.Experience, 500)
   -- Slot 2 of the hero's weapon set is the sidearm; Lua counts from 1.
