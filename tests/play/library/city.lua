@@ -16,6 +16,15 @@ function answer_menu_prompt()
   end
 end
 
+--- The answer that the yes/no dialog's accent marks: "Yes" or "No".
+function highlighted_answer()
+  local accent = get("YesNoDialog:UniversalYesNoPanel").m_MasterColor
+  for _, answer in ipairs({ "Yes", "No" }) do
+    local color = get("YesNoDialog/Content/Frame/Content/Buttons/" .. answer .. ":Image").color
+    if color[1] == accent[1] and color[2] == accent[2] and color[3] == accent[3] then return answer end
+  end
+end
+
 --- Once the menu has opened, waits for its requests to appear and answers them all.
 function clear_menu_prompts()
   wait_for(function() return scene() == "Menu" end, 20)

@@ -54,6 +54,7 @@ run({ fresh = true }, function()
   wait_for(function() return reachable("FreeMoneyButton") end, 3)
   tap("FreeGemsButton")
   assert(active("YesNoDialog/Content"), "the free gems are offered")
+  expect_equal(highlighted_answer(), "Yes") -- an offer puts its accent on taking it
   tap("No")
   wait(1.5)
   expect_equal(get("PlayerInfoManager:PlayerInfoManager").Gems, gems)

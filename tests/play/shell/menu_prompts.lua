@@ -73,6 +73,7 @@ run({ profile = { MusicVolume = 0.3, SoundVolume = 0.7 } }, function()
   clear_menu_prompts()
   tap("NewGame")
   assert(sees("START A NEW GAME?") and sees("All progress will be lost."), "the new game asks first")
+  expect_equal(highlighted_answer(), "No") -- the answer that keeps the progress
   wait(0.5)
   shot("new_game_question.png")
   tap("Yes")
