@@ -103,7 +103,7 @@ void PollControls()
 
     for (const Ref<DesktopControl>& control : controls) {
         if (control->IsActiveAndEnabled())
-            Guarded(control, [&] { control->Poll(std::ranges::count(usable, control) > 0); });
+            Guarded(control, [&] { control->Update(std::ranges::count(usable, control) > 0); });
     }
     UpdateCapture(looks && !inMenu);
 }
@@ -127,7 +127,7 @@ void DesktopControl::Describe(TypeInfo<DesktopControl>& type)
 
 void DesktopControl::Paint(Painter& painter) const
 {
-    const std::string hint = showsHint && Devices::DesktopInUse() ? Hint() : "";
+    const std::string hint = showsHint && acting && Devices::DesktopInUse() ? Hint() : "";
     if (hint.empty())
         return;
     Theme& theme = Theme::Get();

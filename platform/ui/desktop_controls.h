@@ -5,14 +5,18 @@
 
 namespace Platform {
 
-/// Lets keyboard or mouse work the widget it is placed on, and shows how. It acts only while that widget is shown and
-/// nothing that takes touches, such as a window's backdrop, covers the whole of it.
+/// Lets keyboard or mouse work the widget it is placed on, and shows how. It acts, and shows its key, only while that
+/// widget is shown and nothing that takes touches, such as a window's backdrop, covers the whole of it.
 class DesktopControl : public Drawable {
 public:
     static void Describe(TypeInfo<DesktopControl>& type);
 
-    /// Every frame while it is enabled.
-    virtual void Poll(bool usable) = 0;
+    /// Every frame while it is enabled; `usable` while its widget is shown and uncovered.
+    void Update(bool usable)
+    {
+        acting = usable;
+        Poll(usable);
+    }
 
     void Paint(Painter& painter) const override;
     bool CoversChildren() const override { return true; }
@@ -21,11 +25,15 @@ public:
     Anchor hintAt = Anchor::Bottom; ///< the point of the widget that the key cap sits on
 
 protected:
+    virtual void Poll(bool usable) = 0;
     /// The text of the key cap; empty for none.
     virtual std::string Hint() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool acting = false; ///< as last polled: a key cap over a covered widget would offer a key that does nothing
 };
 
 /// A key that touches the widget as a finger would: down, up and click. Mouse buttons and wheel notches count only

@@ -1,6 +1,9 @@
 #include "platform/input/pointer.h"
 #include "platform/input/virtual_input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/desktop_controls.h"
+#include "platform/ui/drawing/draw_list.h"
+#include "platform/ui/drawing/painter.h"
 #include "platform/ui/inspection.h"
 #include "tests/support/ui_test.h"
 
@@ -149,12 +152,23 @@ TEST_F(PointerTest, KeysWorkTheirWidgetOnlyWhileItIsShownAndUncovered)
     SetKey(Key::F, false);
     EXPECT_EQ(Heard("Fire"), "down up click ");
 
+    // Its key cap is drawn only while the key works: under a dialog's backdrop it would offer a dead key.
+    const auto capDrawn = [&] {
+        DrawList list;
+        const Inheritance inheritance;
+        Painter painter(list, Named("Fire").LocalToWorld(), inheritance);
+        Get<KeyPress>("Fire").Paint(painter);
+        return list.Current() != nullptr;
+    };
+    EXPECT_TRUE(capDrawn());
+
     SetKey(Key::F, true);
     Named("Dialog").SetActive(true);
     RunFrames();
     EXPECT_EQ(Heard("Fire"), "down up ");
     EXPECT_FALSE(VirtualInput::GetButton("Fire"));
     EXPECT_EQ(VirtualInput::GetAxis("Vertical"), 0);
+    EXPECT_FALSE(capDrawn());
 }
 
 TEST_F(PointerTest, AWidgetThatShowsEscTakesThatPressOfTheBackKey)
