@@ -18,7 +18,7 @@ float BannerStrip::HeightFor(float screenHeight, float dpi)
 {
     const float pixelsPerPoint = dpi > 0 ? dpi / 160 : 1.0f;
     const float points = screenHeight / pixelsPerPoint;
-    return (points > 720 ? 90.0f : points > 400 ? 50.0f : 32.0f) * pixelsPerPoint;
+    return (points > 720 ? 90.0f : points > 400 ? 50.0f : 33.0f) * pixelsPerPoint;
 }
 
 void BannerStrip::OnLateFrame()

@@ -6,9 +6,8 @@ namespace Platform {
 
 class Widget;
 
-/// The stand-in banner's bar, kept at a standard banner's height for the screen: 90 points on a tall screen, 50 on a
-/// phone and 32 on a short one. It follows the screen as it turns or its window is resized, as the strip that the game
-/// keeps for it does.
+/// The stand-in banner's bar, kept at the height the game keeps its strip for: 90 points on a tall screen, 50 on a
+/// phone and 33 on a short one. It follows the screen as it turns or its window is resized, as that strip does.
 class BannerStrip : public Component {
 public:
     static void Describe(TypeInfo<BannerStrip>& type);
