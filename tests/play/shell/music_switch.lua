@@ -20,7 +20,7 @@ local function lit()
   return count
 end
 
-local music = "SettingsPanel/Screen/Content/Rows/MusicRow/Switch"
+local music = "SettingsPanel/Screen/Content/Card/Rows/MusicRow/Switch"
 
 run({ fresh = true, saves = { PrivacyPolicyAcceptedKey = 1 }, profile = { PerformanceDetected = true, PPConfirmed = true } }, function()
   open_settings()
