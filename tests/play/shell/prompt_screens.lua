@@ -2,7 +2,7 @@
 -- privacy panel, the rate prompt, the cheats, the win and lose panels. Each stands whole on the screen with its buttons
 -- in reach, saved as prompts_<screen>_<width>x<height>_<language>.png for a look.
 
-local SIZES = { { 1280, 720 }, { 1560, 720 }, { 1024, 768 } }
+local SIZES = { { 1280, 720 }, { 1680, 720 }, { 1024, 768 } }
 
 -- Every text shown lies inside the screen.
 local function on_screen(screen, size)
