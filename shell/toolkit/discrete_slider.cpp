@@ -14,8 +14,7 @@ void DiscreteSlider::Describe(TypeInfo<DiscreteSlider>& type)
         .Field("m_MaxValue", &DiscreteSlider::m_MaxValue)
         .Field("m_VisibleMaxValue", &DiscreteSlider::m_VisibleMaxValue)
         .Field("m_Value", &DiscreteSlider::m_Value)
-        .Field("m_ActiveColor", &DiscreteSlider::m_ActiveColor)
-        .Field("m_InactiveColor", &DiscreteSlider::m_InactiveColor)
+        .Field("m_Effect", &DiscreteSlider::m_Effect)
         .Field("m_Cells", &DiscreteSlider::m_Cells)
         .Field("m_onValueChanged", &DiscreteSlider::m_onValueChanged)
         .Method("SetValue", &DiscreteSlider::SetValue)
@@ -38,6 +37,8 @@ void DiscreteSlider::RebuildCells()
 {
     built = true;
     m_CellImages.clear();
+    m_CellRectTransforms.clear();
+    m_ImageFeedback.clear();
     Ref<Object> first;
     int accepted = 0;
     const auto accept = [&](const Ref<Object>& cell) {
@@ -49,6 +50,8 @@ void DiscreteSlider::RebuildCells()
         }
         cell->SetActive(true);
         m_CellImages.push_back(image);
+        m_CellRectTransforms.push_back(cell->GetComponent<Widget>());
+        m_ImageFeedback.push_back(cell);
         if (!first)
             first = cell;
         ++accepted;
@@ -78,13 +81,18 @@ float DiscreteSlider::ValueFor(int count) const
     return std::clamp(value, m_MinValue, m_MaxValue);
 }
 
-void DiscreteSlider::Redraw()
+const std::vector<Ref<Image>>& DiscreteSlider::CellImages()
 {
     if (!built)
         RebuildCells();
-    for (size_t index = 0; index < m_CellImages.size(); ++index)
-        if (m_CellImages[index])
-            m_CellImages[index]->color = static_cast<int>(index) < m_VisableValue ? m_ActiveColor : m_InactiveColor;
+    return m_CellImages;
+}
+
+void DiscreteSlider::Redraw()
+{
+    const std::vector<Ref<Image>>& images = CellImages();
+    for (size_t index = 0; index < images.size(); ++index)
+        m_Effect.SetActivate(images[index].Get(), static_cast<int>(index) < m_VisableValue);
 }
 
 void DiscreteSlider::SetValue(float value)
@@ -137,8 +145,8 @@ void DiscreteSlider::SetVisibleMaxValue(int count)
 int DiscreteSlider::CellUnder(Vector2 screenPosition) const
 {
     int candidate = 0;
-    for (size_t index = 0; index < m_CellImages.size(); ++index) {
-        const Ref<Widget> cell = m_CellImages[index] ? m_CellImages[index]->GetComponent<Widget>() : Ref<Widget>();
+    for (size_t index = 0; index < m_CellRectTransforms.size(); ++index) {
+        const Ref<Widget>& cell = m_CellRectTransforms[index];
         if (!cell)
             continue;
         const Rect area = cell->ScreenArea();

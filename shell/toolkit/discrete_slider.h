@@ -2,10 +2,12 @@
 
 #include "core/game.h"
 #include "platform/input/pointer.h"
+#include "shell/toolkit/transitors.h"
 
 namespace Platform {
 class Image;
-}
+class Widget;
+} // namespace Platform
 
 namespace Game {
 
@@ -27,6 +29,7 @@ public:
     void SetVisibleMaxValue(int count);
     void ChangeValueBy(float delta) { SetValue(m_Value + delta); }
     void ChangeVisibleValueBy(int delta) { SetVisibleValue(m_VisableValue + delta); }
+    const std::vector<Ref<Image>>& CellImages();
     /// Lights the cell under the pointer, whether or not the slider is interactable.
     void EventHandler(const Pointer& pointer);
 
@@ -40,8 +43,7 @@ public:
     float m_MaxValue = 1;
     int m_VisibleMaxValue = 1;
     float m_Value = 0;
-    Color m_ActiveColor = Color::white; ///< of a lit cell
-    Color m_InactiveColor{1, 1, 1, 0.2f};
+    ImageTransitor m_Effect;          ///< draws every cell, activated while it is lit
     std::vector<Ref<Object>> m_Cells; ///< at least one; copies of the first are added to reach `m_VisibleMaxValue`
     BoundEvent<float> m_onValueChanged;
 
@@ -54,7 +56,10 @@ private:
     int CellUnder(Vector2 screenPosition) const;
 
     int m_VisableValue = 0;
+    // Rebuilt together, in cell order: each accepted cell's image, its own rectangle and the cell itself.
     std::vector<Ref<Image>> m_CellImages;
+    std::vector<Ref<Widget>> m_CellRectTransforms;
+    std::vector<Ref<Object>> m_ImageFeedback;
     bool built = false;
 };
 

@@ -16,7 +16,8 @@ using ToolkitTest = GameTest;
 TEST_F(ToolkitTest, TheSteppedSliderLightsWholeCellsAndTellsOnlyOfNewCounts)
 {
     const Ref<DiscreteSlider> slider = Build<DiscreteSlider>(R"({"DiscreteSlider": {"m_VisibleMaxValue": 10,
-      "m_Cells": ["Cell"], "m_onValueChanged": "Heard.Activate"},
+      "m_Cells": ["Cell"], "m_onValueChanged": "Heard.Activate", "m_Effect": {"m_Transition": "ColorTint",
+      "m_ColorTintData": {"m_ActivateColor": "#ff0000", "m_DeactivateColor": "#0000ff"}}},
       "children": [{"name": "Cell", "Image": {}}, {"name": "Heard", "active": false}]})");
     RunFrames();
     const Ref<Object> heard = slider->GetObject().Find("Heard");
@@ -37,6 +38,11 @@ TEST_F(ToolkitTest, TheSteppedSliderLightsWholeCellsAndTellsOnlyOfNewCounts)
     EXPECT_EQ(slider->Value(), 1) << "clamped to the range";
     slider->SetVisibleValue(3);
     EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+    // Its effect draws the cells: lit up to the count, unlit after it.
+    const std::vector<Ref<Image>>& cells = slider->CellImages();
+    ASSERT_EQ(cells.size(), 10U);
+    EXPECT_EQ(cells[2]->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(cells[3]->color, Color(0, 0, 1, 1));
     slider->SetMaxValue(2); // no redraw and no new count until the value changes
     EXPECT_EQ(slider->VisibleValue(), 3);
 }

@@ -15,7 +15,7 @@ end
 local function lit()
   local count = 0
   for _, cell in ipairs(cells()) do
-    if cell.color == get("SettingsPanel"):find("MusicRow/Cells:DiscreteSlider").m_ActiveColor then count = count + 1 end
+    if cell.color == get("SettingsPanel"):find("MusicRow/Cells:DiscreteSlider").m_Effect.m_ColorTintData.m_ActivateColor then count = count + 1 end
   end
   return count
 end
