@@ -28,6 +28,7 @@ void TabViewButton::Describe(TypeInfo<TabViewButton>& type)
         .Field("m_ColorTintIconData", &TabViewButton::m_ColorTintIconData)
         .Field("m_BackgroungImage", &TabViewButton::m_BackgroungImage)
         .Field("m_IconImage", &TabViewButton::m_IconImage)
+        .Field("m_Button", &TabViewButton::m_Button)
         .Field("m_Selected", &TabViewButton::m_Selected)
         .Method("SetActivate", &TabViewButton::SetActivate);
 }
@@ -64,7 +65,7 @@ bool TabViewButton::SetIcon(Ref<Sprite> sprite)
 
 BoundEvent<>* TabViewButton::OnClick()
 {
-    const Ref<Button> button = GetComponent<Button>();
+    const Ref<Button> button = m_Button ? m_Button : GetComponent<Button>();
     return button ? &button->click : nullptr;
 }
 
@@ -81,8 +82,13 @@ bool ObserveTabView::ObserveIsActive() const
 
 void ObserveTabView::AutoActivate() const
 {
+    SetActivate(ObserveIsActive());
+}
+
+void ObserveTabView::SetActivate(bool activateState) const
+{
     if (m_TabViewButton)
-        m_TabViewButton->SetActivate(ObserveIsActive());
+        m_TabViewButton->SetActivate(activateState);
 }
 
 void TabViewController::Describe(TypeInfo<TabViewController>& type)
@@ -111,8 +117,8 @@ void TabViewController::ShowCurrentTab()
         const ObserveTabView& tab = m_tabViewButtons[index];
         if (m_AutoControlTabs)
             tab.AutoActivate();
-        else if (tab.m_TabViewButton)
-            tab.m_TabViewButton->SetActivate(static_cast<int>(index) == m_CurrentTab);
+        else
+            tab.SetActivate(static_cast<int>(index) == m_CurrentTab);
     }
 }
 
@@ -125,8 +131,7 @@ void TabViewController::DeselectAll()
 {
     m_CurrentTab = 0;
     for (const ObserveTabView& tab : m_tabViewButtons)
-        if (tab.m_TabViewButton)
-            tab.m_TabViewButton->SetActivate(false);
+        tab.SetActivate(false);
 }
 
 void TabViewController::OnEnable()

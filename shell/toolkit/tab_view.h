@@ -35,7 +35,7 @@ public:
     void SetActivate(bool activateState);
     /// Only an icon without sprites of its own takes one.
     bool SetIcon(Ref<Sprite> sprite);
-    /// Empty without a button.
+    /// Empty without a button: `m_Button`, else the one on the tab's own object.
     BoundEvent<>* OnClick();
 
     SelectableTransition m_BackgroundTransition = SelectableTransition::ColorTint;
@@ -46,6 +46,7 @@ public:
     ColorTintData m_ColorTintIconData;
     Ref<Image> m_BackgroungImage;
     Ref<Image> m_IconImage;
+    Ref<Button> m_Button;
     Ref<Object> m_Selected; ///< shown while selected
 
 private:
@@ -59,6 +60,7 @@ struct ObserveTabView {
 
     bool ObserveIsActive() const;
     void AutoActivate() const;
+    void SetActivate(bool activateState) const;
 
     Ref<TabViewButton> m_TabViewButton;
     Ref<Object> m_ObserveObject;
