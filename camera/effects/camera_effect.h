@@ -125,8 +125,9 @@ class FireKick : public CameraEffect {
 public:
     static void Describe(TypeInfo<FireKick>& type);
 
-    float KickTime = 0.1f; ///< seconds of the rise
-    float KickAngle = 1;   ///< degrees
+    // Authored on the effect manager's object, as the fall's values are.
+    float KickTime = 0;  ///< seconds of the rise
+    float KickAngle = 0; ///< degrees; the weapon sets it to its shot's kick
 
 private:
     void OnPlay() override;

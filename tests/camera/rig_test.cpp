@@ -25,7 +25,7 @@ protected:
             {"name": "ViewCamera", "position": [0, 2, -5], "Camera": {}, "MultiCamera": {}},
             {"name": "CameraCollision", "CollisionConfig": {}, "CameraCollision": {}},
             {"name": "CameraInput", "ThirdPersonInput": {}, "InputManager": {}},
-            {"name": "CameraEffects", "EffectManager": {}, "FireKick": {"Length": 0.2, "FadeIn": 0, "FadeOut": 0, "KickAngle": 2}},
+            {"name": "CameraEffects", "EffectManager": {}, "FireKick": {"Length": 0.2, "FadeIn": 0, "FadeOut": 0, "KickTime": 0.1, "KickAngle": 2}},
             {"name": "CameraManager", "CameraManager": {"ViewCamera": "#ViewCamera:MultiCamera", "CameraTarget": "/Hero",
                 "ActivateModeOnStart": "#OnFoot:ThirdPersonCameraModeBIG"}},
             {"name": "OnFoot", "ThirdPersonConfigBIG": {"enabled": false}, "ThirdPersonCameraModeBIG": {}},
