@@ -115,3 +115,43 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   wait(0.15)
   shot("hero_kick_person.png")
 end)
+
+-- The view swung round first, the hero walks up to a passer-by on the stick: the kick offers itself once he stands
+-- before him, whichever way the view was turned; and a passer-by put out of the kick's reach is forgotten.
+run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 } }, function()
+  settle_in_city()
+  open_shop()
+  tap("SUPERPOWERS")
+  buy_power("SuperKick")
+  close_shop()
+  local hero = get("Hero")
+  local kick = get("Hero/SuperKick:SuperKick")
+  for _, swipe in ipairs({ 400, -300, 853 }) do
+    hero.Position = vector(-148.5, 0.15, 14) -- set-up: a quiet stretch of pavement
+    hero.EulerAngles = vector(0, 0, 0)
+    wait(1)
+    release(drag("LookPad", { swipe, 0 }, 0.5))
+    wait(0.5)
+    local clerk = spawn("templates/city/npc/clerk", vector(-148.5, 0.15, 21), vector(0, 180, 0))
+    local legs = thumb_on_stick()
+    assert(wait_for(function()
+      legs.towards(clerk.Position)
+      return distance(clerk, hero) < 1.8
+    end, 10), "the hero walks up to the passer-by")
+    legs.release()
+    assert(wait_for(function() return reachable("SuperKick") end, 1), "the kick offers itself after a swipe of " .. swipe)
+    destroy(clerk)
+    wait(0.5)
+  end
+
+  -- Put beyond the kick's reach of 5, he is forgotten; within it, he is still the target.
+  local clerk = spawn("templates/city/npc/clerk", hero.Position + hero.Forward * 1.3, vector(0, 180, 0))
+  wait_for(function() return kick.Target end, 1)
+  clerk.Position = hero.Position + hero.Forward * 4.9
+  frames(3)
+  assert(kick.Target, "still the target at 4.9")
+  clerk.Position = hero.Position + hero.Forward * 5.2
+  frames(3)
+  assert(not kick.Target, "forgotten beyond 5")
+  assert(not reachable("SuperKick"), "and no kick")
+end)
