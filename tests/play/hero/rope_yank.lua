@@ -19,9 +19,25 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, fun
   wait(0.5)
   wait_for(function() return reachable("ShootRope") end, 3)
   tap("ShootRope")
+  local from = get("Hero:RigidBody").Position
   wait(0.1)
   shot("rope_hooks_bin.png")
-  wait(0.7)
+  -- The yank is a change of speed, whatever the bin weighs: 5 up, and toward the hero by d - 0.01 d^2 - 1 at d
+  -- units between him and the hook, on the bin's near face at the crosshair's height.
+  local body
+  assert(wait_for(function()
+    body = find(bin.Name .. ":RigidBody")
+    return body and length(body.Velocity) > 0.01
+  end, 1), "the bin is yanked")
+  local to_hero = vector(from.x - placed.x, 0, from.z - placed.z)
+  local hook = placed + vector(0, 0.6, 0) + to_hero * (0.28 / length(to_hero))
+  local d = distance(from, hook)
+  local pull = d - 0.01 * d * d - 1
+  local away = (hook - from) * (1 / d)
+  local expected = vector(0, 5 - 9.81 / 60, 0) - away * pull -- a step of gravity has passed since
+  print(string.format("yanked from %.1f units at %s, expected %s", d, tostring(body.Velocity), tostring(expected)))
+  expect_near(body.Velocity, expected, 0.35)
+  wait(0.6)
   shot("rope_yanks_bin.png")
   local moved = distance(bin.Position, placed)
   assert(moved > 1, "the bin is torn loose, " .. moved .. " units")
