@@ -43,4 +43,27 @@ run({ scene = "HeroYard", fresh = true, profile = { GemsPlayerInfo = 200, LvLPla
   assert(get("OnGroundControls/LookPad:TouchPad").enabled and get("OnGroundControls/MoveStick:Joystick").enabled,
     "the ground controls are back")
   assert(not get("OnGroundControls/Fire:JoyPad").enabled)
+
+  -- Sprinting up and away, Fly again drops him: the flight's speed does not carry him on along the ground, and he
+  -- stands on it at once, not hovering over it while he settles.
+  wait(1.5) -- past the flight buttons' cool-down
+  tap("Fly")
+  wait_for(function() return player.State == "Fly" end, 1)
+  release(drag("OnFlyControls/LookPad", { 0, 120 }, 0.3))
+  stick = hold("MoveStick")
+  drag(stick, { 0, 80 })
+  local sprint = hold("Sprint")
+  wait(0.8) -- the yard ends not far off
+  local body = get("Hero:RigidBody")
+  assert(length(body.Velocity) > 25 and hero.Position.y > get("Yard").Position.y + 1, "sprinting up and away")
+  release(sprint)
+  release(stick)
+  tap("Fly")
+  wait_for(function() return controller.AnimOnGround end, 3)
+  wait(0.3)
+  local landed = hero.Position
+  expect_near(landed.y, get("Yard").Position.y, 0.03)
+  wait(0.5)
+  local slid = distance(vector(hero.Position.x, 0, hero.Position.z), vector(landed.x, 0, landed.z))
+  assert(slid < 0.05, "he stands where he landed, not sliding " .. slid)
 end)

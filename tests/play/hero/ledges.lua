@@ -29,7 +29,13 @@ local function jump_at_the_ledge(thumb, x)
   wait_for(function() return controller.CurAnimState == "Obstacle" or controller.CurAnimState == "Jump" end, 1)
   local state = controller.CurAnimState
   wait_for(function() return controller.CurAnimState ~= "Obstacle" and controller.CurAnimState ~= "Jump" and controller.AnimOnGround end, 3)
-  return state, get("Hero").Position.y - yard.y, stamina - hero.Stamina
+  -- Landed, with the stick let go, he stands where he landed: the vault's own motion does not carry him on.
+  local landed, spent = get("Hero").Position, stamina - hero.Stamina
+  wait(0.8)
+  local now_at = get("Hero").Position
+  local slid = distance(vector(now_at.x, 0, now_at.z), vector(landed.x, 0, landed.z))
+  assert(slid < 0.05, "the hero stands still after a " .. state .. ", not sliding " .. slid)
+  return state, landed.y - yard.y, spent
 end
 
 run({ scene = "HeroYard", fresh = true }, function()
