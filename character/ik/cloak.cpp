@@ -35,7 +35,7 @@ void CloakController::OnFrame()
     Object& cloak = cloth->GetObject();
     isHiden = !cloak.IsActiveSelf();
     const Ref<PlayerInteractionsManager> interactions = PlayerInteractionsManager::Instance();
-    const bool seated = interactions && interactions->IsDrivingAVehicle();
+    const bool seated = interactions && interactions->inVehicle;
     if (seated == isHiden)
         return;
     cloak.SetActive(!seated);

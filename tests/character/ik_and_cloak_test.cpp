@@ -1,6 +1,7 @@
 #include "character/ik/cloak.h"
 #include "character/ik/hand_grip.h"
 #include "character/ik/real_fixed_joint.h"
+#include "character/managers/player_interactions_manager.h"
 #include "platform/render/effects/cloth.h"
 #include "tests/support/game_test.h"
 
@@ -93,6 +94,28 @@ TEST_F(AttachmentTest, AResetCloakRestsForItsFramesAndStartsOnTheNext)
     RunFrames(1);
     EXPECT_TRUE(cloth->IsEnabled()) << "on the fourth frame";
     EXPECT_TRUE(resetter->IsReseted());
+}
+
+TEST_F(AttachmentTest, TheCloakIsPutAwayFromGettingIntoAVehicleUntilLeavingIt)
+{
+    const Ref<Object> scene = Build(R"({"children": [
+        {"name": "Managers", "PlayerManager": {}, "PlayerInteractionsManager": {}},
+        {"name": "Keeper", "CloakController": {"cloth": "/Cloak"}},
+        {"name": "Cloak", "Cloth": {}}]})");
+    const Ref<PlayerInteractionsManager> interactions = FindInScenes<PlayerInteractionsManager>();
+    const Ref<CloakController> keeper = FindInScenes<CloakController>();
+    const Ref<Object> cloak = scene->Find("Cloak");
+    RunFrames(1);
+    EXPECT_TRUE(cloak->IsActiveSelf());
+    // From the start of the entry, before any vehicle is the one he drives.
+    interactions->inVehicle = true;
+    RunFrames(1);
+    EXPECT_FALSE(cloak->IsActiveSelf());
+    EXPECT_TRUE(keeper->IsHiden());
+    interactions->inVehicle = false;
+    RunFrames(1);
+    EXPECT_TRUE(cloak->IsActiveSelf());
+    EXPECT_FALSE(keeper->IsHiden());
 }
 
 TEST_F(AttachmentTest, AGripPointHoldsTheHandWhileItIsEnabled)
