@@ -156,5 +156,30 @@ TEST_F(RopeFlightTest, TheHeroFliesHeadFirstUpTheRopeAndClingsWhereItHooked)
     EXPECT_NEAR(hero->Position().z, 28.5f, 0.6f) << "clinging just before the wall's face";
 }
 
+TEST_F(RopeFlightTest, TheFlightArrivesOnceTenStepsAtTheBodysOwnSpeedWouldReachTheHook)
+{
+    RunFrames(70);
+    hero->SetEulerAngles({-30, 0, 0});
+    AnimationController::Input shot;
+    shot.shootRope = true;
+    controller->Move(shot);
+    EXPECT_TRUE(TakeError("PointSoundManager is no initialized"));
+    while (controller->ropeState != AnimationController::RopeShootState::Flying)
+        RunSteps();
+    const Ref<RigidBody> body = hero->GetComponent<RigidBody>();
+    // The body looks along the rope, so the hook lies where its forward meets the wall's face.
+    const auto hookDistance = [&] { return (29 - body->Position().z) / hero->Forward().z; };
+    const auto flyAt = [&](float share) {
+        body->SetVelocity(hero->Forward() * (hookDistance() * share / (10 * Time::step)));
+        RunSteps();
+    };
+    flyAt(0.8f);
+    EXPECT_EQ(controller->ropeState, AnimationController::RopeShootState::Flying) << "ten steps fall short of it";
+    flyAt(1.2f);
+    EXPECT_FALSE(controller->IsRopeFlying()) << "ten steps would pass it: arrived";
+    EXPECT_EQ(controller->CurAnimState(), AnimState::WallClimb);
+    EXPECT_NEAR(hero->Position().z, 28.5f, 0.6f) << "placed before the wall's face at once";
+}
+
 } // namespace
 } // namespace Game
