@@ -15,11 +15,19 @@ Vector3 Flat(Vector3 vector)
     return Normalized(Vector3(vector.x, 0, vector.z));
 }
 
+/// Both edges are exclusive; a left edge above the right one makes a sector across the seam.
+bool Within(float leftAngle, float rightAngle, float angle)
+{
+    if (leftAngle < rightAngle)
+        return leftAngle < angle && angle < rightAngle;
+    return angle < rightAngle || angle > leftAngle;
+}
+
 } // namespace
 
 bool BorderInfo::SectorContains(float comparedAngle) const
 {
-    return BorderInfoMeneger::Instance().SectorContains(Left.AngleNorm, Right.AngleNorm, comparedAngle);
+    return Within(Left.AngleNorm, Right.AngleNorm, Reduced(comparedAngle));
 }
 
 BorderInfoMeneger& BorderInfoMeneger::Instance()
@@ -30,10 +38,7 @@ BorderInfoMeneger& BorderInfoMeneger::Instance()
 
 bool BorderInfoMeneger::SectorContains(float leftAngle, float rightAngle, float comparedAngle) const
 {
-    const float angle = Reduced(comparedAngle);
-    if (leftAngle < rightAngle)
-        return leftAngle < angle && angle < rightAngle;
-    return angle < rightAngle || angle > leftAngle;
+    return Within(Reduced(leftAngle), Reduced(rightAngle), Reduced(comparedAngle));
 }
 
 void BorderInfoMeneger::SortBorderInfos(std::vector<BorderInfo>& borders) const

@@ -35,6 +35,7 @@ public:
     void AddBorderInfo(BorderInfo addedBorder, std::vector<BorderInfo>& borders) const;
     /// The parts of the minuend outside the subtrahend.
     std::vector<BorderInfo> Subtract(BorderInfo minuend, const BorderInfo& subtrahend) const;
+    /// The same test on three bare angles, each of them reduced as the compared angle is.
     bool SectorContains(float leftAngle, float rightAngle, float comparedAngle) const;
 };
 

@@ -54,5 +54,18 @@ TEST_F(ColliderUtilityTest, ASectorAcrossTheSeamHoldsBothSidesOfIt)
     EXPECT_FALSE(seam.SectorContains(180));
 }
 
+TEST_F(ColliderUtilityTest, OnBareAnglesAnEdgeAtTheSeamCountsAsNoughtToo)
+{
+    // A sector's own edge at 180 stays where it is; of three bare angles each is reduced, so (170, 180) turns into
+    // the sector across the seam from 170 to 0.
+    const BorderInfo upToTheSeam = Sector(170, 180);
+    const BorderInfoMeneger& sectors = BorderInfoMeneger::Instance();
+    const std::tuple<float, bool, bool> cases[] = {{175, true, true}, {-10, false, true}, {10, false, false}};
+    for (const auto& [angle, ofSector, ofBareAngles] : cases) {
+        EXPECT_EQ(upToTheSeam.SectorContains(angle), ofSector) << angle;
+        EXPECT_EQ(sectors.SectorContains(170, 180, angle), ofBareAngles) << angle;
+    }
+}
+
 } // namespace
 } // namespace Game
