@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tools/content/modelling/image.h"
+#include "tools/content/modelling/model.h"
 
 namespace Content {
 
@@ -19,5 +20,14 @@ std::pair<Vector2, Vector2> BoundsOf(const std::vector<FlatTriangle>& triangles)
 /// Paints the triangles, the farthest first, scaled to fill `width` by `height` pixels less `margin` on each side
 /// and centred, on a clear background.
 Image Snapshot(std::vector<FlatTriangle> triangles, int width, int height, int margin);
+
+/// The triangles of a model as seen through `view`, which turns the model's space into the viewer's: x to the right,
+/// y up, the viewer looking along -z. Faces turned away are left out, and each is lit from `light`, a direction in the
+/// viewer's space. With `maxEdge` above 0, faces seen aslant are cut into pieces no longer than that, so that painting
+/// the farthest first still draws what stands in front over what stands behind.
+std::vector<FlatTriangle> Flatten(const Node& model, const Matrix4& view, Vector3 light, float maxEdge = 0);
+
+/// A model of the counter's goods seen a little from the right and from above, as it stands in the show room.
+Image ShowcasePicture(const Model& model);
 
 } // namespace Content

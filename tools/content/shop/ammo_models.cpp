@@ -4,6 +4,7 @@
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/palette.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 namespace Content {
 namespace {
@@ -189,6 +190,18 @@ Model HomingRockets()
     return Single("HomingRockets", std::move(stand), 0.8f);
 }
 
+struct Entry {
+    const char* name;
+    Model (*make)();
+};
+
+const Entry ammunition[] = {
+    {"rounds_9mm", Rounds9mm},         {"rounds_357", Rounds357}, {"rounds_556", Rounds556},
+    {"rounds_762", Rounds762},         {"shells", Shells},        {"energy_cells", EnergyCells},
+    {"heavy_cells", HeavyCells},       {"grenades", Grenades},    {"rockets", Rockets},
+    {"homing_rockets", HomingRockets},
+};
+
 const Recipe rounds9mm = ModelRecipe("models/shop/rounds_9mm", Rounds9mm);
 const Recipe rounds357 = ModelRecipe("models/shop/rounds_357", Rounds357);
 const Recipe rounds556 = ModelRecipe("models/shop/rounds_556", Rounds556);
@@ -199,6 +212,12 @@ const Recipe heavyCells = ModelRecipe("models/shop/heavy_cells", HeavyCells);
 const Recipe grenades = ModelRecipe("models/shop/grenades", Grenades);
 const Recipe rockets = ModelRecipe("models/shop/rockets", Rockets);
 const Recipe homingRockets = ModelRecipe("models/shop/homing_rockets", HomingRockets);
+
+/// The shop's pictures of them, drawn from the same models.
+const Recipe pictures("pictures/shop/ammunition", [](Output& output) {
+    for (const Entry& entry : ammunition)
+        output.Write(std::string("pictures/shop/") + entry.name + ".png", ShowcasePicture(entry.make()).ToPng());
+});
 
 } // namespace
 } // namespace Content

@@ -4,6 +4,7 @@
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/palette.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 #include <cmath>
 
@@ -171,6 +172,18 @@ const Recipe moneyCase = ModelRecipe("models/shop/money_case", MoneyCase);
 const Recipe experience = ModelRecipe("models/shop/experience_star", ExperienceStar);
 const Recipe cashBoost = ModelRecipe("models/shop/cash_boost", CashBoost);
 const Recipe starter = ModelRecipe("models/shop/starter_crate", StarterCrate);
+
+/// The shop's pictures of them, drawn from the same models.
+const Recipe pictures("pictures/shop/counter", [](Output& output) {
+    const std::pair<const char*, Model (*)()> goods[] = {
+        {"adrenaline_shot", AdrenalineShot}, {"first_aid_case", FirstAidCase},
+        {"armour_vest", ArmourVest},         {"money_bag", MoneyBag},
+        {"money_case", MoneyCase},           {"experience_star", ExperienceStar},
+        {"cash_boost", CashBoost},           {"starter_crate", StarterCrate},
+    };
+    for (const auto& [name, make] : goods)
+        output.Write(std::string("pictures/shop/") + name + ".png", ShowcasePicture(make()).ToPng());
+});
 
 } // namespace
 } // namespace Content

@@ -10,10 +10,6 @@
 namespace Content {
 namespace {
 
-using Platform::Cross;
-using Platform::Dot;
-using Platform::Normalized;
-
 constexpr Finish gunmetal{.gloss = 0.5f};
 
 Model Firearm(std::string name, Mesh mesh, Vector3 muzzle)
@@ -319,42 +315,13 @@ const Entry weapons[] = {
     {"plasma_blade", PlasmaBlade},
 };
 
-void Gather(const Node& node, const Matrix4& parent, std::vector<FlatTriangle>& triangles)
-{
-    const Matrix4 pose = parent * glm::translate(Matrix4(1), node.position) * glm::mat4_cast(node.rotation);
-    const Vector3 light = Normalized(Vector3(0.6f, 0.8f, -0.3f));
-    for (const Surface& surface : node.surfaces) {
-        const Mesh& mesh = surface.mesh;
-        for (size_t index = 0; index + 2 < mesh.indices.size(); index += 3) {
-            FlatTriangle triangle;
-            Vector3 points[3];
-            Vector3 color{0};
-            for (int corner = 0; corner < 3; ++corner) {
-                const Vertex& vertex = mesh.vertices[mesh.indices[index + corner]];
-                points[corner] = Vector3(pose * Vector4(vertex.position, 1));
-                color += Vector3(vertex.color.r, vertex.color.g, vertex.color.b) / 3.0f;
-            }
-            const Vector3 normal = Normalized(Cross(points[1] - points[0], points[2] - points[0]));
-            if (normal.x > 0)
-                continue; // faces away from the viewer on the weapon's left
-            const float lit = 0.55f + 0.45f * std::max(0.0f, Dot(normal, Vector3(-light.x, light.y, light.z)));
-            triangle.color = Color(color.x * lit, color.y * lit, color.z * lit, 1);
-            for (int corner = 0; corner < 3; ++corner)
-                triangle.corners[corner] = {points[corner].z, points[corner].y};
-            triangle.depth = (points[0].x + points[1].x + points[2].x) / 3;
-            triangles.push_back(triangle);
-        }
-    }
-    for (const Node& child : node.children)
-        Gather(child, pose, triangles);
-}
-
 /// The weapon seen from its left, barrel to the right, for the HUD and the shop.
 Image SidePicture(const Model& model)
 {
     constexpr int width = 256, height = 128, margin = 10;
-    std::vector<FlatTriangle> triangles;
-    Gather(model, Matrix4(1), triangles);
+    // Turned a quarter round, its left side faces the viewer; lit from above, ahead and a little behind.
+    std::vector<FlatTriangle> triangles =
+        Flatten(model, glm::rotate(Matrix4(1), Platform::Radians(90), Platform::Axis::up), {-0.3f, 0.8f, 0.6f});
     // A blade or a club, which stands upright, is laid across the picture.
     if (const auto [low, high] = BoundsOf(triangles); high.y - low.y > high.x - low.x) {
         const float turn = Platform::Radians(-55);
