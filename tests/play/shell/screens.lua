@@ -117,7 +117,12 @@ for _, language in ipairs({ "en", "ru" }) do
       local hero = get("Hero:Player")
       hero:OnHit("Bullet", 1000000)
       assert(wait_for(function() return get("DeathPanel/Message:Text").text ~= "" end, 10), "a line is typed")
-      wait(1) -- the whole line
+      local typed, since = "", now()
+      wait_for(function() -- the whole line, however long it is in this language
+        local line = get("DeathPanel/Message:Text").text
+        if line ~= typed then typed, since = line, now() end
+        return now() - since > 0.5
+      end, 10)
       check("death", size[1], size[2], language)
       wait_for(function() return reachable("No") end, 20)
       wait(0.8)
