@@ -191,20 +191,24 @@ void Autopilot::PlaceSensors()
     const float h = specific ? specific->MaxHeight : 2;
     const float w = specific ? specific->MaxWidth : 2.5f;
     const auto width = [w](Sensor sensor) { return sensor == Sensor::Front ? w / 2 : w / 4; };
+    // The autopilot sits at the traffic driver's place, which may be off the body's centre line, in the driver's seat:
+    // the boxes keep to either side of the body all the same, so that a post by its nose is felt on the right as well
+    // as on the left.
+    const float centre = rootBody ? -rootBody->GetObject().InverseTransformPoint(GetObject().Position()).x : 0;
     for (auto& [sensor, box] : sensors) {
-        float side = 0;
+        float side = centre;
         switch (sensor) {
         case Sensor::Right:
-            side = (width(Sensor::Front) + width(Sensor::Right)) / 2;
+            side += (width(Sensor::Front) + width(Sensor::Right)) / 2;
             break;
         case Sensor::Left:
-            side = -(width(Sensor::Front) + width(Sensor::Left)) / 2;
+            side -= (width(Sensor::Front) + width(Sensor::Left)) / 2;
             break;
         case Sensor::RightBlocking:
-            side = (w + width(Sensor::LeftBlocking)) / 2;
+            side += (w + width(Sensor::LeftBlocking)) / 2;
             break;
         case Sensor::LeftBlocking:
-            side = -(w + width(Sensor::LeftBlocking)) / 2;
+            side -= (w + width(Sensor::LeftBlocking)) / 2;
             break;
         case Sensor::Front:
             break;
