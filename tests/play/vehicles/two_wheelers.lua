@@ -2,6 +2,22 @@
 -- no pedalling until he sits, a jump costs stamina (none in the air), and with too little stamina the pedals give
 -- nothing.
 
+--- Pauses the game by touch and back: the hero's stamina, drained to 50 (set-up), stands still while the game is
+--- paused and refills once it runs again.
+local function rests_only_in_play(what)
+  local player = get("Hero:Player")
+  player.Stamina = 50
+  tap("PauseButton")
+  wait_for(function() return time_scale() == 0 end, 2)
+  local paused = player.Stamina
+  wait(1.5)
+  expect_equal(player.Stamina, paused)
+  tap("PausePanel/Buttons/Resume")
+  wait_for(function() return time_scale() > 0 end, 2)
+  wait(1)
+  assert(player.Stamina > paused + 1, "the hero gets his breath back on the " .. what .. " once the game runs again")
+end
+
 local function follow(body)
   local camera = get("Camera").Object
   camera.Position = body.Position + body.Forward * -5 + vector(0, 2.2, 0)
@@ -77,9 +93,42 @@ run({ scene = "Game", fresh = true }, function()
   wait_for(function() return math.abs(bike.Speed) < 3 end, 6)
   release()
   wait(1)
+
+  -- Still held at a standstill, the brake backs it, but never faster than 10 km/h.
+  local frame = bike.Object
+  local body = frame:find("RigidBody")
+  local function along() -- km/h along the motorbike, negative backwards
+    local v, f = body.Velocity, frame.Forward
+    return (v.x * f.x + v.y * f.y + v.z * f.z) * 3.6
+  end
+  local back, fastest_back = hold("Brake", 2), 0
+  for _ = 1, 300 do
+    frames(1)
+    fastest_back = math.max(fastest_back, -along())
+  end
+  release(back)
+  print(string.format("held on the brake, the motorbike backed at %.1f km/h at most", fastest_back))
+  assert(fastest_back > 4, "it backs")
+  assert(fastest_back < 11, "no faster than 10 km/h")
+  wait_for(function() return math.abs(along()) < 1 end, 6)
+  rests_only_in_play("motorbike")
+
+  -- He gets off cleanly: on his feet beside it, upright, no fall and no harm, and it stays on its stand.
+  local player = get("Hero:Player")
+  local health = player.Health.Current
   tap("GetOutButton", 6)
   wait_for(function() return not interactions.inVehicle end, 4)
   wait(2)
+  hero = get("Hero")
+  assert(not player.currentRagdoll, "he steps off, no ragdoll")
+  assert(hero.Up.y > 0.95, "and stands upright")
+  local off = distance(hero.Position, frame.Position)
+  print(string.format("off the motorbike, the hero stands %.1f m from it, %.2f m above its foot", off,
+    hero.Position.y - frame.Position.y))
+  assert(off > 0.4 and off < 3, "beside it")
+  assert(math.abs(hero.Position.y - frame.Position.y) < 0.4, "on the ground it stands on")
+  expect_equal(player.Health.Current, health)
+  assert(math.abs(frame.Right.y) < 0.3, "the motorbike is left standing")
 
   -- The bicycle, turned away from the shop fronts towards the street.
   local bicycle = get("DrivableBike")
@@ -177,6 +226,7 @@ run({ scene = "Game", fresh = true }, function()
   print(string.format("the hop rose %.2f m", top - ground))
   assert(top - ground < 2.5, "and gives no second push")
   wait(1.5)
+  rests_only_in_play("bicycle")
 
   -- Worn out, the pedals give no drive.
   player.Stamina = 8
