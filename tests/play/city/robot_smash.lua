@@ -13,13 +13,18 @@ run({ scene = "Game" }, function()
   pool:GetFromPool("@templates/vehicles/transformer_autopilot", body.Position, { 0, 0, 0, 1 }):ChaseIn(body)
   local robot = wait_for(function() return find("Robot(Clone)") end, 25)
   local status = robot:find("HumanoidStatusNPC")
-  local health = hero.Health.Current
-  local blast = wait_for(function() return find("SmashExplosion(Clone)") end, 25)
+  -- Whatever else knocks into him on the square meanwhile, what counts is his health as the blast goes off.
+  local health, now_health = hero.Health.Current, hero.Health.Current
+  local blast = wait_for(function()
+    health, now_health = now_health, hero.Health.Current -- the blast may hurt him in the frame it shows
+    return find("SmashExplosion(Clone)")
+  end, 25)
   assert(blast, "the robot smashes")
   wait_for(function() return hero.Health.Current < health end, 2)
   assert(hero.Health.Current < health, "the smash hurts the hero")
-  assert(hero.Health.Current > 0, "one smash does not kill a fit hero")
-  print(string.format("one smash leaves the hero %.0f health", hero.Health.Current))
+  print(string.format("one smash deals %.0f to the hero, who had %.0f health", hero.LastDamage, health))
+  expect_equal(hero.LastDamageType, "Explosion")
+  assert(hero.LastDamage < 0.5 * hero.Health.Max, "one smash does not kill a fit hero")
   expect_equal(status.Health.Current, status.Health.Max)
   local camera = get("Camera").Object
   camera.Position = robot.Position + vector(-7, 4.5, -7)
