@@ -88,6 +88,72 @@ TEST_P(AutopilotSensorsTest, APostBesideTheNoseOnEitherSideIsFeltOnThatSideAlone
     }
 }
 
+/// A patrol car driving a tour on open ground, its way ahead barred by a wall.
+class AutopilotStuckTest : public GameTest {
+protected:
+    AutopilotStuckTest()
+    {
+        Build(R"({"name": "Ground", "layer": "Terrain", "position": [0, -0.5, 0], "scale": [400, 1, 400],
+                  "BoxCollider": {}})");
+        car = pools->GetFromPool<DrivableVehicle>(Assets::Load<Object>("templates/vehicles/police"), {0, 0.1f, 0});
+        pilot = pools->GetFromPool<Autopilot>(Assets::Load<Object>("templates/vehicles/pursuit_autopilot"), {});
+        const Ref<Object> seat = car->VehiclePoints.TrafficDriverPosition;
+        pilot->GetObject().SetParent(car->GetObject());
+        pilot->GetObject().SetLocalPose(seat ? seat->LocalPosition() : Vector3{}, noRotation);
+        RunSteps(20);
+    }
+
+    /// Starts a tour towards two points far ahead.
+    void Tour()
+    {
+        pilot->InitWaypointTour(
+            {Build(R"({"name": "A", "position": [0, 0, 300]})"), Build(R"({"name": "B", "position": [0, 0, 600]})")},
+            car->MainRigidbody());
+    }
+
+    float Along() const { return car->Position().z; }
+
+    Ref<PoolManager> pools = Make<PoolManager>("Pools");
+    Ref<DrivableVehicle> car;
+    Ref<Autopilot> pilot;
+};
+
+TEST_F(AutopilotStuckTest, HeldAgainstAWallItBacksOutAfterThreeSlowSecondsAndThenTriesForwardAgain)
+{
+    Build(R"({"name": "Wall", "layer": "SimpleStaticObject", "position": [0, 2, 6], "scale": [20, 4, 1],
+              "BoxCollider": {}})");
+    Tour();
+    RunSeconds(2.5);
+    const float atWall = Along();
+    EXPECT_GT(atWall, 1) << "it drives up to the wall";
+    RunSeconds(1);
+    EXPECT_NEAR(Along(), atWall, 0.3f) << "pushing, it goes nowhere";
+    float backed = atWall;
+    for (int i = 0; i < 150; ++i) {
+        RunSteps();
+        backed = std::min(backed, Along());
+    }
+    EXPECT_LT(backed, atWall - 1) << "after 3 s of slowness it backs away";
+    RunSeconds(1.5);
+    const float ahead = Dot(car->MainRigidbody()->Velocity(), car->GetObject().Forward());
+    EXPECT_GT(ahead, 1) << "and then drives forward again";
+}
+
+TEST_F(AutopilotStuckTest, WithNothingInTheWayItCruisesAndItsFrontSensorGrowsWithTheSpeedUpTo50MetresASecond)
+{
+    Tour();
+    RunSeconds(4);
+    EXPECT_GT(car->MainRigidbody()->Velocity().z, 5) << "it drives off towards the tour's first point";
+    const Ref<BoxCollider> front = pilot->GetObject().Find("Sensors/Front")->GetComponent<BoxCollider>();
+    // Held at 60 m/s, past the cap: the front box reaches 50 x 0.6 x 2 ahead.
+    for (int i = 0; i < 40; ++i) {
+        car->MainRigidbody()->SetVelocity(car->GetObject().Forward() * 60.0f);
+        RunSteps();
+    }
+    EXPECT_NEAR(front->Size().z, 60, 0.5f);
+    EXPECT_NEAR(front->Center().z, 30, 0.5f) << "reaching ahead from the autopilot";
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, AutopilotSensorsTest,
                          testing::Values("templates/vehicles/police", "templates/vehicles/van",
                                          "templates/vehicles/buggy", "templates/vehicles/tank"));
