@@ -81,3 +81,34 @@ function board_motorbike()
   wait_for(function() return interactions.inVehicle end, 8)
   return bike, interactions
 end
+
+--- A finger on the rim of the car's steering wheel, which turns it as a player's thumb does: round the hub, a little
+--- each frame, so that the wheel follows it. `to(axis)` brings the wheel to that share of full lock (1 is right).
+function steering_wheel()
+  local wheel = get("Car/SteeringWheel:Wheel")
+  local hub = point_of("Car/SteeringWheel")
+  local rim = 110
+  local finger = hold({ hub.x, hub.y + rim })
+  local at = 90 -- where the finger is on the rim, in degrees anticlockwise from the right
+  local self = {}
+  function self.to(axis)
+    -- The wheel turns with the finger, anticlockwise to the left; 540 degrees is full lock.
+    for _ = 1, 8 do
+      local left = -axis * 540 - wheel.Angle
+      if math.abs(left) < 5 then break end
+      local from = hub + vector(math.cos(math.rad(at)) * rim, math.sin(math.rad(at)) * rim)
+      at = at + math.max(-25, math.min(25, left))
+      local to = hub + vector(math.cos(math.rad(at)) * rim, math.sin(math.rad(at)) * rim)
+      drag(finger, { to.x - from.x, to.y - from.y }, 1 / 60)
+    end
+  end
+  --- Turns the wheel all the way to `axis`, however far that is, before it returns.
+  function self.turn_to(axis)
+    for _ = 1, 20 do
+      if math.abs(-axis * 540 - wheel.Angle) < 5 then return end
+      self.to(axis)
+    end
+  end
+  function self.release() release(finger) end
+  return self
+end

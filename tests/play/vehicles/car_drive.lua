@@ -1,5 +1,5 @@
--- Take the wheel of a saloon on the proving ground: pull away through the gears and over a raised pavement, brake,
--- turn at a junction's pace, and get out. Prints the car's pull and its stopping distance.
+-- Take the wheel of a saloon on the proving ground: on its pedals and steering wheel, pull away through the gears and
+-- over a raised pavement, brake, turn at a junction's pace, and get out. Prints the car's pull and its stopping distance.
 
 local function follow(car, side)
   local camera = get("Camera").Object
@@ -25,7 +25,7 @@ run({ scene = "VehicleYard" }, function()
   body:Drive()
   frames(2)
   local controller = get("CarController")
-  assert(controller.IsInitialized and active("Pads"), "the car takes the hero's controls")
+  assert(controller.IsInitialized and active("Controls/Car"), "the car takes the hero's controls: its wheel and pedals")
   assert(not active(car:find("StreetModel")), "the street model gives way to the cabin")
   local top = 150 -- the saloon's top speed, with no stat bonus
   expect_near(controller.SpeedToNextGear, 0.14 * top)
@@ -78,7 +78,8 @@ run({ scene = "VehicleYard" }, function()
   hold("Gas")
   wait_for(function() follow(car); return body.Speed >= 40 end, 10)
   release()
-  hold("Right")
+  local wheel = steering_wheel()
+  wheel.turn_to(1)
   local worst = 0
   local heading = car.Forward
   for _ = 1, 120 do
@@ -88,7 +89,7 @@ run({ scene = "VehicleYard" }, function()
   end
   expect_near(controller.SteerAngle, 30, 0.5)
   shot("vehicles_turning.png")
-  release()
+  wheel.release()
   print(string.format("turning at 40 km/h rolled it by %.1f degrees", math.deg(math.asin(worst))))
   assert(worst < math.sin(math.rad(12)), "a car takes a junction without rolling over")
   assert(heading.x * car.Forward.x + heading.z * car.Forward.z < 0.7, "full lock turns it")

@@ -1,5 +1,6 @@
--- Every car the hero can drive, on the proving ground by its pedals: how fast it pulls and tops out, how short it stops,
--- how fast it backs and how tight it turns. Each must keep to its top speed forwards and to half of it in reverse.
+-- Every car the hero can drive, on the proving ground by its pedals and steering wheel: how fast it pulls and tops
+-- out, how short it stops, how fast it backs and how tight it turns. Each must keep to its top speed forwards and to
+-- half of it in reverse.
 
 local cars = {
   -- template, top speed (km/h), 0-100 at most (s), braking from the top at most (m)
@@ -65,7 +66,8 @@ run({ scene = "VehicleYard" }, function()
 
     -- A full-lock circle at walking pace.
     drive(car, "Gas", 10, function() return body.Speed >= 15 end)
-    hold("Right")
+    local wheel = steering_wheel()
+    wheel.turn_to(1)
     wait(1)
     local west, east, south, north = math.huge, -math.huge, math.huge, -math.huge
     local circling = game_time()
