@@ -89,7 +89,9 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlay
   expect_near(second.Health.Current, 200)
   expect_equal(kick.IsInKickState, false)
 
-  -- Leaving for the menu in the middle of a kick leaves nothing half done for the next game.
+  -- Leaving for the menu in the middle of a kick leaves nothing half done for the next game. (Set-up: the police let
+  -- the kicks go, so that no patrol comes to arrest him while his stamina fills.)
+  get("FactionsManager"):ResetPoliceRelations()
   clerk_ahead(hero, 300)
   wait_for(function() return reachable("SuperKick") end, 60) -- the stamina fills again
   tap("SuperKick")
