@@ -217,7 +217,7 @@ function stock_health_kits(count)
 end
 
 --- Uses a health kit, as a player does when the bar runs low, while he has one.
-local function heal_when_low()
+function heal_when_low()
   local hero = get("Hero:Player")
   local kits = tonumber(get("HealthKitButton/Count/Amount:Text").text) or 0
   if kits > 0 and hero.Health.Current < hero.Health.Max * 0.4 and reachable("HealthKitButton") then
@@ -252,6 +252,18 @@ local function fend_off(victim)
     burst_at(attacker)
   end
   return true
+end
+
+--- Once the quest's pistol is bought: Nadia has a word over the shop, then the pistol takes the sidearm slot.
+function settle_the_quest_pistol()
+  wait_for(function() return dialog_showing() end, 2)
+  read_dialogs()
+  frames(30)
+  if active("WeaponSlots") then
+    wait(0.4)
+    tap("Sidearm")
+    wait_for(function() return not active("WeaponSlots") end, 2)
+  end
 end
 
 --- Shoots one of `template` set down under the crosshair a few steps ahead (set-up), aiming with the look pad, and

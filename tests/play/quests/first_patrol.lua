@@ -40,7 +40,7 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
   read_dialogs()
   wait_for(function() return time_scale() > 0 end, 3)
   wait_for(function() return sees("'First Patrol' complete!") end, 2)
-  expect_equal(profile("MoneyPlayerInfo"), 3100)
+  expect_equal(profile("MoneyPlayerInfo"), 3500)
   local children = {}
   for _, marker in ipairs(find_all("QwestStart")) do children[marker.QwestName] = true end
   assert(children.ToolsOfTheTrade and children.BorrowedWheels and not children.FirstPatrol, "the next quests open")

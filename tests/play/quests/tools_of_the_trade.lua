@@ -13,9 +13,9 @@ run({ fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, func
   read_dialogs()
   close_advert()
   wait_for(function() return time_scale() > 0 end, 3)
-  -- The quest pays the pistol's price in advance (beside the first quest's 100) and rings the shop button.
+  -- The quest pays the pistol's price in advance (beside the first quest's 500) and rings the shop button.
   local counters = get("PlayerInfoManager")
-  expect_equal(counters.Money, 600)
+  expect_equal(counters.Money, 1000)
   assert(active("ShopButton/Highlight"), "the shop button is ringed")
 
   -- Cancelled from the quests page, the quest takes its advance back; begun again, it pays it again.
@@ -27,7 +27,7 @@ run({ fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, func
   tap("PausePanel/Buttons/Resume")
   wait_for(function() return time_scale() > 0 end, 3)
   expect_equal(manager.ActiveQwestCount, 0)
-  expect_equal(counters.Money, 100)
+  expect_equal(counters.Money, 500)
   assert(not active("ShopButton/Highlight"), "and puts the shop button's ring out")
   local ring = quest_start("ToolsOfTheTrade")
   get("Hero").Position = ring.Position + vector(0, 0.2, -8) -- set-up: the hero steps out of the ring
@@ -36,7 +36,7 @@ run({ fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, func
   read_dialogs()
   close_advert()
   wait_for(function() return time_scale() > 0 end, 3)
-  expect_equal(counters.Money, 600)
+  expect_equal(counters.Money, 1000)
 
   tap("ShopButton")
   wait_for(function() return active("ShopScreen") end, 2)
@@ -63,18 +63,11 @@ run({ fresh = true, saves = NO_SALES, profile = { GemsPlayerInfo = 100 } }, func
   tap("Buy")
   local bought_at = game_time()
   -- The quest moves on at once, with a word from Nadia over the shop; then the pistol goes in a slot.
-  wait_for(function() return dialog_showing() end, 2)
-  read_dialogs()
-  frames(30)
-  if active("WeaponSlots") then
-    wait(0.4)
-    tap("Sidearm")
-    wait_for(function() return not active("WeaponSlots") end, 2)
-  end
+  settle_the_quest_pistol()
   assert(sees("UNEQUIP"), "the pistol is in a slot")
   print("the pistol is the hero's after", bought_at, "seconds of play")
   assert(bought_at < 300, "a new player has his gun within five minutes")
-  expect_equal(counters.Money, 100)
+  expect_equal(counters.Money, 500)
   assert(active("ShopScreen/Bar/Back/Highlight"), "the way out is ringed once it is bought")
   assert(not active("ShopScreen/Pointer") and not active("ShopScreen/Content/Info/Buttons/Row/Buy/Highlight"), "and nothing else")
   assert(reachable("CLOTHES") and reachable("VEHICLES"), "every category is back")

@@ -1,5 +1,5 @@
--- A VIP's reward, by touch: at VIP 2 the first quest's pop-up shows 120 money, the feed writes "100 + 20 money", and
--- 120 are paid.
+-- A VIP's reward, by touch: at VIP 2 the first quest's pop-up shows 600 money, the feed writes "500 + 100 money", and
+-- 600 are paid.
 
 run({ fresh = true, profile = { MoneyPlayerInfo = 3000, VipLvLPlayerInfo = 2 } }, function()
   enter_city()
@@ -10,10 +10,10 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 3000, VipLvLPlayerInfo = 2 } }
   wait_for(function() return reachable("QuestComplete/View/Card/Buttons/Ok") end, 5)
   wait(0.5)
   shot("quest_vip_reward.png")
-  assert(sees("120"), "the pop-up counts the bonus in")
+  assert(sees("600"), "the pop-up counts the bonus in")
   tap("QuestComplete/View/Card/Buttons/Ok")
   read_dialogs()
   wait_for(function() return time_scale() > 0 end, 3)
-  wait_for(function() return sees("100 + 20 money") end, 3)
-  expect_equal(profile("MoneyPlayerInfo"), 3120)
+  wait_for(function() return sees("500 + 100 money") end, 3)
+  expect_equal(profile("MoneyPlayerInfo"), 3600)
 end)

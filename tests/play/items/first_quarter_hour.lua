@@ -1,15 +1,16 @@
--- A new player's first quarter of an hour, by touch, watching no advert and buying no gems: the daily bonus, the
--- first quest, Tools of the Trade with the pistol it pays for and its massacre, Harbour Sweep's ports and the violet
--- punks' cases, then the gangs of the streets for what they drop, until the rope and wall climbing are his. The pistol
--- must be his within five minutes of the launch and both powers within fifteen. The hero goes about by the stick and
+-- A new player's first quarter of an hour, by touch, watching no advert and buying no gems: the daily bonus and the
+-- first quest, whose money buys wall climbing at once; Tools of the Trade with the pistol it pays for and its
+-- massacre, whose reward buys the rope; short of it, Harbour Sweep's ports and the violet punks' cases, then the gangs
+-- of the streets for what they drop. The pistol must be his within five minutes of the launch and both powers within
+-- fifteen. The hero goes about by the stick and
 -- the sprint button and fights by the look pad and the fire button; nobody is moved or taken away by code. The purse
--- is printed as it changes, and at the end what was earned and when each thing was bought. It is a long run of its
--- own, not one of `./test soak`'s.
--- Usage: build/vigil-drive tests/soak/first_quarter_hour.lua [SEED]
+-- is printed as it changes, and at the end what was earned and when each thing was bought.
+-- Usage: build/vigil-drive tests/play/items/first_quarter_hour.lua [SEED]
 
 local seed = tonumber((...)) or 1
 local PISTOL_BY, POWERS_BY = 5 * 60, 15 * 60
-local ROPE_PRICE, WALL_CLIMB_PRICE = 2000, 1000
+local ROPE_PRICE, WALL_CLIMB_PRICE = 1500, 1000
+local AMMO_PRICE = 120 -- a stack of shells, the dearest of the early guns' rounds
 
 local counters
 local purse, earned = 0, 0 -- the money last seen, and all that came in
@@ -44,15 +45,6 @@ local function nearest_of(factions, reach)
   return found
 end
 
---- Heals from the kit button when hurt, while kits are owned.
-local function patch_up()
-  local hero = get("Hero:Player")
-  local kits = tonumber(get("HealthKitButton/Count/Amount:Text").text) or 0
-  if kits > 0 and hero.Health.Current < hero.Health.Max * 0.4 and reachable("HealthKitButton") then
-    tap("HealthKitButton")
-  end
-end
-
 --- Whatever stands between the player and play: dialogs, adverts' close buttons, offers declined, a death's panel.
 local function clear_the_screen()
   watch_for_death()
@@ -66,14 +58,26 @@ end
 --- How near the hero must be to strike at his mark: at arm's length with his fists, within a street's width with a gun.
 local function striking_distance()
   local weapon = get("Hero:WeaponController").CurrentWeapon
-  return (weapon == nil or weapon.Object.Name == "Fists") and 1.5 or 40
+  return (weapon == nil or weapon.Object.Name == "Fists") and 1.5 or 25
 end
 
---- Whoever has just hit the hero from close by and still stands, unless it is `besides`: he is seen to first.
+--- Sprints at someone by the stick and the sprint button for a few seconds, or until he is within striking distance.
+local function close_in(victim)
+  local legs, until_then = thumb_on_stick(true), now() + 4
+  while active(victim) and not victim.Dead and now() < until_then and reachable("MoveStick")
+    and distance(victim, get("Hero")) > striking_distance() * 0.7 do
+    legs.towards(victim.Position)
+    frames(2)
+  end
+  legs.release()
+end
+
+--- Whoever has just hit the hero from within his reach and still stands, unless it is `besides`: he is seen to first.
 local function assailant(besides)
   local owner = get("Hero:Player").LastHitOwner
   local status = owner and owner.Object:find("HumanoidStatusNPC")
-  if status and status ~= besides and active(status) and not status.Dead and distance(status, get("Hero")) < 8 then
+  if status and status ~= besides and active(status) and not status.Dead
+    and distance(status, get("Hero")) < math.min(striking_distance() + 2, 25) then
     return status
   end
 end
@@ -85,14 +89,14 @@ local function hunt(victim, fending)
   local last_seen = victim.Position
   while not victim.Dead and active(victim) and now() < deadline do
     clear_the_screen()
-    patch_up()
+    heal_when_low()
     local attacker = not fending and assailant(victim)
     if attacker then
       hunt(attacker, true)
     elseif not reachable("MoveStick") then
       frames(10)
     elseif distance(victim, get("Hero")) > striking_distance() then
-      step_towards(victim.Position, 0.3)
+      close_in(victim)
     else
       -- Fire held, the same finger keeping him under the crosshair while the barrels spin up and fire.
       local camera, targets = get("ViewCamera:Camera"), get("TargetManager")
@@ -138,7 +142,11 @@ local function run_to(goal, done, seconds, what)
     legs = nil
   end
   while not done() do
-    assert(now() < deadline, "the hero did not get to " .. what)
+    if now() >= deadline then
+      lift()
+      assert(what:find("^the next"), "the hero did not get to " .. what)
+      return -- whoever he ran after is left to the next look round
+    end
     local target = goal()
     if dialog_showing() or reachable("CloseAdvert") or reachable("No") or not reachable("MoveStick") or not target then
       lift()
@@ -175,6 +183,41 @@ local function draw_heaviest_gun()
   end
 end
 
+--- With the gun in hand empty, buys its rounds beside it in the shop while the purse holds their price, or else
+--- puts it away for the fists.
+local function stock_up()
+  local gun = get("Hero:WeaponController").CurrentWeapon
+  if not gun or gun.Object.Name == "Fists" or gun.AmmoCountText ~= "0 / 0" or not reachable("ShopButton") then return end
+  local name = gun.Object.Name:gsub("%(Clone%)", "")
+  if counters.Money < AMMO_PRICE then
+    choose_weapon(0)
+    note("the " .. name .. " is empty: fists")
+    return
+  end
+  open_shop()
+  tap("WEAPONS")
+  tap(name)
+  tap("Ammo")
+  close_shop()
+  note("bought rounds for the " .. name)
+end
+
+--- Badly hurt, the hero runs off from the fighters about him until his health has come back, as a player would.
+local function lie_low()
+  local hero = get("Hero:Player")
+  if hero.Dead or hero.Health.Current > hero.Health.Max * 0.4 then return end
+  local danger = assailant() or nearest_of(function(faction) return faction == "Gangster" or faction == "Yakuza"
+    or faction == "Police" end, 40)
+  local from = danger and danger.Position or hero.Position
+  local away = hero.Position - from
+  away = length(away) > 0.1 and away * (60 / length(away)) or vector(60, 0, 0)
+  local refuge = hero.Position + away
+  note("hurt: lying low")
+  run_to(function() return refuge end, function()
+    return hero.Dead or hero.Health.Current >= hero.Health.Max * 0.8
+  end, 40, "the next safe place")
+end
+
 local TOWNSFOLK = function(faction) return faction:find("^Civilian") ~= nil end
 local VIOLET_PUNKS = function(faction) return faction == "Yakuza" end
 local GANGS = function(faction) return faction == "Gangster" or faction == "Yakuza" end
@@ -182,6 +225,8 @@ local GANGS = function(faction) return faction == "Gangster" or faction == "Yaku
 local last = -1
 --- The nearest of `factions` is hunted; with none of them near, the hero runs to where one is.
 local function hunt_on(factions, what)
+  stock_up()
+  lie_low()
   if counters.Money ~= last then
     last = counters.Money
     note("")
@@ -222,6 +267,20 @@ local function close_reward()
   wait_for(function() return time_scale() > 0 end, 3)
 end
 
+--- Whether the quest `name` is saved as done; a phone call's quest may be running beside it meanwhile.
+local function finished(name)
+  return (saved("v1_3_QwestStatus") or ""):find(name) ~= nil
+end
+
+--- Prints what was earned and when each thing was bought, and holds the powers to their time.
+local function report(pistol_at)
+  note("done")
+  local function at(seconds) return seconds and string.format("%.1f s", seconds) or "not bought" end
+  print(string.format("first %.0f s: %d money earned, %d in the purse, %d experience; the pistol at %.1f s, the rope %s, " ..
+    "wall climbing %s", now(), earned, counters.Money, counters.Experience, pistol_at, at(owned.Rope), at(owned.WallClimb)))
+  assert(owned.Rope and owned.WallClimb, "a new player has the rope and wall climbing within fifteen minutes")
+end
+
 run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, function()
   enter_city()
   counters = get("PlayerInfoManager")
@@ -243,6 +302,7 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
   read_dialogs()
   wait_for(function() return time_scale() > 0 end, 3)
   note("First Patrol done")
+  buy_powers() -- the first reward and the daily bonus go a long way
 
   ring = quest_start("ToolsOfTheTrade").Position
   run_to(function() return ring end, function() return manager.ActiveQwestCount == 1 end, 90, "Tools of the Trade")
@@ -255,14 +315,7 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
   tap("Pistol")
   tap("Buy")
   local pistol_at = now()
-  wait_for(function() return dialog_showing() end, 2) -- Nadia has a word over the shop, then the pistol takes a slot
-  read_dialogs()
-  frames(30)
-  if active("WeaponSlots") then
-    wait(0.4)
-    tap("Sidearm")
-    wait_for(function() return not active("WeaponSlots") end, 2)
-  end
+  settle_the_quest_pistol()
   close_shop()
   read_dialogs()
   note("bought the pistol")
@@ -271,14 +324,15 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
   -- The walk to the old town along the streets, then the quest's minigun on whoever is in the street there.
   run_to(quest_target, function() return manager.MarkedTaskIndex == 2 end, 240, "the old town")
   note("in the old town")
-  while manager.ActiveQwestCount == 1 and now() < POWERS_BY do
+  while not finished("ToolsOfTheTrade") and now() < POWERS_BY do
     clear_the_screen()
     hunt_on(TOWNSFOLK, "passer-by")
   end
   close_reward()
-  note(manager.ActiveQwestCount == 0 and "Tools of the Trade done" or "Tools of the Trade still open")
+  note(finished("ToolsOfTheTrade") and "Tools of the Trade done" or "Tools of the Trade still open")
   draw_heaviest_gun()
   buy_powers()
+  if owned.Rope and owned.WallClimb then return report(pistol_at) end
 
   -- Harbour Sweep: the two ports, then the violet punks for the cases they carry.
   ring = quest_start("HarbourSweep").Position
@@ -291,13 +345,13 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
     read_dialogs()
   end
   note("both ports checked")
-  while manager.ActiveQwestCount == 1 and now() < POWERS_BY do
+  while not finished("HarbourSweep") and now() < POWERS_BY do
     clear_the_screen()
     buy_powers()
     hunt_on(VIOLET_PUNKS, "violet punk")
   end
   close_reward()
-  note(manager.ActiveQwestCount == 0 and "Harbour Sweep done" or "Harbour Sweep still open")
+  note(finished("HarbourSweep") and "Harbour Sweep done" or "Harbour Sweep still open")
 
   -- Then the gangs' money in the streets, until both powers are bought.
   while not (owned.Rope and owned.WallClimb) and now() < POWERS_BY do
@@ -305,9 +359,5 @@ run({ fresh = true, daily_bonus = true, saves = NO_SALES, seed = seed }, functio
     buy_powers()
     if reachable("MoveStick") then hunt_on(GANGS, "gangster") else frames(10) end
   end
-  note("done")
-  local function at(seconds) return seconds and string.format("%.1f s", seconds) or "not bought" end
-  print(string.format("first %.0f s: %d money earned, %d in the purse, %d experience; the pistol at %.1f s, the rope %s, " ..
-    "wall climbing %s", now(), earned, counters.Money, counters.Experience, pistol_at, at(owned.Rope), at(owned.WallClimb)))
-  assert(owned.Rope and owned.WallClimb, "a new player has the rope and wall climbing within fifteen minutes")
+  report(pistol_at)
 end)
