@@ -1,5 +1,6 @@
 #include "shell/toolkit/tab_view.h"
 
+#include "platform/animation/animation_clip.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 
@@ -18,14 +19,22 @@ void TabViewButton::ColorTintData::Describe(TypeInfo<ColorTintData>& type)
     type.Field("activeColor", &ColorTintData::activeColor).Field("inactiveColor", &ColorTintData::inactiveColor);
 }
 
+void TabViewButton::AnimationData::Describe(TypeInfo<AnimationData>& type)
+{
+    type.Field("activeAnimation", &AnimationData::activeAnimation)
+        .Field("inactiveAnimation", &AnimationData::inactiveAnimation);
+}
+
 void TabViewButton::Describe(TypeInfo<TabViewButton>& type)
 {
     type.Field("m_BackgroundTransition", &TabViewButton::m_BackgroundTransition)
         .Field("m_IconTransition", &TabViewButton::m_IconTransition)
         .Field("m_SpriteSwapBackgroundData", &TabViewButton::m_SpriteSwapBackgroundData)
         .Field("m_ColorTintBackgroundData", &TabViewButton::m_ColorTintBackgroundData)
+        .Field("m_AnimationBackgroundData", &TabViewButton::m_AnimationBackgroundData)
         .Field("m_SpriteSwapIconData", &TabViewButton::m_SpriteSwapIconData)
         .Field("m_ColorTintIconData", &TabViewButton::m_ColorTintIconData)
+        .Field("m_AnimationIconData", &TabViewButton::m_AnimationIconData)
         .Field("m_BackgroungImage", &TabViewButton::m_BackgroungImage)
         .Field("m_IconImage", &TabViewButton::m_IconImage)
         .Field("m_Button", &TabViewButton::m_Button)

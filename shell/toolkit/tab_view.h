@@ -3,6 +3,7 @@
 #include "core/game.h"
 
 namespace Platform {
+class AnimationClip;
 class Button;
 class Image;
 class Sprite;
@@ -30,6 +31,14 @@ public:
         Color inactiveColor = Color::white;
     };
 
+    /// Carried with the rest of the look, but never played.
+    struct AnimationData {
+        static void Describe(TypeInfo<AnimationData>& type);
+
+        Ref<AnimationClip> activeAnimation;
+        Ref<AnimationClip> inactiveAnimation;
+    };
+
     static void Describe(TypeInfo<TabViewButton>& type);
 
     void SetActivate(bool activateState);
@@ -42,8 +51,10 @@ public:
     SelectableTransition m_IconTransition = SelectableTransition::None;
     SpriteSwapData m_SpriteSwapBackgroundData;
     ColorTintData m_ColorTintBackgroundData;
+    AnimationData m_AnimationBackgroundData;
     SpriteSwapData m_SpriteSwapIconData;
     ColorTintData m_ColorTintIconData;
+    AnimationData m_AnimationIconData;
     Ref<Image> m_BackgroungImage;
     Ref<Image> m_IconImage;
     Ref<Button> m_Button;

@@ -1,5 +1,6 @@
 #include "shell/toolkit/transitors.h"
 
+#include "platform/animation/animation_clip.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
@@ -167,11 +168,18 @@ void TextTransitor::ColorTintData::Describe(TypeInfo<ColorTintData>& type)
         .Field("m_DeactivateColor", &ColorTintData::m_DeactivateColor);
 }
 
+void TextTransitor::AnimationData::Describe(TypeInfo<AnimationData>& type)
+{
+    type.Field("m_ActivateAnimation", &AnimationData::m_ActivateAnimation)
+        .Field("m_DeactivateAnimation", &AnimationData::m_DeactivateAnimation);
+}
+
 void TextTransitor::Describe(TypeInfo<TextTransitor>& type)
 {
     type.Field("m_Transition", &TextTransitor::m_Transition)
         .Field("m_TextModifyData", &TextTransitor::m_TextModifyData)
-        .Field("m_ColorTintData", &TextTransitor::m_ColorTintData);
+        .Field("m_ColorTintData", &TextTransitor::m_ColorTintData)
+        .Field("m_AnimationData", &TextTransitor::m_AnimationData);
 }
 
 void TextTransitor::SetActivate(Text* text, bool activateState) const

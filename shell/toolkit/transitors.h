@@ -5,6 +5,7 @@
 #include "core/game.h"
 
 namespace Platform {
+class AnimationClip;
 class Image;
 class Sprite;
 class Text;
@@ -121,16 +122,27 @@ public:
         Color m_ActivateColor = Color::white;
         Color m_DeactivateColor = Color::white;
     };
+    /// Carried with the rest of the look, but never played.
+    struct AnimationData {
+        static void Describe(TypeInfo<AnimationData>& type);
+
+        Ref<Platform::AnimationClip> m_ActivateAnimation;
+        Ref<Platform::AnimationClip> m_DeactivateAnimation;
+    };
 
     static void Describe(TypeInfo<TextTransitor>& type);
 
     void SetActivate(Text* text, bool activateState) const;
     bool CheckActivate(const Text* text, bool activateState) const;
     TextTransition Transition() const { return m_Transition; }
+    void SetColorTintTransition(const ColorTintData& data) { m_ColorTintData = data; }
+    void SetTextModifyTransition(const TextModifypData& data) { m_TextModifyData = data; }
+    void SetAnimationTransition(const AnimationData& data) { m_AnimationData = data; }
 
     TextTransition m_Transition = TextTransition::None;
     TextModifypData m_TextModifyData;
     ColorTintData m_ColorTintData;
+    AnimationData m_AnimationData;
 };
 
 /// A text with its look; it is written only when it does not show the state already.
