@@ -94,7 +94,7 @@ void CPUTest::OnStep()
     const Stopwatch watch;
     const int repeats = static_cast<int>(count * 0.27f);
     for (int repeat = 0; repeat < repeats; ++repeat) {
-        // The workload once read standard input, which hangs a run from a terminal; it works on an empty text instead.
+        // The workload's text is empty: reading standard input would hang a first run started from a terminal.
         std::string text = std::regex_replace(std::string(), std::regex(">.*\n|\n"), "");
         ThreadPool::Run([text = std::move(text)] { ReplaceAll(text); });
         const std::vector<std::string> variants = Variants::variantsCopy();
