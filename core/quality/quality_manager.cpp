@@ -196,9 +196,14 @@ void QualityManager::SetQualityLevel(int level)
     BaseProfile::StoreValue(level, SettingKey(SystemSettingsList::QualityLevel));
 }
 
+// A saved value beyond what the settings offer is damage, and is read as the nearest one they do offer: a camera that
+// sees no distance shows no city, one that turns at no speed or a huge one cannot be played, and a count without
+// bounds would fill the streets with traffic.
+
 int QualityManager::FarClipPlane()
 {
-    return BaseProfile::ResolveValue(SettingKey(SystemSettingsList::FarClipPlane), LowQualityClipPlane);
+    return std::clamp(BaseProfile::ResolveValue(SettingKey(SystemSettingsList::FarClipPlane), LowQualityClipPlane),
+                      MinFarClipPlane, MaxFarClipPlane);
 }
 
 void QualityManager::SetFarClipPlane(int farClip)
@@ -208,17 +213,18 @@ void QualityManager::SetFarClipPlane(int farClip)
 
 int QualityManager::CountVehicles()
 {
-    return BaseProfile::ResolveValue(VehiclesKey, DefaultCount);
+    return std::clamp(BaseProfile::ResolveValue(VehiclesKey, DefaultCount), MinCountVehicles, MaxCountVehicles);
 }
 
 int QualityManager::CountPedestrians()
 {
-    return BaseProfile::ResolveValue(PedestriansKey, DefaultCount);
+    return std::clamp(BaseProfile::ResolveValue(PedestriansKey, DefaultCount), MinCountPedestrians,
+                      MaxCountPedestrians);
 }
 
 float QualityManager::CameraSensitivity()
 {
-    return BaseProfile::ResolveValue(SensitivityKey, 1.0f);
+    return std::clamp(BaseProfile::ResolveValue(SensitivityKey, 1.0f), MinCameraSensitivity, MaxCameraSensitivity);
 }
 
 void QualityManager::SetCameraSensitivity(float sensitivity)

@@ -37,6 +37,8 @@ public:
     static constexpr int MaxCountVehicles = 10;
     static constexpr int MinCountPedestrians = 3;
     static constexpr int MaxCountPedestrians = 10;
+    static constexpr float MinCameraSensitivity = 0.2f; ///< the range the settings' slider offers
+    static constexpr float MaxCameraSensitivity = 3;
     static constexpr const char* CustomSettingsKey = "CustomSettings";
 
     static void Describe(TypeInfo<QualityManager>& type);

@@ -51,6 +51,32 @@ TEST_F(QualityTest, AStrangeLevelCountsAsLowAndCountsStayInTheirBounds)
     }
 }
 
+TEST_F(QualityTest, ADamagedSettingIsReadAsTheNearestTheSettingsOffer)
+{
+    struct Case {
+        int storedFarClip, farClip;
+        float storedSensitivity, sensitivity;
+        int storedCount, count;
+    };
+    for (const Case& c :
+         {Case{0, 180, 0, 0.2f, 0, 3}, Case{-40, 180, -2, 0.2f, -50, 3},
+          Case{100000, 650, 1e30f, 3, std::numeric_limits<int>::max(), 10}, Case{300, 300, 1.5f, 1.5f, 7, 7}}) {
+        BaseProfile::StoreValue(c.storedFarClip, "FarClipPlane");
+        BaseProfile::StoreValue(c.storedSensitivity, "cameraSensitivity");
+        BaseProfile::StoreValue(c.storedCount, "MaxCountVehicles");
+        BaseProfile::StoreValue(c.storedCount, "MaxCountPedestrians");
+        EXPECT_EQ(QualityManager::FarClipPlane(), c.farClip) << c.storedFarClip;
+        EXPECT_EQ(QualityManager::CameraSensitivity(), c.sensitivity) << c.storedSensitivity;
+        EXPECT_EQ(QualityManager::CountVehicles(), c.count) << c.storedCount;
+        EXPECT_EQ(QualityManager::CountPedestrians(), c.count) << c.storedCount;
+    }
+    // Started on a damaged distance, the game sees the nearest one offered and keeps it.
+    BaseProfile::StoreValue(0, "FarClipPlane");
+    Make<QualityManager>();
+    RunFrames();
+    EXPECT_EQ(Preferences::GetString("v1_3_FarClipPlane"), R"({"$content":180,"$type":"System.Int32"})");
+}
+
 TEST_F(QualityTest, TheEngineLevelFollowsBehindTheWaitingPanel)
 {
     const Ref<WaitingPanelController> waiting = Build<WaitingPanelController>(
