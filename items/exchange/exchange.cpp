@@ -321,7 +321,8 @@ void ExtendedExchangeController::OnSliderValueChanged(float value)
 {
     ExchangeViewController::OnSliderValueChanged(value);
     const bool shown = m_ExtendedButton && m_ExtendedButton->GetObject().IsActiveSelf();
-    // A step either way still covers the price; a move further off takes the offer away until the panel opens again.
+    // Within a step of the preset the offer stands, as the panel opened it; a move further off takes it away until
+    // the panel opens again.
     if (shown && std::abs(value - static_cast<float>(m_targetSliderValue)) > 1)
         ShowExtendedButton(false);
 }
