@@ -8,6 +8,7 @@ namespace {
 struct View {
     Vector3 light;
     float maxEdge;
+    Color paint;
     std::vector<FlatTriangle>& triangles;
 
     /// Halves the triangle across its longest edge until every edge is short enough that the painter's order of the
@@ -49,7 +50,8 @@ struct View {
                 for (int corner = 0; corner < 3; ++corner) {
                     const Vertex& vertex = mesh.vertices[mesh.indices[index + corner]];
                     points[corner] = Vector3(pose * Vector4(vertex.position, 1));
-                    color += Vector3(vertex.color.r, vertex.color.g, vertex.color.b) / 3.0f;
+                    const Color tint = Lerp(Color::white, paint, vertex.finish.paint);
+                    color += Vector3(vertex.color.r * tint.r, vertex.color.g * tint.g, vertex.color.b * tint.b) / 3.0f;
                 }
                 const Vector3 normal =
                     Platform::Normalized(Platform::Cross(points[1] - points[0], points[2] - points[0]));
@@ -66,10 +68,10 @@ struct View {
 
 } // namespace
 
-std::vector<FlatTriangle> Flatten(const Node& model, const Matrix4& view, Vector3 light, float maxEdge)
+std::vector<FlatTriangle> Flatten(const Node& model, const Matrix4& view, Vector3 light, float maxEdge, Color paint)
 {
     std::vector<FlatTriangle> triangles;
-    View{Platform::Normalized(light), maxEdge, triangles}.Gather(model, view);
+    View{Platform::Normalized(light), maxEdge, paint, triangles}.Gather(model, view);
     return triangles;
 }
 
@@ -79,6 +81,22 @@ Image ShowcasePicture(const Model& model)
     const Matrix4 view = glm::rotate(Matrix4(1), Platform::Radians(22), Platform::Axis::right) *
                          glm::rotate(Matrix4(1), Platform::Radians(-28), Platform::Axis::up);
     return Snapshot(Flatten(model, view, {-0.4f, 0.8f, 0.5f}, 0.015f), 256, 256, 14);
+}
+
+Image ShowroomPicture(const Model& model, Color paint)
+{
+    const Matrix4 view = glm::rotate(Matrix4(1), Platform::Radians(18), Platform::Axis::right) *
+                         glm::rotate(Matrix4(1), Platform::Radians(-50), Platform::Axis::up);
+    const Vector3 light{-0.4f, 0.8f, 0.5f};
+    // The pieces are cut to the vehicle's own size: a tank is as finely drawn as a box of rounds.
+    const auto [low, high] = BoundsOf(Flatten(model, view, light));
+    const float size = std::max(high.x - low.x, high.y - low.y);
+    return Snapshot(Flatten(model, view, light, size / 30, paint), 256, 256, 10);
+}
+
+void Attach(Node& whole, const Model& part, Vector3 position)
+{
+    whole.Add(part.children.empty() ? "Part" : part.children.front().name, {}, position).children = part.children;
 }
 
 std::pair<Vector2, Vector2> BoundsOf(const std::vector<FlatTriangle>& triangles)

@@ -37,6 +37,9 @@ const std::vector<SoldGarment> soldGarments{
      "Suit",
      {Slot::Body, Slot::Arms, Slot::Forearms, Slot::Hands, Slot::Thighs, Slot::Shins, Slot::Foots}}};
 
+/// The forms the hero takes as the shop's power-ups, pictured whole for their entries.
+const std::vector<std::string_view> soldForms{"hero_heavy", "hero_robot"};
+
 /// A garment seen from the front in its resting pose, lit from above on the left, for the shop and the outfit dialog.
 Image GarmentPicture(const Mesh& mesh, const Image& texture)
 {
@@ -122,6 +125,13 @@ public:
                      GarmentPicture(baked.Joined(slots), baked.texture).ToPng());
     }
 
+    /// The picture of the whole body, as "pictures/forms/<role>.png".
+    void WriteFormPicture() const
+    {
+        output.Write(fmt::format("pictures/forms/{}.png", name),
+                     GarmentPicture(baked.Joined(bodySlots), baked.texture).ToPng());
+    }
+
 private:
     Output& output;
     std::string name;
@@ -163,6 +173,8 @@ void WriteBodies(Output& output, const std::vector<Role>& roles, int textureWidt
         Model model = files.Rig();
         files.AddSkin(model, NameOf(Slot::Body), bodySlots);
         files.Write(model);
+        if (std::ranges::find(soldForms, role.name) != soldForms.end())
+            files.WriteFormPicture();
     }
 }
 

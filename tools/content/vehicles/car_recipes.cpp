@@ -5,6 +5,7 @@
 
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 #include <fmt/format.h>
 
@@ -445,6 +446,29 @@ const Recipe vanWheel = ModelRecipe("models/vehicles/wheel_van", [] { return Whe
 const Recipe buggy = ModelRecipe("models/vehicles/buggy", BuggyStreet);
 const Recipe buggyCabin = ModelRecipe("models/vehicles/buggy_cabin", BuggyCabin);
 const Recipe buggyWheel = ModelRecipe("models/vehicles/wheel_buggy", [] { return Wheels(0.4f, 0.34f); });
+
+/// A car on its four wheels, as the show room's template stands it: `x` either side and `y` up, the front pair at
+/// `front` and the rear pair at `rear`.
+Model OnWheels(Model car, const Model& wheel, float x, float y, float front, float rear)
+{
+    for (const float z : {front, rear})
+        for (const float side : {-x, x})
+            Attach(car, wheel, {side, y, z});
+    return car;
+}
+
+/// The shop's pictures of the cars it sells, each on its wheels and in its showroom paint.
+const Recipe pictures("pictures/vehicles/cars", [](Output& output) {
+    const Model road = Wheels(0.34f, 0.24f);
+    const Model van = Wheels(0.37f, 0.26f);
+    const std::pair<const char*, Image> cars[] = {
+        {"saloon", ShowroomPicture(OnWheels(SaloonStreet(), road, 0.74f, 0.34f, 1.3f, -1.3f), Color::Hex(0xd8342c))},
+        {"sports", ShowroomPicture(OnWheels(SportsStreet(), road, 0.8f, 0.34f, 1.4f, -1.3f), Color::Hex(0xf0842f))},
+        {"van", ShowroomPicture(OnWheels(VanStreet(), van, 0.82f, 0.37f, 1.55f, -1.45f), Color::Hex(0x3373c4))},
+    };
+    for (const auto& [name, picture] : cars)
+        output.Write(std::string("pictures/vehicles/") + name + ".png", picture.ToPng());
+});
 
 } // namespace
 } // namespace Content

@@ -4,6 +4,7 @@
 
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 namespace Content {
 namespace {
@@ -129,6 +130,11 @@ Model Spider()
 
 const Recipe bigfoot = ModelRecipe("models/vehicles/mech_bigfoot", Bigfoot);
 const Recipe spider = ModelRecipe("models/vehicles/mech_spider", Spider);
+
+/// The shop's picture of the walking mech it sells.
+const Recipe picture("pictures/vehicles/mech_bigfoot", [](Output& output) {
+    output.Write("pictures/vehicles/mech_bigfoot.png", ShowroomPicture(Bigfoot()).ToPng());
+});
 
 } // namespace
 } // namespace Content

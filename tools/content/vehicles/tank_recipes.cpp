@@ -5,6 +5,7 @@
 #include "tools/content/modelling/image.h"
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 namespace Content {
 namespace {
@@ -182,6 +183,28 @@ const Recipe track = ModelRecipe("models/vehicles/tank_track", [] {
 });
 const Recipe trackPicture("models/vehicles/tank_track_png", [](Output& output) {
     output.Write("models/vehicles/tank_track.png", TrackPicture().ToPng());
+});
+
+/// The shop's picture of the tank with its turret and running gear, as it stands in the show room. The track, which
+/// the game draws from its picture of links, is painted their colour.
+const Recipe picture("pictures/vehicles/tank", [](Output& output) {
+    Model tank = TankModel();
+    Attach(tank, TurretModel(), {0, 1.52f, -0.2f});
+    const Model wheel = Part(RoadWheel(), "Wheel");
+    const Model gearWheel = Part(Gear(), "Gear");
+    const Model trackPad = Part(TrackPad(), "Pad");
+    const Model loop = Part(TrackLoop().Paint(Palette::charcoal), "Track");
+    for (const float side : {-trackX, trackX}) {
+        for (int index = 0; index < 5; ++index) {
+            const float z = firstWheelZ - static_cast<float>(index) * firstWheelZ / 2;
+            Attach(tank, wheel, {side, wheelRadius, z});
+            Attach(tank, trackPad, {side, 0, z});
+        }
+        Attach(tank, gearWheel, {side, gearY, gearZ});
+        Attach(tank, gearWheel, {side, gearY, -gearZ});
+        Attach(tank, loop, {side, 0, 0});
+    }
+    output.Write("pictures/vehicles/tank.png", ShowroomPicture(tank).ToPng());
 });
 
 } // namespace

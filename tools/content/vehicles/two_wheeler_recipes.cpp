@@ -5,6 +5,7 @@
 
 #include "tools/content/modelling/model.h"
 #include "tools/content/modelling/shapes.h"
+#include "tools/content/modelling/snapshot.h"
 
 namespace Content {
 namespace {
@@ -357,6 +358,19 @@ const Recipe gunshipCabin =
     ModelRecipe("models/vehicles/gunship_cabin", [] { return Helicopter(Palette::olive, true, true); });
 const Recipe mainRotor = ModelRecipe("models/vehicles/rotor_main", MainRotor);
 const Recipe tailRotor = ModelRecipe("models/vehicles/rotor_tail", TailRotor);
+
+/// The shop's pictures of the motorbike on its wheels in its showroom paint, and of the helicopter with its rotors.
+const Recipe pictures("pictures/vehicles/two_wheelers", [](Output& output) {
+    Model motorbike = MotoStreet();
+    const Model wheel = Wheels(SpokedWheel(motoWheelRadius, 0.13f, 0.07f, 6, Palette::steel));
+    Attach(motorbike, wheel, {0, motoWheelRadius, 0.72f});
+    Attach(motorbike, wheel, {0, motoWheelRadius, -0.68f});
+    output.Write("pictures/vehicles/motorbike.png", ShowroomPicture(motorbike, Color::Hex(0xd8342c)).ToPng());
+    Model helicopter = Helicopter(Palette::blue, false, false);
+    Attach(helicopter, MainRotor(), {0, 3.05f, -0.2f});
+    Attach(helicopter, TailRotor(), {0.14f, 2.45f, -5.25f});
+    output.Write("pictures/vehicles/helicopter.png", ShowroomPicture(helicopter).ToPng());
+});
 
 } // namespace
 } // namespace Content
