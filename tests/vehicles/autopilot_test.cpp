@@ -1,11 +1,14 @@
+#include "character/player/player.h"
 #include "core/pools/pool_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/wheel_collider.h"
 #include "tests/support/game_test.h"
 #include "vehicles/drivable_vehicle.h"
 #include "vehicles/pursuit/autopilot.h"
 #include "vehicles/vehicle_specific.h"
+#include "vehicles/wheels.h"
 
 namespace Game {
 namespace {
@@ -88,10 +91,10 @@ TEST_P(AutopilotSensorsTest, APostBesideTheNoseOnEitherSideIsFeltOnThatSideAlone
     }
 }
 
-/// A patrol car driving a tour on open ground, its way ahead barred by a wall.
-class AutopilotStuckTest : public GameTest {
+/// A patrol car standing on open ground, facing +z, with the police's autopilot at its traffic driver's place.
+class PatrolCarTest : public GameTest {
 protected:
-    AutopilotStuckTest()
+    PatrolCarTest()
     {
         Build(R"({"name": "Ground", "layer": "Terrain", "position": [0, -0.5, 0], "scale": [400, 1, 400],
                   "BoxCollider": {}})");
@@ -103,6 +106,14 @@ protected:
         RunSteps(20);
     }
 
+    Ref<PoolManager> pools = Make<PoolManager>("Pools");
+    Ref<DrivableVehicle> car;
+    Ref<Autopilot> pilot;
+};
+
+/// The patrol car driving a tour, its way ahead barred by a wall.
+class AutopilotStuckTest : public PatrolCarTest {
+protected:
     /// Starts a tour towards two points far ahead.
     void Tour()
     {
@@ -112,10 +123,6 @@ protected:
     }
 
     float Along() const { return car->Position().z; }
-
-    Ref<PoolManager> pools = Make<PoolManager>("Pools");
-    Ref<DrivableVehicle> car;
-    Ref<Autopilot> pilot;
 };
 
 TEST_F(AutopilotStuckTest, HeldAgainstAWallItBacksOutAfterThreeSlowSecondsAndThenTriesForwardAgain)
@@ -152,6 +159,78 @@ TEST_F(AutopilotStuckTest, WithNothingInTheWayItCruisesAndItsFrontSensorGrowsWit
     }
     EXPECT_NEAR(front->Size().z, 60, 0.5f);
     EXPECT_NEAR(front->Center().z, 30, 0.5f) << "reaching ahead from the autopilot";
+}
+
+/// The patrol car chasing a hero who stands within the distance it steers straight at him.
+class AutopilotChaseTest : public PatrolCarTest {
+protected:
+    AutopilotChaseTest() { EXPECT_TRUE(TakeError("Can't find agent")); }
+
+    /// Starts the chase with the car standing at the origin, facing +z, and the hero at `at`, facing +z too.
+    void Chase(Vector3 at)
+    {
+        hero->GetObject().SetPosition(at);
+        pilot->InitChase(car->MainRigidbody());
+        car->MainRigidbody()->SetVelocity({});
+    }
+
+    /// The chase's goal, five ahead of the hero, as the car sees it: its sideways share, positive to the right.
+    float SteerToGoal() const
+    {
+        const Vector3 goal = hero->GetObject().Position() + hero->GetObject().Forward() * Autopilot::TargetForwardShift;
+        const Vector3 local = car->GetObject().InverseTransformDirection(goal - car->MainRigidbody()->Position());
+        return local.x / Length(local);
+    }
+
+    /// The steered wheel turned the most, with its sign.
+    float WheelAngle() const
+    {
+        float angle = 0;
+        for (const Ref<WheelCollider>& wheel : car->GetObject().GetComponent<SteeringWheels>()->Wheels) {
+            if (std::abs(wheel->steerAngle) > std::abs(angle))
+                angle = wheel->steerAngle;
+        }
+        return angle;
+    }
+
+    Ref<Object> world = Build(R"({"name": "World", "children": [
+        {"name": "Managers", "PlayerManager": {}, "PlayerInteractionsManager": {}},
+        {"name": "Hero", "RigidBody": {"mass": 75, "isKinematic": true}, "CapsuleCollider": {"center": [0, 1, 0]},
+         "AnimationController": {}, "PlayerSetuperHelper": {"Initializer": "."}, "PlayerInitializer": {},
+         "Player": {}}]})");
+    Ref<Player> hero = world->GetComponentInChildren<Player>();
+};
+
+TEST_F(AutopilotChaseTest, AGoalBehindTakesFullLockTowardsItsSideAtATenthOfTheCruiseSpeed)
+{
+    const float tenth = car->MaxSpeed / 10 / 3.6f;
+    for (const float side : {1.0f, -1.0f}) {
+        car->GetObject().SetPose({0, 0.1f, 0}, noRotation);
+        Chase({side * 3, 0, -22});
+        car->MainRigidbody()->SetVelocity({0, 0, 2 * tenth});
+        RunSteps(30);
+        for (int i = 0; i < 30; ++i) {
+            RunSteps();
+            ASSERT_GT(WheelAngle() * side, 0.75f * Autopilot::SteerMaxAngle) << "full lock towards " << side;
+        }
+        EXPECT_NEAR(Length(car->MainRigidbody()->Velocity()), tenth, 0.5f) << side;
+        EXPECT_GT(car->GetObject().Forward().x * side, 0.2f) << "it has turned towards " << side;
+        pilot->DeInit();
+    }
+}
+
+TEST_F(AutopilotChaseTest, TheWheelsTurnLessWithSpeedNotAtAllAtAFifthOverTopSpeedAndTheOtherWayBeyond)
+{
+    const float lockless = 1.2f * car->MaxSpeed / 3.6f;
+    Chase({10, 0, 22});
+    const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1, 0}, {1.25f, -0.25f}};
+    for (const auto& [share, left] : cases) {
+        car->GetObject().SetPose({0, 0.1f, 0}, noRotation);
+        car->MainRigidbody()->SetVelocity({0, 0, share * lockless});
+        const float steer = SteerToGoal();
+        RunSteps();
+        EXPECT_NEAR(WheelAngle(), steer * Autopilot::SteerMaxAngle * left, 1.5f) << "at " << share << " of it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, AutopilotSensorsTest,
