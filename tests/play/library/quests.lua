@@ -76,7 +76,8 @@ function close_advert(seconds)
   return false
 end
 
---- Set-up: the people about are sent away, so that no passing fight ends the walk.
+--- Set-up for a script that needs the street empty: the people about are sent away, so that no passing fight ends
+--- what it measures.
 function quiet_streets()
   local hero = get("Hero")
   for _, person in ipairs(find_all("BaseNPC")) do
@@ -84,34 +85,56 @@ function quiet_streets()
   end
 end
 
---- Walks on foot to `where` until `done()` holds, reading the dialogs that come.
+--- Where to steer on the way to `goal` to get past the people about, as a player does: one who stands in the way a
+--- few steps ahead is passed on his far side from the line; with none in the way, the goal itself.
+function past_people(goal)
+  local at = get("Hero").Position
+  local to = vector(goal.x - at.x, 0, goal.z - at.z)
+  local left = math.sqrt(to.x * to.x + to.z * to.z)
+  if left < 0.5 then return goal end
+  local ahead = vector(to.x / left, 0, to.z / left)
+  local right = vector(ahead.z, 0, -ahead.x)
+  local nearest, nearest_along, nearest_aside
+  for _, person in ipairs(find_all("BaseNPC")) do
+    if active(person) then
+      local d = person.Position - at
+      local along, aside = d.x * ahead.x + d.z * ahead.z, d.x * right.x + d.z * right.z
+      if along > 0 and along < math.min(left, 4) and math.abs(aside) < 1.2
+          and (not nearest or along < nearest_along) then
+        nearest, nearest_along, nearest_aside = person, along, aside
+      end
+    end
+  end
+  if not nearest then return goal end
+  return nearest.Position + right * (nearest_aside >= 0 and -1.8 or 1.8)
+end
+
+--- Walks on foot among the people to `where` until `done()` holds, reading the dialogs that come.
 function walk_to(where, done, seconds)
   local deadline = now() + (seconds or 60)
   while not done() do
     assert(now() < deadline, "the hero did not get there in time")
-    quiet_streets()
     if dialog_showing() then
       read_dialogs()
     elseif reachable("CloseAdvert") then
       tap("CloseAdvert")
     else
-      step_towards(type(where) == "function" and where() or where, 0.3)
+      step_towards(past_people(type(where) == "function" and where() or where), 0.3)
     end
   end
 end
 
---- Follows the marked quest on foot, reading its dialogs as they come, until `done()` holds.
+--- Follows the marked quest on foot among the people, reading its dialogs as they come, until `done()` holds.
 function follow_quest(done, seconds)
   local deadline = now() + (seconds or 120)
   while not done() do
     assert(now() < deadline, "the quest was not followed through in time")
-    quiet_streets()
     if dialog_showing() then
       read_dialogs()
     elseif reachable("CloseAdvert") then
       tap("CloseAdvert")
     elseif quest_target() then
-      step_towards(quest_target(), 0.3)
+      step_towards(past_people(quest_target()), 0.3)
     else
       frames(2)
     end

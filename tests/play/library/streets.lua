@@ -313,7 +313,7 @@ end
 
 --- Runs the hero by touch to `target` as a player finds his way across the city: out to the nearest street, along the
 --- streets to the one nearest the target, round at most one corner, then straight to it, going round what stands in
---- his way; the people about step aside (set-up) and dialogs are read on the way. Ends once `done()` holds, or
+--- his way, people included; dialogs are read and the hospital's offers declined on the way. Ends once `done()` holds, or
 --- `target` is reached when none is given.
 function run_along_streets(target, done, seconds)
   local hero = get("Hero:Player")
@@ -329,14 +329,20 @@ function run_along_streets(target, done, seconds)
   while not done() do
     assert(now() < deadline, ("the hero did not get from %s to %s in time: held up at %s short of %s")
       :format(tostring(from), tostring(target), tostring(hero.Position), tostring(way[1])))
-    quiet_streets()
-    if dialog_showing() or reachable("CloseAdvert") then
+    local offered = reachable("No") -- the hospital's offer to heal one jostled by the crowd: declined
+    if dialog_showing() or reachable("CloseAdvert") or offered then
       stick.towards(nil)
       if sprint then
         release(sprint)
         sprint = nil
       end
-      if reachable("CloseAdvert") then tap("CloseAdvert") else read_dialogs() end
+      if reachable("CloseAdvert") then
+        tap("CloseAdvert")
+      elseif offered then
+        tap("No")
+      else
+        read_dialogs()
+      end
     else
       local at = flat(hero.Position)
       if #way > 1 and distance(at, flat(way[1])) < 2 then table.remove(way, 1) end
@@ -356,7 +362,7 @@ function run_along_streets(target, done, seconds)
         end
         checked, progress = now(), at
       end
-      stick.towards(going_aside and hero.Position + aside or way[1])
+      stick.towards(going_aside and hero.Position + aside or past_people(way[1]))
       if not sprint and reachable("Sprint") then sprint = hold("Sprint") end
     end
     frames(3)
