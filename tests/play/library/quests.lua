@@ -21,7 +21,7 @@ function walk_until(where, done, seconds)
     assert(now() < deadline, "the hero did not get there in time")
     if reachable("CloseAdvert") then
       tap("CloseAdvert")
-    elseif not dialog_showing() then
+    elseif not dialog_showing() and reachable("MoveStick") then
       step_towards(type(where) == "function" and where() or where, 0.3)
     else
       frames(2)
@@ -109,7 +109,82 @@ function past_people(goal)
   return nearest.Position + right * (nearest_aside >= 0 and -1.8 or 1.8)
 end
 
---- Walks on foot among the people to `where` until `done()` holds, reading the dialogs that come.
+--- Uses a health kit, as a player does when the bar runs low, while he has one.
+function heal_when_low()
+  local hero = get("Hero:Player")
+  local kits = tonumber(get("HealthKitButton/Count/Amount:Text").text) or 0
+  if kits > 0 and hero.Health.Current < hero.Health.Max * 0.4 and reachable("HealthKitButton") then
+    tap("HealthKitButton")
+  end
+end
+
+--- Holds fire for half a second with the crosshair on `status`'s person, unless he falls first.
+local function burst_at(status)
+  if not reachable("LookPad") then return end -- a dialog, an advert or the death screen came up: the caller sees to it
+  aim_at(status.Object, 1.3)
+  if not reachable("Fire") then return end
+  local finger = hold("Fire")
+  for _ = 1, 30 do
+    if status.Dead or not reachable("Fire") then break end
+    frames(1)
+  end
+  release(finger)
+end
+
+--- The nearest of the people within `reach` of the hero who fight him, as their status, or nil.
+function attacker_of_hero(reach)
+  local hero = get("Hero")
+  local nearest, nearest_apart
+  for _, person in ipairs(find_all("BaseNPC")) do
+    if active(person) and person.CurrentControllerType == "Smart" then
+      local apart = distance(person, hero)
+      local target = apart < reach and (not nearest or apart < nearest_apart) and person.CurrentController.Target
+      local status = target and distance(target, hero) < 1 and person.Object:find("HumanoidStatusNPC")
+      if status and not status.Dead then nearest, nearest_apart = status, apart end
+    end
+  end
+  return nearest
+end
+
+--- Turns the view with the look pad until `status`'s person stands within a quarter turn of the view's middle.
+local function face(status)
+  for _ = 1, 6 do
+    local to = status.Object.Position - get("ViewCamera").Position
+    local off = (math.deg(math.atan(to.x, to.z)) - view_yaw() + 540) % 360 - 180
+    if math.abs(off) < 45 or not reachable("LookPad") then return end
+    release(drag("LookPad", { math.max(-150, math.min(150, off * 3)), 0 }, 0.2))
+    wait(0.1)
+  end
+end
+
+--- Whether the hero holds a gun, rather than his bare fists.
+function armed()
+  local weapon = get("Hero:WeaponController").CurrentWeapon
+  return weapon ~= nil and weapon.Object.Name ~= "Fists"
+end
+
+--- As a player with a gun does when set upon on his way: turns on whoever fights him within `reach` (12 units by
+--- default) and shoots until he falls, using a health kit when low, then on to the next. Bare-handed, he runs on
+--- instead. Returns whether he fought.
+function fight_back(reach)
+  local fighter, fought = get("Hero:Player"), false
+  local deadline = now() + 30
+  while not fighter.Dead and now() < deadline and reachable("LookPad") and armed() do
+    local attacker = attacker_of_hero(reach or 12)
+    if not attacker then break end
+    fought = true
+    local given_up = now() + 8
+    while not attacker.Dead and not fighter.Dead and now() < given_up and reachable("LookPad") do
+      heal_when_low()
+      face(attacker)
+      burst_at(attacker)
+    end
+  end
+  return fought
+end
+
+--- Walks on foot among the people to `where` until `done()` holds, reading the dialogs that come and fighting back
+--- whoever sets upon the hero.
 function walk_to(where, done, seconds)
   local deadline = now() + (seconds or 60)
   while not done() do
@@ -118,13 +193,20 @@ function walk_to(where, done, seconds)
       read_dialogs()
     elseif reachable("CloseAdvert") then
       tap("CloseAdvert")
+    elseif reachable("No") then
+      tap("No") -- the hospital's offer to heal one hurt in a fight: declined
+    elseif fight_back() then
+      frames(1)
+    elseif not reachable("MoveStick") then
+      frames(2) -- brought down: he comes to in the hospital
     else
       step_towards(past_people(type(where) == "function" and where() or where), 0.3)
     end
   end
 end
 
---- Follows the marked quest on foot among the people, reading its dialogs as they come, until `done()` holds.
+--- Follows the marked quest on foot among the people, reading its dialogs as they come and fighting back whoever
+--- sets upon the hero, until `done()` holds.
 function follow_quest(done, seconds)
   local deadline = now() + (seconds or 120)
   while not done() do
@@ -133,7 +215,11 @@ function follow_quest(done, seconds)
       read_dialogs()
     elseif reachable("CloseAdvert") then
       tap("CloseAdvert")
-    elseif quest_target() then
+    elseif reachable("No") then
+      tap("No")
+    elseif fight_back() then
+      frames(1)
+    elseif quest_target() and reachable("MoveStick") then
       step_towards(past_people(quest_target()), 0.3)
     else
       frames(2)
@@ -237,28 +323,6 @@ function stock_health_kits(count)
   tap("HealthKit")
   buy_times(count)
   close_shop()
-end
-
---- Uses a health kit, as a player does when the bar runs low, while he has one.
-function heal_when_low()
-  local hero = get("Hero:Player")
-  local kits = tonumber(get("HealthKitButton/Count/Amount:Text").text) or 0
-  if kits > 0 and hero.Health.Current < hero.Health.Max * 0.4 and reachable("HealthKitButton") then
-    tap("HealthKitButton")
-  end
-end
-
---- Holds fire for half a second with the crosshair on `status`'s person, unless he falls first.
-local function burst_at(status)
-  if not reachable("LookPad") then return end -- a dialog, an advert or the death screen came up: the caller sees to it
-  aim_at(status.Object, 1.3)
-  if not reachable("Fire") then return end
-  local finger = hold("Fire")
-  for _ = 1, 30 do
-    if status.Dead or not reachable("Fire") then break end
-    frames(1)
-  end
-  release(finger)
 end
 
 --- One who fights the hero at his back stands between him and the camera, where auto-aim holds him and no shot can

@@ -311,38 +311,63 @@ local function onto_street(p)
   return best or vector(clamp(p.x), p.y, clamp(p.z))
 end
 
---- Runs the hero by touch to `target` as a player finds his way across the city: out to the nearest street, along the
---- streets to the one nearest the target, round at most one corner, then straight to it, going round what stands in
---- his way, people included; dialogs are read and the hospital's offers declined on the way. Ends once `done()` holds, or
---- `target` is reached when none is given.
-function run_along_streets(target, done, seconds)
-  local hero = get("Hero:Player")
-  local from = hero.Position
+--- The points of a way from `from` to `target` through the city: out to the nearest street, along the streets to the
+--- one nearest the target, round at most one corner, then straight to it.
+function way_through_streets(from, target)
   local way = { onto_street(from) }
   local street_end = onto_street(target)
   for _, point in ipairs(way_along_streets(way[1], street_end) or { street_end }) do way[#way + 1] = point end
   way[#way + 1] = target
+  return way
+end
+
+--- Runs the hero by touch to `target` as a player finds his way across the city: out to the nearest street, along the
+--- streets to the one nearest the target, round at most one corner, then straight to it, going round what stands in
+--- his way, people included; dialogs are read, the hospital's offers declined and whoever sets upon him fought back
+--- on the way. Brought down or carried off, he finds his way again from where he comes to. Ends once `done()` holds,
+--- or `target` is reached when none is given.
+function run_along_streets(target, done, seconds)
+  local hero = get("Hero:Player")
+  local from = hero.Position
+  local way
+  local function plan() way = way_through_streets(hero.Position, target) end
+  plan()
   done = done or function() return distance(flat(hero.Position), flat(target)) < 1.5 end
   local stick, sprint = thumb_on_stick(), nil
   local checked, progress, side, aside, aside_until, tries = now(), flat(from), 1, nil, 0, 0
+  local last, lost = flat(from), false
   local deadline = now() + (seconds or 120)
+  local function let_go()
+    stick.towards(nil)
+    if sprint then
+      release(sprint)
+      sprint = nil
+    end
+  end
   while not done() do
     assert(now() < deadline, ("the hero did not get from %s to %s in time: held up at %s short of %s")
       :format(tostring(from), tostring(target), tostring(hero.Position), tostring(way[1])))
-    local offered = reachable("No") -- the hospital's offer to heal one jostled by the crowd: declined
-    if dialog_showing() or reachable("CloseAdvert") or offered then
-      stick.towards(nil)
-      if sprint then
-        release(sprint)
-        sprint = nil
-      end
+    local offered = reachable("No") -- the hospital's offer to heal one hurt in a fight: declined
+    if distance(flat(hero.Position), last) > 8 then lost = true end -- thrown, or woken in the hospital
+    last = flat(hero.Position)
+    if hero.Dead or dialog_showing() or reachable("CloseAdvert") or offered or not reachable("MoveStick") then
+      let_go()
+      if hero.Dead then lost = true end
       if reachable("CloseAdvert") then
         tap("CloseAdvert")
       elseif offered then
         tap("No")
-      else
+      elseif dialog_showing() then
         read_dialogs()
       end
+    elseif armed() and attacker_of_hero(12) then
+      let_go()
+      fight_back()
+      lost = true
+    elseif lost then
+      plan()
+      lost, tries, aside_until = false, 0, 0
+      checked, progress = now(), flat(hero.Position)
     else
       local at = flat(hero.Position)
       if #way > 1 and distance(at, flat(way[1])) < 2 then table.remove(way, 1) end
