@@ -8,7 +8,7 @@ local frames_per_second = 60
 local default_patience = 10 -- seconds
 
 local defaults = {
-  seed = 1,
+  seed = setting.seed or 1,
   language = "en",
   memory = 4096,
   work_ms = 1,

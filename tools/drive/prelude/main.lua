@@ -4,11 +4,21 @@ local setting = ...
 package.path = setting.prelude .. "/?.lua"
 package.loaded.setting = setting
 
-setting.verbose = setting.command_line[1] == "--verbose"
-local script_index = setting.verbose and 2 or 1
+-- The flags before the script: --verbose, and --seed N for the launches that name no seed of their own.
+local script_index = 1
+while true do
+  local flag = setting.command_line[script_index]
+  if flag == "--verbose" then
+    setting.verbose, script_index = true, script_index + 1
+  elseif flag == "--seed" and math.tointeger(tonumber(setting.command_line[script_index + 1])) then
+    setting.seed, script_index = math.tointeger(tonumber(setting.command_line[script_index + 1])), script_index + 2
+  else
+    break
+  end
+end
 setting.script = setting.command_line[script_index]
-if not setting.script then
-  io.stderr:write("usage: vigil-drive [--verbose] SCRIPT.lua [ARGUMENT...]\n")
+if not setting.script or setting.script:sub(1, 2) == "--" then
+  io.stderr:write("usage: vigil-drive [--verbose] [--seed N] SCRIPT.lua [ARGUMENT...]\n")
   return false
 end
 
