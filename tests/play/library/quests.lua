@@ -146,10 +146,11 @@ function attacker_of_hero(reach)
   return nearest
 end
 
---- Turns the view with the look pad until `status`'s person stands within a quarter turn of the view's middle.
+--- Turns the view with the look pad until `status`'s person stands ahead of the hero, within an eighth of a turn of
+--- where the view looks: one at his back, between him and the camera, is out of his shots' way.
 local function face(status)
   for _ = 1, 6 do
-    local to = status.Object.Position - get("ViewCamera").Position
+    local to = status.Object.Position - get("Hero").Position
     local off = (math.deg(math.atan(to.x, to.z)) - view_yaw() + 540) % 360 - 180
     if math.abs(off) < 45 or not reachable("LookPad") then return end
     release(drag("LookPad", { math.max(-150, math.min(150, off * 3)), 0 }, 0.2))
