@@ -243,13 +243,14 @@ function begin_at_ring(name)
   return ring
 end
 
---- Runs along the streets to the square and waits there, off the roads, for the phone call of this scene, answers it
---- by touch and reads what the caller says: the quest `name` then runs. The wait is long; adverts and the hospital's
+--- Runs along the streets to the square and waits there, off the roads, for the phone call of this scene (or stops
+--- where it rings on the way), answers it by touch and reads what the caller says: the quest `name` then runs. The wait is long; adverts and the hospital's
 --- offer are declined meanwhile. With `picture`, the ringing phone is saved under that name.
 function answer_the_call(name, picture)
   local manager = quests()
-  run_along_streets(vector(-76, 0.3, -80))
   local phone = get("PhonePanel:PhonePanel")
+  local square = vector(-76, 0.3, -80)
+  run_along_streets(square, function() return phone.Ringing or distance(get("Hero"), square) < 2 end, 180)
   wait_for(function()
     if reachable("CloseAdvert") then tap("CloseAdvert") end
     if reachable("No") then tap("No") end

@@ -333,16 +333,14 @@ function run_along_streets(target, done, seconds)
   local function plan() way = way_through_streets(hero.Position, target) end
   plan()
   done = done or function() return distance(flat(hero.Position), flat(target)) < 1.5 end
-  local stick, sprint = thumb_on_stick(), nil
+  local stick, sprint = nil, nil -- the thumbs, on the stick and the sprint button while he runs
   local checked, progress, side, aside, aside_until, tries = now(), flat(from), 1, nil, 0, 0
   local last, lost = flat(from), false
   local deadline = now() + (seconds or 120)
   local function let_go()
-    stick.towards(nil)
-    if sprint then
-      release(sprint)
-      sprint = nil
-    end
+    if sprint then release(sprint) end
+    if stick then stick.release() end
+    stick, sprint = nil, nil
   end
   while not done() do
     assert(now() < deadline, ("the hero did not get from %s to %s in time: held up at %s short of %s")
@@ -380,18 +378,18 @@ function run_along_streets(target, done, seconds)
           tries = tries + 1
           if tries % 3 == 0 then side = -side end
           aside = right_of(ahead * (1 / math.max(length(ahead), 0.01))) * (side * 10)
-          aside_until = now() + math.min(tries, 6)
+          aside_until = now() + math.min(tries, 10)
           going_aside = true
         elseif now() > aside_until + 3 then
           tries = 0
         end
         checked, progress = now(), at
       end
+      stick = stick or thumb_on_stick()
       stick.towards(going_aside and hero.Position + aside or past_people(way[1]))
       if not sprint and reachable("Sprint") then sprint = hold("Sprint") end
     end
     frames(3)
   end
-  if sprint then release(sprint) end
-  stick.release()
+  let_go()
 end

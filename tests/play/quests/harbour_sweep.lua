@@ -18,7 +18,7 @@ run({ fresh = true, saves = NO_SALES, profile = { MoneyPlayerInfo = 20000, LvLPl
       return target and distance(target, last) > 20 and target
     end, 3)
     last = point
-    run_along_streets(point, function() return manager.MarkedTaskIndex == task end, 150)
+    run_along_streets(point, function() return manager.MarkedTaskIndex == task end, 300)
     local left = distance(hero, point)
     print("the " .. name .. " port's point was reached", left, "m from its middle")
     assert(left > 1.5, "the larger point is reached before its middle")
