@@ -25,9 +25,11 @@ void FireButtonIcon::OnFrame()
     if (!Icon || !weapons)
         return;
     const Ref<Weapon> weapon = weapons->CurrentWeapon();
-    const std::string& wanted = weapon && weapon->Archetype != WeaponArchetype::Melee ? RangedIcon : MeleeIcon;
-    if (Icon->icon != wanted)
-        Icon->icon = wanted;
+    const bool bareHands = !weapon || weapon->Type == WeaponTypes::None;
+    Icon->sprite = bareHands ? Ref<Sprite>{} : weapon->image;
+    const std::string& glyph = weapon && weapon->Archetype != WeaponArchetype::Melee ? RangedIcon : MeleeIcon;
+    if (Icon->icon != glyph)
+        Icon->icon = glyph;
 }
 
 } // namespace Game

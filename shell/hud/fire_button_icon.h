@@ -8,7 +8,8 @@ class Image;
 
 namespace Game {
 
-/// The glyph on a fire button, following what the hero has in hand: a fist for blows, a gun for shots.
+/// The picture on a fire button, following what the hero has in hand: the weapon's own picture, as the weapon panel
+/// shows it, drawn in the button's ink; the bare hands, and a weapon without a picture, get a glyph for blows or shots.
 class FireButtonIcon : public Component {
 public:
     static void Describe(TypeInfo<FireButtonIcon>& type);

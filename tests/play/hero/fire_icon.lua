@@ -1,8 +1,10 @@
--- The fire button shows what the hero has in hand, as the weapon panel does: a fist with the fists, a gun once the
--- pistol is drawn, and still the gun after a ride on a motorbike, until the fists are chosen again.
+-- The fire button shows what the hero has in hand, as the weapon panel does: a fist with the fists, the pistol's
+-- picture once the pistol is drawn, and still the pistol after a ride on a motorbike, until the fists are chosen again.
 
+--- What the fire button shows: its picture when it has one, else the name of its glyph.
 local function icon()
-  return get("OnGroundControls/Fire/FireButton/Icon:Image").icon
+  local image = get("OnGroundControls/Fire/FireButton/Icon:Image")
+  return image.sprite or image.icon
 end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000 } }, function()
@@ -16,7 +18,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000 } }, func
   choose_weapon(2)
   expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
   frames(1)
-  expect_equal(icon(), "pistol")
+  expect_equal(icon(), weapons.CurrentWeapon.image)
 
   local interactions = get("PlayerInteractionsManager")
   interactions:TeleportPlayerToPosition(vector(-197.5, 0.3, 4))
@@ -31,7 +33,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000 } }, func
   wait(0.5)
   expect_equal(weapons.CurrentWeapon.Object.Name, "Pistol(Clone)")
   expect_equal(get("WeaponImage:Image").sprite, weapons.CurrentWeapon.image)
-  expect_equal(icon(), "pistol")
+  expect_equal(icon(), weapons.CurrentWeapon.image)
   shot("hero_fire_icon_pistol.png")
 
   choose_weapon(0)
