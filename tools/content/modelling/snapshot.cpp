@@ -88,10 +88,11 @@ Image ShowroomPicture(const Model& model, Color paint)
     const Matrix4 view = glm::rotate(Matrix4(1), Platform::Radians(18), Platform::Axis::right) *
                          glm::rotate(Matrix4(1), Platform::Radians(-50), Platform::Axis::up);
     const Vector3 light{-0.4f, 0.8f, 0.5f};
-    // The pieces are cut to the vehicle's own size: a tank is as finely drawn as a box of rounds.
+    // The pieces are cut to the vehicle's own size, so that a tank is as finely drawn as a box of rounds.
+    constexpr float piecesAcross = 30;
     const auto [low, high] = BoundsOf(Flatten(model, view, light));
     const float size = std::max(high.x - low.x, high.y - low.y);
-    return Snapshot(Flatten(model, view, light, size / 30, paint), 256, 256, 10);
+    return Snapshot(Flatten(model, view, light, size / piecesAcross, paint), 256, 256, 10);
 }
 
 void Attach(Node& whole, const Model& part, Vector3 position)
