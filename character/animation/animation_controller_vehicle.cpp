@@ -92,6 +92,9 @@ void AnimationController::GetInOutVehicle(VehicleInOutType vehicleType, bool isG
     animator.SetBool(Parameter::CharacterLeftFromVehicle, isLeft);
     animator.SetBool(Parameter::JumpOut, jump);
     if (isGettingIn) {
+        // An exit asked for while the body was put away (a get-in cut short by a teleport or a change of form) is
+        // still pending: it would carry the hero straight out of the door again instead of into the seat.
+        animator.ResetTrigger(Parameter::GetOut);
         animator.SetTrigger(Parameter::GetIn);
         animator.SetBool(Parameter::ForceGet, force);
     } else {
