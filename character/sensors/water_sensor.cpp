@@ -242,8 +242,15 @@ void CharacterSensor::ProceedOnStay(Collider& other)
     if (!metro || !interactions || !GlobalComponent::MetroManager::InstanceExists())
         return;
     const Ref<Player> player = interactions->Player();
-    if (!player || player->IsFlying())
+    if (!player)
         return;
+    // A ride starts with the walk down the stairs, which a hero in flight cannot take: the button he saw on foot
+    // goes as he takes off, or a tap would start a ride that holds him up in the air for good.
+    if (player->IsFlying()) {
+        if (interactions->GetInMetroButton)
+            interactions->GetInMetroButton->GetObject().SetActive(false);
+        return;
+    }
     if (interactions->GetInMetroButton)
         interactions->GetInMetroButton->GetObject().SetActive(true);
     GlobalComponent::MetroManager::Instance()->CurrentMetro = metro;
