@@ -274,6 +274,8 @@ public:
 
 private:
     void OnStep() override;
+    /// A body put away mid-swing, for another form or a teleport, comes back without the rope's hold on it.
+    void OnDisable() override { CancelRope(); }
 
     void DecideState();
     void ConvertMove();
