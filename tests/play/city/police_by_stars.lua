@@ -1,5 +1,5 @@
 -- The police answer each wanted level in kind: patrol cars at one to three stars, a tank at four, robot cars at five,
--- never more pursuers than the level allows, and every one of them headed for the hero.
+-- never more police vehicles than the level allows, and the first of them soon reaches the hero.
 
 local function pursuers()
   local found = {}
