@@ -233,6 +233,25 @@ TEST_F(AutopilotChaseTest, TheWheelsTurnLessWithSpeedNotAtAllAtAFifthOverTopSpee
     }
 }
 
+TEST_F(AutopilotChaseTest, APatrolCarTheHeroTakesStopsChasingAndItsAutopilotGoesBackToItsPoolOnce)
+{
+    Chase({0, 0, 25});
+    int returns = 0;
+    pools->AddBeforeReturnEvent(pilot->GetObject(), pilot.Get(), [&returns] { ++returns; });
+    RunSteps(10);
+    ASSERT_TRUE(pilot->GetObject().IsActiveSelf());
+    // A controller of a kind with no panel of its own, as this world has no controls to show.
+    car->VehicleControllerPrefab =
+        Build(R"({"name": "Controller", "active": false, "VehicleController": {"VehicleType": "Any"}})");
+    car->Drive(hero);
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(pilot->GetObject().IsActiveSelf()) << "back in its pool";
+    EXPECT_FALSE(pilot->GetObject().IsWithin(car->GetObject()));
+    car->GetOut();
+    RunSeconds(1);
+    EXPECT_EQ(returns, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, AutopilotSensorsTest,
                          testing::Values("templates/vehicles/police", "templates/vehicles/van",
                                          "templates/vehicles/buggy", "templates/vehicles/tank"));
