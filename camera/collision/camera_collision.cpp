@@ -24,7 +24,9 @@ void TransparentCollision::Describe(TypeInfo<TransparentCollision>&) {}
 
 void CameraCollision::Describe(TypeInfo<CameraCollision>& type)
 {
-    type.Field("Enabled", &CameraCollision::Enabled).Method("SetCollisionConfig", &CameraCollision::SetCollisionConfig);
+    type.Field("Enabled", &CameraCollision::Enabled)
+        .Method("SetCollisionConfig", &CameraCollision::SetCollisionConfig)
+        .Property("CollisionConfig", &CameraCollision::GetCollisionConfig);
 }
 
 void TransparencyManager::Describe(TypeInfo<TransparencyManager>& type)
@@ -265,6 +267,11 @@ ViewCollision* CameraCollision::GetCollisionAlgorithm(std::string_view name)
 void CameraCollision::SetCollisionConfig(const std::string& modeName)
 {
     config->SetCameraMode(modeName);
+}
+
+const std::string& CameraCollision::GetCollisionConfig() const
+{
+    return config->GetCurrentMode();
 }
 
 float CameraCollision::GetRaycastTolerance() const

@@ -110,6 +110,7 @@ public:
                           float& collisionDistance);
     ViewCollision* GetCollisionAlgorithm(std::string_view name);
     void SetCollisionConfig(const std::string& modeName);
+    const std::string& GetCollisionConfig() const;
     void Enable(bool on) { Enabled = on; }
     float GetRaycastTolerance() const;
     float GetClipSpeed() const;

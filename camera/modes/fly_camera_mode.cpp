@@ -33,6 +33,25 @@ Ref<Config> VehicleCameraMode::FindOwnConfig() const
     return GetObject().GetComponent<CarConfig>();
 }
 
+void VehicleCameraMode::OnActivate()
+{
+    TravelCameraMode::OnActivate();
+    const Ref<CameraCollision> collision = CameraCollision::Instance();
+    if (!collision)
+        return;
+    if (collision->GetCollisionConfig() != CollisionMode)
+        formCollisionMode = collision->GetCollisionConfig();
+    collision->SetCollisionConfig(std::string(CollisionMode));
+}
+
+void VehicleCameraMode::OnDeactivate()
+{
+    // A form changed meanwhile has set its own mode already, and keeps it.
+    const Ref<CameraCollision> collision = CameraCollision::Instance();
+    if (collision && collision->GetCollisionConfig() == CollisionMode && !formCollisionMode.empty())
+        collision->SetCollisionConfig(formCollisionMode);
+}
+
 namespace {
 
 constexpr float kilometresPerHour = 3.6f;

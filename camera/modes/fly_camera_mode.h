@@ -71,18 +71,27 @@ protected:
     void AfterPlacing() override;
 };
 
-/// The chase camera of driven vehicles.
+/// The chase camera of driven vehicles. While it is current the camera keeps out of walls by the collision mode
+/// "Vehicle", a cone of rays that feels a wall beside the long view before the camera meets it; leaving gives the
+/// form its own collision mode back.
 class VehicleCameraMode : public TravelCameraMode {
 public:
     static void Describe(TypeInfo<VehicleCameraMode>& type);
     Modes::Type Type() const override { return Modes::Type::ThirdPersonVehicle; }
 
+    static constexpr std::string_view CollisionMode = "Vehicle";
+
+    void OnActivate() override;
+    void OnDeactivate() override;
     void FixedStepUpdate() override;
 
 protected:
     Ref<Config> FindOwnConfig() const override;
     float GoalPitch() const override;
     void HoldBehind() override;
+
+private:
+    std::string formCollisionMode; ///< the collision mode before the vehicle's, while this mode is current
 };
 
 } // namespace Game
