@@ -4,6 +4,7 @@
 #include "camera/utils/debug_tools.h"
 #include "camera/utils/interpolation.h"
 #include "core/profile/json_text.h"
+#include "core/profile/stored_form.h"
 #include "platform/device/application.h"
 
 namespace Game {
@@ -52,7 +53,8 @@ Value TagElement(const Value& element)
         return Tag(element, "System.String");
     if (element.GetKind() == Value::Kind::Integer)
         return Tag(element, "System.Int32");
-    return Tag(element, "System.Single");
+    // As the facade writes a single: to seven digits, so that 0.1 is saved as 0.1.
+    return Tag(StoredForm<float>::Write(element.AsFloat()), "System.Single");
 }
 
 Value TagTable(Value::Table table)
@@ -313,7 +315,7 @@ void Config::Deserialize(const std::string& path)
             text = ResourceAsset->text;
     }
     if (text && !DeserializeText(*text))
-        Log::Warning("{}: the camera configuration {} holds no table of modes", GetObject().Path(), ConfigName());
+        Log::Warning("The camera configuration {} holds no table of modes", ConfigName());
 }
 
 bool Config::DeserializeText(std::string_view text)
@@ -394,7 +396,7 @@ void Config::Serialize(const std::string& path) const
     if (Params.size() > 1) {
         Value::Table transitions;
         for (const auto& [mode, seconds] : Transitions)
-            transitions[mode] = Tag(Value(seconds), "System.Single");
+            transitions[mode] = Tag(StoredForm<float>::Write(seconds), "System.Single");
         modes["Transitions"] = TagTable(std::move(transitions));
     }
     const std::string text = JsonText::Print(TagTable(std::move(modes)));

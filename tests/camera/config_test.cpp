@@ -1,5 +1,6 @@
 #include "camera/config/config.h"
 #include "camera/utils/interpolation.h"
+#include "platform/data/content_files.h"
 #include "tests/support/game_test.h"
 
 #include <filesystem>
@@ -135,6 +136,51 @@ TEST_F(ConfigTest, ASaveThatCannotBeWrittenLeavesTheEarlierConfigurationWhole)
     dead->Serialize(path);
     EXPECT_NE(*IO::ReadTextFile(path), saved);
     EXPECT_FALSE(IO::FileExists(path + ".new"));
+}
+
+// The content build saves every configuration whole: its code table with the tuning laid over it. The game reads
+// that file back to the very tables that were saved, so saving them again gives the same text.
+TEST_F(ConfigTest, TheSavedConfigurationsReadBackToTheTablesThatWereSaved)
+{
+    const auto expectSame = [&]<class Configuration>(std::type_identity<Configuration>) {
+        Configuration tuned;
+        TextAsset tuning;
+        tuning.text = ContentFiles::Read(fmt::format("camera/tuning/{}.txt", tuned.ConfigName()));
+        tuned.ResourceAsset = tuning;
+        tuned.LoadDefault();
+        const std::string folder = testing::TempDir();
+        tuned.Serialize(folder + "/tuned.txt");
+        const std::string saved = ContentFiles::Read(fmt::format("Config/{}.txt", tuned.ConfigName()));
+        EXPECT_EQ(*IO::ReadTextFile(folder + "/tuned.txt"), saved) << tuned.ConfigName();
+
+        const Ref<Configuration> read = Make<Configuration>();
+        read->Serialize(folder + "/read.txt");
+        EXPECT_EQ(*IO::ReadTextFile(folder + "/read.txt"), saved) << tuned.ConfigName();
+        return read;
+    };
+    expectSame(std::type_identity<ThirdPersonConfigBIG>());
+    expectSame(std::type_identity<ThirdPersonConfig>());
+    expectSame(std::type_identity<FlyConfig>());
+    expectSame(std::type_identity<CarConfig>());
+    expectSame(std::type_identity<DeadConfig>());
+    expectSame(std::type_identity<RPGConfig>());
+    expectSame(std::type_identity<RTSConfig>());
+    expectSame(std::type_identity<FPSConfig>());
+    const Ref<CollisionConfig> collision = expectSame(std::type_identity<CollisionConfig>());
+
+    // The file is the store's own: tagged by the JSON facade, every mode whole, a mode the tuning added included.
+    const std::string saved = ContentFiles::Read("Config/CollisionConfig.txt");
+    EXPECT_TRUE(
+        saved.starts_with(R"({"Default":{"MinDistance":{"$content":[{"$content":"Range","$type":"System.String"},)"
+                          R"({"$content":1.0,"$type":"System.Single"},)"));
+    EXPECT_NE(saved.find(R"("ReturnSpeed":{"$content":[{"$content":"Range","$type":"System.String"},)"
+                         R"({"$content":0.08,"$type":"System.Single"},)"),
+              std::string::npos);
+    EXPECT_EQ(collision->GetSelection("Vehicle", "CollisionAlgorithm"), "Volumetric");
+    EXPECT_EQ(collision->GetSelection("Transformer", "CollisionAlgorithm"), "Spherical");
+    EXPECT_FLOAT_EQ(collision->GetFloat("Vehicle", "ConeSegments"), 4);
+    EXPECT_FLOAT_EQ(collision->GetFloat("Transformer", "ConeSegments"), 3);
+    EXPECT_FLOAT_EQ(collision->GetTransitionTime("Vehicle"), 0);
 }
 
 } // namespace

@@ -42,6 +42,13 @@ void Output::Write(const std::string& path, std::string_view text)
     written.push_back(target);
 }
 
+std::filesystem::path Output::Place(const std::string& path)
+{
+    const std::filesystem::path target = folder / path;
+    std::filesystem::create_directories(target.parent_path());
+    return written.emplace_back(target);
+}
+
 std::filesystem::path Output::DependOn(const std::string& repositoryPath)
 {
     return dependencies.emplace_back(repository / repositoryPath);

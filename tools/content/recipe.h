@@ -23,6 +23,8 @@ public:
 
     void Write(const std::string& path, std::span<const std::uint8_t> bytes);
     void Write(const std::string& path, std::string_view text);
+    /// For a file that the recipe writes by other means: makes its folder and returns its full path.
+    std::filesystem::path Place(const std::string& path);
 
     /// Has the recipe redone when this file or folder of the repository changes. Returns its full path.
     std::filesystem::path DependOn(const std::string& repositoryPath);
@@ -41,7 +43,8 @@ private:
 
 enum class Stage {
     Files,    ///< runs on any thread beside other recipes, so it must share no mutable state with them
-    Pictures, ///< runs afterwards, alone on the main thread, and may load and draw what the first stage wrote
+    Pictures, ///< runs afterwards, alone on the main thread, and may load and draw what the first stage wrote, or make
+              ///< the game's own objects
 };
 
 /// A recipe must write the same bytes every time. It is redone when its source file changes, or the tool's code that
