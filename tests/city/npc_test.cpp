@@ -183,6 +183,20 @@ TEST_F(NpcTest, TheSweepEndsLyingBodiesAsNobodysCrime)
     EXPECT_EQ(factions->GetPlayerRelationsValue(Faction::Police), -1); // the hit's crime, and no other
 }
 
+TEST_F(NpcTest, AKnockHurtsByItsSizeWhicheverWayItsContactFaces)
+{
+    const Ref<Object> kerb = Build(R"({"name": "Kerb", "layer": "Terrain", "BoxCollider": {}})");
+    const Ref<BaseNPC> clerk = Spawn("clerk", {0, 0, 20});
+    for (const float closing : {15.0f, -15.0f}) {
+        Collision knock{.collider = kerb->GetComponent<Collider>(),
+                        .contacts = {{clerk->Position(), {0, 1, 0}}},
+                        .relativeVelocity = {0, closing, 0}};
+        const float before = clerk->StatusNpc->Health.Current;
+        static_cast<ContactListener&>(*clerk->StatusNpc).OnCollisionEnter(knock);
+        EXPECT_FLOAT_EQ(clerk->StatusNpc->Health.Current, before - 15) << "closing at " << closing;
+    }
+}
+
 } // namespace
 } // namespace Game
 
