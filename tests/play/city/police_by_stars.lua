@@ -18,6 +18,7 @@ run({ scene = "Game", seed = 3 }, function()
   local factions = get("FactionsManager")
   local traffic = get("TrafficManager")
   local limits = { 1, 2, 2, 3, 5 }
+  local kinds = { "Police", "Police", "Police", "Tank", "RobotCar" } -- the vehicle each level's list sends
   for stars = 1, 5 do
     -- Crimes enough for the level, kept up so that the police never cool down.
     local wanted = math.max(-2 * stars - 0.5, -10) -- the police value goes no lower than -10
@@ -37,6 +38,7 @@ run({ scene = "Game", seed = 3 }, function()
       return nearest
     end, 60)
     assert(nearest, "a pursuer reaches the hero at " .. stars .. " stars")
+    assert(nearest.Name:find(kinds[stars], 1, true) == 1, nearest.Name .. " came at " .. stars .. " stars")
     print(string.format("%d stars: %s came at %.0f s, with at most %d police vehicles", stars, nearest.Name, game_time(), most))
     get("CameraManager"):SetCameraTarget(nearest)
     wait(0.5)
