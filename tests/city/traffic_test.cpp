@@ -107,5 +107,28 @@ TEST_F(TrafficTest, InFullStreetsACarOutOfSightMakesWayForAPatrolThatIsDue)
     EXPECT_EQ(patrols, 1);
 }
 
+TEST_F(TrafficTest, APasserByMixKeepsOnlyTheTemplatesThatCanWalk)
+{
+    // A pavement west of the viewer, outside his own surroundings, whose mix is mostly street bins.
+    Ref<RoadMap> pavement = Assets::Create<RoadMap>();
+    for (int i = 0; i < 4; ++i) {
+        RoadMapPoint point{.Point = {-45, 0, -20 + 15.0f * static_cast<float>(i)}, .LineCount = 1};
+        if (i > 0)
+            point.links.push_back({i - 1, 1});
+        if (i < 3)
+            point.links.push_back({i + 1, 1});
+        pavement->Add(point);
+    }
+    traffic->m_RoadMapPedestrian = pavement;
+    traffic->MaxCountPedestrians = 3;
+    traffic->CiviliansWeightPoints = Build(R"({"name": "Crowds", "children": [{"name": "Bins", "position": [-45, 0, 0],
+        "CivilianWeightObject": {"Distribution": {"Chances": [{"Prefab": "@templates/city/npc/clerk", "Percent": 1},
+                                                              {"Prefab": "@templates/props/street_bin", "Percent": 9}]}}}]})");
+    RunSeconds(TrafficManager::AwakeDelay + 0.1f);
+    EXPECT_TRUE(TakeError("Weight object 'Bins' contains not suitable prefab = "));
+    RunSeconds(2);
+    EXPECT_EQ(traffic->CurrentPedestrianCount(), 3) << "every draw is a passer-by, and none fails";
+}
+
 } // namespace
 } // namespace Game
