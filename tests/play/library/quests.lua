@@ -244,8 +244,10 @@ function begin_at_ring(name)
 end
 
 --- Runs along the streets to the square and waits there, off the roads, for the phone call of this scene (or stops
---- where it rings on the way), answers it by touch and reads what the caller says: the quest `name` then runs. The wait is long; adverts and the hospital's
---- offer are declined meanwhile. With `picture`, the ringing phone is saved under that name.
+--- where it rings on the way), answers it by touch and reads what the caller says: the quest `name` then runs. The
+--- wait is long, as the phone rings only by chance, at most once per interval: it lasts ten intervals, which leaves
+--- about one day in ten thousand without a call. Adverts and the hospital's offer are declined meanwhile. With
+--- `picture`, the ringing phone is saved under that name.
 function answer_the_call(name, picture)
   local manager = quests()
   local phone = get("PhonePanel:PhonePanel")
@@ -255,7 +257,7 @@ function answer_the_call(name, picture)
     if reachable("CloseAdvert") then tap("CloseAdvert") end
     if reachable("No") then tap("No") end
     return phone.Ringing
-  end, 700)
+  end, 10 * get("Spontaneous:StartSpontaiousQuest").timeBeforQuestRun)
   wait(0.5)
   if picture then shot(picture) end
   tap("PhonePanel/Call/Answer")
