@@ -1,11 +1,11 @@
 -- Test Drive, the phone call that lends a car: a second's wait before the city gives this branch, and the launch's
--- date draws the sports car. Answered by touch, the call sends the hero to Milo's garage; there the sports car stands
--- on the open apron, pointed out on the map and the screen. Left far behind, it is taken away, and stands there again
--- when the hero is back; he walks to it and gets in. He takes it round to the slipway and back, walks into the
--- garage's yard, and the car goes back to Milo, who offers it cheap.
+-- date draws the sports car. Answered by touch, the call sends the hero across the city to Milo's garage on the
+-- docks; there the sports car stands on the open apron, pointed out on the map and the screen. Left far behind, it
+-- is taken away, and stands there again when the hero is back; he walks to it and gets in. He takes it round to the
+-- slipway and back, walks into the garage's yard, and the car goes back to Milo, who offers it cheap.
 
-run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profile = { MoneyPlayerInfo = 20000 } },
-  function()
+run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES,
+      profile = { MoneyPlayerInfo = 30000, LvLPlayerInfo = 6 } }, function()
   wait(1)
   enter_city()
   local manager = quests()
@@ -16,13 +16,10 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   expect_equal(source.RewardCarID, 602) -- the sports car
 
   answer_the_call("TestDrive")
+  take_up_rifle(2) -- for the docks' crews, should they set upon him
 
-  -- Set-up: the hero is brought to the docks' western street, and walks the yard to Milo by touch. The docks' red
-  -- gang is at peace with him for the drive, so that no thug of a crew about the yard beats him down on the way.
-  local factions = get("FactionsManager")
-  factions:ChangeRelation("Gangster", -factions:RelationValue("Gangster"))
-  interactions:TeleportPlayerToPosition(vector(214, 0.3, -257))
-  wait(0.5)
+  -- He runs along the streets to the docks' western street, and through the yard to Milo.
+  run_along_streets(vector(214, 0.3, -257), function() return manager.MarkedTaskIndex == 1 end, 240)
   follow_quest(function() return manager.MarkedTaskIndex == 1 end, 60)
   read_dialogs()
   close_advert()
@@ -40,19 +37,24 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   shot("quest_test_drive_car.png")
 
   -- Left far behind, the car is taken back by the city, and the arrow leads to where it stood; once the hero is
-  -- near again it stands there again. Set-up: he goes off across the city, and comes back.
-  local spot, stood = car.Position, get("Hero").Position
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait_for(function() return manager.MarkedTarget ~= nil and manager.MarkedTarget.Name == "QuestCarSpot" end, 15)
+  -- near again it stands there again. He runs off across the city to the square, and back.
+  local spot = car.Position
+  local function spot_marked() return manager.MarkedTarget ~= nil and manager.MarkedTarget.Name == "QuestCarSpot" end
+  run_along_streets(vector(-76, 0.3, -80), spot_marked, 240)
+  wait_for(spot_marked, 15)
   expect_near(manager.MarkedTarget.Position, spot, 2)
-  interactions:TeleportPlayerToPosition(stood + vector(0, 0.2, 0))
+  run_along_streets(vector(214, 0.3, -257), nil, 240) -- back by the docks' western street, the way he came
   car = wait_for(function()
     local target = manager.MarkedTarget
     return target ~= nil and target.Name == "Arancione(Clone)" and target
-  end, 5)
+  end, 15)
   expect_near(car.Position, spot, 2)
   expect_equal(manager.MarkedTaskIndex, 1)
-  walk_to(function() return car.Position end, function() return reachable("GetInButton") end, 60)
+  -- From there the apron lies open before him, and he walks straight across it to the car.
+  walk_to(function() return car.Position end, function()
+    local offered = interactions.LastDrivableVehicle
+    return reachable("GetInButton") and offered ~= nil and distance(offered.Object, car) < 0.1
+  end, 180)
   tap("GetInButton")
   wait_for(function() return interactions.inVehicle end, 8)
   wait_for(function() return manager.MarkedTaskIndex == 2 end, 5)
@@ -79,7 +81,7 @@ run({ fresh = true, date = "2030-06-13T12:00:00+00:00", saves = NO_SALES, profil
   tap("GetOutButton", 6)
   wait_for(function() return not interactions.inVehicle end, 6)
   expect_equal(manager.MarkedTaskIndex, 3) -- leaving the car here is no fault
-  follow_quest(function() return manager.ActiveQwestCount == 0 end, 40)
+  follow_quest(function() return manager.ActiveQwestCount == 0 end, 90)
   read_dialogs()
   close_advert()
   assert(not car.IsActive, "Milo has his car back")
