@@ -245,6 +245,7 @@ FreezeroBoss::~FreezeroBoss() = default;
 
 void FreezeroBoss::OnCreate()
 {
+    AutoFindLinks();
     behaviourController =
         std::make_unique<StateSystem::BehaviourController<FreezeroBoss>>(Ref<FreezeroBoss>(this), m_behaviour);
 }

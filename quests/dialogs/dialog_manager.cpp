@@ -69,6 +69,14 @@ Ref<DialogManager> DialogManager::Instance()
     return instance;
 }
 
+void DialogManager::OnCreate()
+{
+    ReplaceInstance();
+    // What the authors left in the scene, a dialog pasted in or dialogs marked as saved, is settled as it loads.
+    ExportDialog();
+    SaveCheckedDialogsAsJson();
+}
+
 void DialogManager::StartDialog(const std::string& jsonFileText)
 {
     try {

@@ -44,7 +44,7 @@ public:
     std::string ExportedDialog;
 
 private:
-    void OnCreate() override { ReplaceInstance(); }
+    void OnCreate() override;
     void OnFrame() override;
     void Show(const Game::Dialog& dialog);
     Routine Showing();

@@ -94,5 +94,18 @@ TEST_F(DialogTest, NoLinesOrNoDialogShowsNothingAndLeavesTheGameRunning)
     EXPECT_FALSE(GameplayUtils::OnPause());
 }
 
+TEST_F(DialogTest, ADialogPastedInIsListedAndOnesMarkedAsSavedAreTakenOutAsTheSceneLoads)
+{
+    const Ref<Object> root = Build(R"({"name": "Authored", "DialogManager": {
+        "Dialogs": [{"DialogName": "Kept", "SaveDialog": false, "Replics": []},
+                    {"DialogName": "Stored", "SaveDialog": true, "Replics": []}],
+        "ExportedDialog": "{\"DialogName\": \"Pasted\", \"SaveDialog\": false, \"Replics\": []}"}})");
+    const Ref<DialogManager> authored = root->GetComponent<DialogManager>();
+    ASSERT_EQ(authored->Dialogs.size(), 2u);
+    EXPECT_EQ(authored->Dialogs[0].DialogName, "Kept");
+    EXPECT_EQ(authored->Dialogs[1].DialogName, "Pasted");
+    EXPECT_TRUE(authored->ExportedDialog.empty());
+}
+
 } // namespace
 } // namespace Game
