@@ -1,6 +1,6 @@
 -- The game's own figures, drawn on the software renderer at 1280 x 720: a calm street, a fast flight over downtown,
--- the city left alone at the highest density, a five-star chase there, and a blast among people and cars. Prints one
--- line a scene;
+-- the city left alone at the highest density, the same on a city of four times the area, a five-star chase there,
+-- and a blast among people and cars. Prints one line a scene;
 -- `./test bench` runs it.
 -- `vigil-drive tests/bench/game.lua [QUALITY = 7] [SECONDS = 20]` (7 is Mid).
 
@@ -15,9 +15,9 @@ local function wall()
 end
 
 local function report(name, s, extra)
-  print(("bench %-14s simulation %.2f ms (p99 %.2f), frame %.1f ms = %.0f a second, %.0f draw calls, %.0f triangles, %d objects, %.0f MiB%s")
-    :format(name, s.simulation_ms, s.simulation_p99_ms, s.frame_ms, 1000 / s.frame_ms, s.draw_calls, s.triangles,
-      s.objects, s.memory_mib, extra or ""))
+  print(("bench %-15s simulation %.2f ms (p99 %.2f, worst %.2f), frame %.1f ms = %.0f a second, %.0f draw calls, %.0f triangles, %d objects, %.0f MiB%s")
+    :format(name, s.simulation_ms, s.simulation_p99_ms, s.simulation_max_ms, s.frame_ms, 1000 / s.frame_ms,
+      s.draw_calls, s.triangles, s.objects, s.memory_mib, extra or ""))
 end
 
 local busy = { PerformanceDetected = true, QualityLevel = quality, MaxCountVehicles = 10, MaxCountPedestrians = 10 }
@@ -60,21 +60,37 @@ run({ fresh = true, draw = true, profile = calm }, function()
   report("downtown flight", stats())
 end)
 
--- The city left alone at the highest density: ten cars and ten walkers about the standing hero, whose simulation is
--- to stay within 1.5 ms a frame.
-local CITY_BUDGET_MS = 1.5
-run({ fresh = true, draw = true, profile = busy }, function()
-  enter_city()
-  back_to_play(30)
+-- The city left alone at the highest density: once ten cars and ten walkers are about the standing hero, its
+-- figures over the scene's seconds, named `name`.
+local function leave_the_city_alone(name, extra)
   local traffic = get("TrafficManager")
   wait_for(function() return traffic.currentVehicleCount >= 8 and traffic.currentPedestrianCount >= 8 end, 60)
   stats()
   wait(seconds)
   local s = stats()
-  report("city left alone", s, (", %d cars, %d walkers"):format(traffic.currentVehicleCount,
-    traffic.currentPedestrianCount))
+  report(name, s, (", %d cars, %d walkers%s"):format(traffic.currentVehicleCount, traffic.currentPedestrianCount,
+    extra and extra(s) or ""))
+  return s
+end
+
+-- The city's simulation is to stay within 1.5 ms a frame there.
+local CITY_BUDGET_MS = 1.5
+run({ fresh = true, draw = true, profile = busy }, function()
+  enter_city()
+  back_to_play(30)
+  local s = leave_the_city_alone("city left alone")
   assert(s.simulation_ms <= CITY_BUDGET_MS, ("the city's simulation took %.2f ms, over its %.1f ms"):format(
     s.simulation_ms, CITY_BUDGET_MS))
+  return s.simulation_ms
+end)
+
+-- The same on a city of four times the area (a sector grid of 48 x 48, the city's buildings four times over), whose
+-- simulation is to cost at most 1.2 times as much.
+run({ scene = "CityFourTimes", fresh = true, draw = true, profile = busy }, function(one_city_ms)
+  wait_for(function() return reachable("PauseButton") end, 30)
+  settle_in_city()
+  leave_the_city_alone("four-times city",
+    function(s) return (", %.2f times the city's"):format(s.simulation_ms / one_city_ms) end)
 end)
 
 -- A five-star chase at the highest density: ten crimes, and the hero runs down the street with the police after him.

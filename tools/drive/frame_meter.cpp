@@ -62,6 +62,7 @@ Value FrameMeter::TakeStats()
     Value stats;
     stats["simulation_ms"] = simulation;
     stats["simulation_p99_ms"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+    stats["simulation_max_ms"] = times.empty() ? 0 : times.back();
     stats["frame_ms"] = simulation + Mean(drawMilliseconds, framesDrawn);
     stats["draw_calls"] = Mean(drawCalls, framesDrawn);
     stats["triangles"] = Mean(triangles, framesDrawn);
