@@ -375,6 +375,12 @@ void Player::ReadInputs()
     InputManager* table = Listening ? InputManager::Instance().Get() : nullptr;
     inputs.crouch = ReadInput(table, InputType::Crouch, false);
     inputs.moveInput = ReadInput(table, InputType::Move, Vector2{0, 0});
+    // The move input comes smoothed, so a stick that is let go still reads a push for a few steps as it fades out.
+    // Several steps of one frame read the same value and keep what the last change said.
+    const float push = Length(inputs.moveInput);
+    if (push != movePush)
+        moveLetGo = push < movePush;
+    movePush = push;
     inputs.sprint = ReadInput(table, InputType::Sprint, false);
     inputs.reset = ReadInput(table, InputType::Reset, false);
     inputs.jump = ReadInput(table, InputType::Jump, false);
@@ -471,7 +477,7 @@ void Player::WalkToVehicle()
         if (agent)
             agent->SetEnabled(false);
     }
-    if (LengthSquared(inputs.moveInput) > 0) {
+    if (IsMovePushed()) {
         MoveToCar = false;
         if (agent)
             agent->SetEnabled(false);
@@ -501,6 +507,11 @@ void Player::WalkToVehicle()
     move = SmoothVelocityVector(Normalized(Horizontal(steering - at)));
     if (Length(move) < fakeRunningVector.x)
         move = fakeRunningVector;
+}
+
+bool Player::IsMovePushed() const
+{
+    return LengthSquared(inputs.moveInput) > 0 && (inputs.sprint || !moveLetGo);
 }
 
 Vector3 Player::GetCarToMovePosition()

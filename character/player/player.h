@@ -150,6 +150,7 @@ private:
     void ProceedMove();
     void ProceedCameraMove();
     void WalkToVehicle();
+    bool IsMovePushed() const;
     Vector3 GetCarToMovePosition();
     Vector3 SmoothVelocityVector(Vector3 v);
     void DecideMoveState(bool aimFlag);
@@ -168,6 +169,8 @@ private:
     std::deque<Vector2> velocityFilter; ///< the newest steering directions
     MoveState state = MoveState::Default;
     Inputs inputs;
+    float movePush = 0;     ///< length of the move input on the last step
+    bool moveLetGo = false; ///< the move input has been fading since it last grew
     Ref<PlayerInteractionsManager> playerInteractionsManager;
     Ref<DontGoThroughThings> dontGoThroughThings;
     float moveStateSwitchTime = 0;
