@@ -17,6 +17,14 @@ constexpr float weldDistance = 0.001f;
 constexpr float fastestDrift = 14;    ///< the cloth feels no more headwind than this, so it stays calm in a dive
 constexpr float teleportDistance = 8; ///< in one frame
 constexpr float breeze = 2.5f;        ///< the speed that ripples are as strong as when standing still
+/// How much of its wearer's rise and fall a hanging cloth feels: it meets that air edge-on, so a jump does not throw it
+/// up over the head.
+constexpr float updraft = 0.3f;
+
+Vector3 AsFelt(Vector3 motion)
+{
+    return {motion.x, motion.y * updraft, motion.z};
+}
 
 std::vector<Cloth*>& EnabledCloths()
 {
@@ -163,7 +171,7 @@ void Cloth::FollowAnchors(const Mesh& pose, float seconds)
 
     const Vector3 newDrift =
         Lerp(drift, seconds > 0 ? ClampLength(shift / seconds, fastestDrift) : drift, seconds * 15);
-    const Vector3 jolt = (newDrift - std::exchange(drift, newDrift)) * 0.4f;
+    const Vector3 jolt = AsFelt(newDrift - std::exchange(drift, newDrift)) * 0.4f;
     scale = std::abs(GetObject().Scale().y);
     for (Point& point : points) {
         point.anchor = pose.vertices[point.vertex].position;
@@ -174,10 +182,11 @@ void Cloth::FollowAnchors(const Mesh& pose, float seconds)
 
 void Cloth::Step(float seconds)
 {
-    const float speed = Length(drift);
+    const Vector3 wind = AsFelt(drift);
+    const float speed = Length(wind);
     clock = Repeat(clock + seconds * (3 + speed), 20 * pi);
     const Vector3 across = GetObject().Right();
-    const Vector3 billow = Normalized(Cross(across, gravity - drift * airDrag));
+    const Vector3 billow = Normalized(Cross(across, gravity - wind * airDrag));
 
     for (Point& point : points) {
         point.previous = point.position;
@@ -187,7 +196,7 @@ void Cloth::Step(float seconds)
         const Vector3 ripple = (billow * std::sin(phase) + across * 0.4f * std::sin(phase * 0.7f)) * flutter *
                                point.freedom * (breeze + 2.5f * speed);
         point.velocity += (gravity + ripple) * seconds;
-        point.velocity -= (point.velocity + drift) * Clamp01(airDrag * seconds);
+        point.velocity -= (point.velocity + wind) * Clamp01(airDrag * seconds);
         point.position += point.velocity * seconds;
     }
     for (int i = 0; i < pulls; ++i)

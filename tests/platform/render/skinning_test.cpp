@@ -86,5 +86,22 @@ TEST_F(SkinningTest, ClothStreamsBehindWithoutStretchingAtAnyFrameRate)
     EXPECT_EQ(renderer->ShapeFor({}).mesh, renderer->Pose());
 }
 
+TEST_F(SkinningTest, ClothHangsThroughAJumpAndItsLanding)
+{
+    renderer->GetObject().AddComponent<Cloth>()->airDrag = 4; // a light cloak
+    RunSeconds(1);
+    float highest = -infinity;
+    for (int frame = 0; frame < 120; ++frame) {
+        // Up and down again as a jump does, then standing on the ground.
+        const float t = frame / 60.0f;
+        const float rise = t < 1.4f ? 7 * (1 - t / 0.7f) : 0;
+        body->Translate({0, rise / 60, 0});
+        RunFrames(1, 1 / 60.0f);
+        highest = std::max(highest, Hem().y);
+    }
+    EXPECT_LT(highest, -0.3f) << "the hem never flies up over the shoulders";
+    EXPECT_LT(Hem().y, -0.85f) << "and hangs again a second after the landing";
+}
+
 } // namespace
 } // namespace Platform
