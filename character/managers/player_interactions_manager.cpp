@@ -282,19 +282,24 @@ void PlayerInteractionsManager::StopTweakingSkeleton()
 
 void PlayerInteractionsManager::ResetCharacterHipsPlace()
 {
-    if (characterHips && skeletonOfCharacter)
-        characterHips->SetParent(skeletonOfCharacter);
+    if (!characterHips || !skeletonOfCharacter)
+        return;
+    characterHips->SetParent(skeletonOfCharacter);
+    characterHips->SetLocalScale(Vector3(1)); // the size of a form is its model's, not its bones'
 }
 
 void PlayerInteractionsManager::MoveCharacterToSitPosition(Object& character, Object& sample, float tic)
 {
     character.SetParent(sample.Parent());
+    // A rider of any build takes the size of the seat's own driver, so a big form fits under the roof.
     if (tic >= 1) {
         character.SetPose(sample.Position(), sample.Rotation());
+        character.SetLocalScale(sample.LocalScale());
         return;
     }
     character.SetPose(Lerp(character.Position(), sample.Position(), Clamp01(tic)),
                       Slerp(character.Rotation(), sample.Rotation(), tic));
+    character.SetLocalScale(Lerp(character.LocalScale(), sample.LocalScale(), Clamp01(tic)));
 }
 
 void PlayerInteractionsManager::TweakingSkeleton(Object& character, Object& sample, float tic)
