@@ -11,14 +11,11 @@
 
 namespace Game {
 
-REGISTER_CLASS(TravelCameraMode, CameraMode);
+REGISTER_CLASS(TravelCameraMode, FollowCameraMode);
 REGISTER_CLASS(FlyCameraMode, TravelCameraMode);
 REGISTER_CLASS(VehicleCameraMode, TravelCameraMode);
 
-void TravelCameraMode::Describe(TypeInfo<TravelCameraMode>& type)
-{
-    type.Field("LerpFromLastPos", &TravelCameraMode::LerpFromLastPos).Field("dbgRing", &TravelCameraMode::dbgRing);
-}
+void TravelCameraMode::Describe(TypeInfo<TravelCameraMode>&) {}
 
 void FlyCameraMode::Describe(TypeInfo<FlyCameraMode>&) {}
 void VehicleCameraMode::Describe(TypeInfo<VehicleCameraMode>&) {}
@@ -72,28 +69,15 @@ float TurnDegrees(Quaternion turn)
 
 void TravelCameraMode::Init()
 {
-    CameraMode::Init();
-    if (LerpFromLastPos && Target)
-        targetPos = Target->Position();
-    FaceCameraTarget();
-    TakeConfig(FindOwnConfig());
-    lastTargetPos = Target ? Target->Position() : targetPos;
-    lastSample = lastTargetPos;
+    FollowCameraMode::Init();
     targetVelocity = Vector3(0);
-    targetFilter = PositionFilter(10, 1);
-    targetFilter.Reset(lastTargetPos);
     velocityFilter = PositionFilter(10, 1);
     velocityFilter.Reset(Vector3(0));
-    resetTimeout = 0;
-    if (targetDistance <= 0)
-        targetDistance = config->GetFloat("Distance");
-    ShowDeadZone(dbgRing, targetPos);
 }
 
 void TravelCameraMode::OnActivate()
 {
-    config->SetCameraMode(DefaultConfiguration);
-    activateTimeout = 1;
+    FollowCameraMode::OnActivate();
     targetVelocity = Vector3(0);
 }
 

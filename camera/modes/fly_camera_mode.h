@@ -1,26 +1,20 @@
 #pragma once
 
-#include "camera/input/input_filter.h"
-#include "camera/modes/camera_mode.h"
+#include "camera/modes/follow_camera_mode.h"
 
 namespace Game {
 
 /// What the fly and the vehicle cameras share: an orbit that measures its pivot's velocity, pulls back with speed and,
 /// while the look input rests, turns itself into the direction of travel at an accelerating rate.
-class TravelCameraMode : public CameraMode {
+class TravelCameraMode : public FollowCameraMode {
 public:
     static void Describe(TypeInfo<TravelCameraMode>& type);
 
     void Init() override;
     void OnActivate() override;
-    void Reset() override { activateTimeout = 1; }
     void PostUpdate() override;
 
-    bool LerpFromLastPos = true;
-    bool dbgRing = false;
-
 protected:
-    virtual Ref<Config> FindOwnConfig() const = 0;
     /// The pitch the view returns to, in the rig's radians (positive up).
     virtual float GoalPitch() const = 0;
     /// While the view is held after activation.
@@ -39,14 +33,9 @@ protected:
     float rotY = 0;
     Vector3 targetVelocity{0};
     PositionFilter velocityFilter;
-    PositionFilter targetFilter;
     float rollbackDistance = 0;
-    Vector3 lastTargetPos{0};
-    float activateTimeout = 0;
-    float resetTimeout = 0;
     bool autoCameraVelocityTurn = false;
     float autoRotSpeed = 0;
-    Vector3 lastSample{0}; ///< the target where the last physics step took it
 
 private:
     void Look();

@@ -11,7 +11,7 @@
 
 namespace Game {
 
-REGISTER_CLASS(ThirdPersonOrbit, CameraMode);
+REGISTER_CLASS(ThirdPersonOrbit, FollowCameraMode);
 REGISTER_CLASS(ThirdPersonCameraModeBIG, ThirdPersonOrbit);
 REGISTER_CLASS(ThirdPersonCameraMode, ThirdPersonOrbit);
 REGISTER_CLASS(DeadCameraMode, CameraMode);
@@ -22,10 +22,8 @@ void ThirdPersonOrbit::Describe(TypeInfo<ThirdPersonOrbit>& type)
     type.Field("AutoReset", &ThirdPersonOrbit::AutoReset)
         .Field("AutoResetTimeout", &ThirdPersonOrbit::AutoResetTimeout)
         .Field("AutoResetSpeed", &ThirdPersonOrbit::AutoResetSpeed)
-        .Field("LerpFromLastPos", &ThirdPersonOrbit::LerpFromLastPos)
         .Field("AutoAimSensitivity", &ThirdPersonOrbit::AutoAimSensitivity)
-        .Field("AutoAimDuration", &ThirdPersonOrbit::AutoAimDuration)
-        .Field("dbgRing", &ThirdPersonOrbit::dbgRing);
+        .Field("AutoAimDuration", &ThirdPersonOrbit::AutoAimDuration);
 }
 
 void ThirdPersonCameraModeBIG::Describe(TypeInfo<ThirdPersonCameraModeBIG>&) {}
@@ -74,27 +72,14 @@ Vector3 Turned(Vector3 dir, Vector3 goal, float fraction)
 
 void ThirdPersonOrbit::Init()
 {
-    CameraMode::Init();
-    if (LerpFromLastPos && Target)
-        targetPos = Target->Position();
-    FaceCameraTarget();
-    TakeConfig(FindOwnConfig());
-    lastTargetPos = Target ? Target->Position() : targetPos;
+    FollowCameraMode::Init();
     targetVelocity = 0;
-    targetFilter = PositionFilter(10, 1);
-    targetFilter.Reset(lastTargetPos);
-    lastSample = lastTargetPos;
-    resetTimeout = 0;
-    if (targetDistance <= 0)
-        targetDistance = config->GetFloat("Distance");
-    ShowDeadZone(dbgRing, targetPos);
 }
 
 void ThirdPersonOrbit::OnActivate()
 {
-    config->SetCameraMode(DefaultConfiguration);
+    FollowCameraMode::OnActivate();
     targetVelocity = 0;
-    activateTimeout = 1;
 }
 
 void ThirdPersonOrbit::GameUpdate()

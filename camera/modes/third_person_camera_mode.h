@@ -1,7 +1,6 @@
 #pragma once
 
-#include "camera/input/input_filter.h"
-#include "camera/modes/camera_mode.h"
+#include "camera/modes/follow_camera_mode.h"
 
 namespace Game {
 
@@ -9,13 +8,12 @@ namespace Game {
 /// behind the hero after a pause, keeps out of walls, swings toward the auto-aim target when aiming, and eases its
 /// pivot with a spring and a dead zone. `ThirdPersonCameraModeBIG` and `ThirdPersonCameraMode` behave alike and read
 /// their own configuration classes.
-class ThirdPersonOrbit : public CameraMode {
+class ThirdPersonOrbit : public FollowCameraMode {
 public:
     static void Describe(TypeInfo<ThirdPersonOrbit>& type);
 
     void Init() override;
     void OnActivate() override;
-    void Reset() override { activateTimeout = 1; }
     void GameUpdate() override;
     void FixedStepUpdate() override;
     void PostUpdate() override;
@@ -25,13 +23,8 @@ public:
     bool AutoReset = true;
     float AutoResetTimeout = 1; ///< seconds without look input before it turns back behind the target
     float AutoResetSpeed = 1;
-    bool LerpFromLastPos = true;
     float AutoAimSensitivity = 1;
     float AutoAimDuration = 0.2f; ///< seconds
-    bool dbgRing = false;
-
-protected:
-    virtual Ref<Config> FindOwnConfig() const = 0;
 
 private:
     void Rotate(Vector2 input);
@@ -48,11 +41,6 @@ private:
     float rotX = 0;
     float rotY = 0;
     float targetVelocity = 0;
-    Vector3 lastTargetPos{0};
-    float activateTimeout = 0;
-    float resetTimeout = 0;
-    PositionFilter targetFilter;
-    Vector3 lastSample{0}; ///< the target where the filter last took it
     float currentAutoAimDuration = 0;
     bool currentAutoAimPerformed = false;
 };
