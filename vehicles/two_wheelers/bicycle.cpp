@@ -7,14 +7,13 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
-#include "vehicles/two_wheelers/bike_trigger.h"
 #include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/vehicle_specific.h"
 #include "vehicles/wheels.h"
 
 namespace Game {
 
-REGISTER_CLASS(DrivableBike, DrivableVehicle);
+REGISTER_CLASS(DrivableBike, DrivableTwoWheeler);
 REGISTER_CLASS(BikeController, VehicleController);
 REGISTER_CLASS(BikeAnimatorController, Component);
 REGISTER_CLASS(BikeHandsOnBars, Component);
@@ -23,24 +22,7 @@ REGISTER_CLASS(BikeHandsOnBars, Component);
 
 void DrivableBike::Describe(TypeInfo<DrivableBike>& type)
 {
-    type.Field("metarig", &DrivableBike::metarig)
-        .Field("DriverStatPoint", &DrivableBike::DriverStatPoint)
-        .Field("BikeTrigger", &DrivableBike::BikeTrigger)
-        .Field("animator", &DrivableBike::animator);
-}
-
-void DrivableBike::Drive(Ref<Player> driver)
-{
-    DrivableVehicle::Drive(driver);
-    if (BikeTrigger)
-        BikeTrigger->Arm(true);
-}
-
-void DrivableBike::GetOut()
-{
-    DrivableVehicle::GetOut();
-    if (BikeTrigger)
-        BikeTrigger->Arm(false);
+    type.Field("metarig", &DrivableBike::metarig).Field("animator", &DrivableBike::animator);
 }
 
 void DrivableBike::OnCollisionEnter(const Collision& collision)
@@ -161,17 +143,7 @@ void BikeController::Drive()
 
 void BikeController::Braking()
 {
-    if (std::abs(MotorInput) <= 0.05f) {
-        brakingNow = false;
-        FrontWheelCollider->brakeTorque = RearWheelCollider->brakeTorque = Brake / 25;
-    } else if (MotorInput < 0 && !reversing) {
-        brakingNow = true;
-        FrontWheelCollider->brakeTorque = std::abs(MotorInput) / 5 * Brake;
-        RearWheelCollider->brakeTorque = Brake * std::abs(MotorInput);
-    } else {
-        brakingNow = false;
-        FrontWheelCollider->brakeTorque = RearWheelCollider->brakeTorque = 0;
-    }
+    brakingNow = TwoWheeler::ApplyBrakes(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
 }
 
 void BikeController::Jump()

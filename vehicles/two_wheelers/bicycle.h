@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/animation/animator.h"
-#include "vehicles/drivable_vehicle.h"
+#include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/vehicle_controller.h"
 
 namespace Platform {
@@ -11,11 +11,10 @@ class Animator;
 
 namespace Game {
 
-class BikeTrigger;
 class PlayerInteractionsManager;
 
 /// The rider's skeleton is blended onto the `metarig` the bicycle carries, and the bicycle's animator plays it.
-class DrivableBike : public DrivableVehicle {
+class DrivableBike : public DrivableTwoWheeler {
 public:
     static void Describe(TypeInfo<DrivableBike>& type);
 
@@ -25,14 +24,10 @@ public:
     bool IsControlsPlayerAnimations() const override { return true; }
     /// Nothing: the template carries its health and links its water sensor.
     void Init() override {}
-    void Drive(Ref<Player> driver) override;
-    void GetOut() override;
     /// Only a hard knock on the rider; a bicycle takes no damage.
     void OnCollisionEnter(const Collision& collision) override;
 
-    Ref<Object> metarig;         ///< the seated skeleton's root
-    Ref<Object> DriverStatPoint; ///< for authors only
-    Ref<Game::BikeTrigger> BikeTrigger;
+    Ref<Object> metarig; ///< the seated skeleton's root
     Ref<Platform::Animator> animator;
 };
 

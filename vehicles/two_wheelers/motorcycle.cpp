@@ -14,14 +14,13 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/pursuit/dummy_driver.h"
-#include "vehicles/two_wheelers/bike_trigger.h"
 #include "vehicles/two_wheelers/two_wheeler.h"
 #include "vehicles/vehicle_status.h"
 #include "vehicles/wheels.h"
 
 namespace Game {
 
-REGISTER_CLASS(DrivableMotorcycle, DrivableVehicle);
+REGISTER_CLASS(DrivableMotorcycle, DrivableTwoWheeler);
 REGISTER_CLASS(MotorcicleHandsPositionController, Component);
 REGISTER_CLASS(MotorcycleSpecific, CarSpecific);
 REGISTER_CLASS(MotorcycleController, CarController);
@@ -40,9 +39,7 @@ Vector3 RollTowards(Vector3 euler, float target, float fraction)
 
 void DrivableMotorcycle::Describe(TypeInfo<DrivableMotorcycle>& type)
 {
-    type.Field("DriverStatPoint", &DrivableMotorcycle::DriverStatPoint)
-        .Field("BikeTrigger", &DrivableMotorcycle::BikeTrigger)
-        .Method("ConstraintsSetup", &DrivableMotorcycle::ConstraintsSetup);
+    type.Method("ConstraintsSetup", &DrivableMotorcycle::ConstraintsSetup);
 }
 
 void DrivableMotorcycle::Init()
@@ -80,18 +77,9 @@ void DrivableMotorcycle::ConstraintsSetup(bool isIn)
 
 void DrivableMotorcycle::Drive(Ref<Player> driver)
 {
-    DrivableVehicle::Drive(driver);
+    DrivableTwoWheeler::Drive(driver);
     ApplyCenterOfMass(VehiclePoints.CenterOfMass);
     ConstraintsSetup(true);
-    if (BikeTrigger)
-        BikeTrigger->Arm(true);
-}
-
-void DrivableMotorcycle::GetOut()
-{
-    DrivableVehicle::GetOut();
-    if (BikeTrigger)
-        BikeTrigger->Arm(false);
 }
 
 void DrivableMotorcycle::StopVehicle()
@@ -545,19 +533,9 @@ void MotorcycleController::Drive()
 
 void MotorcycleController::Braking()
 {
-    if (std::abs(MotorInput) <= 0.05f) {
-        isBraking = false;
-        FrontWheelCollider->brakeTorque = RearWheelCollider->brakeTorque = Brake / 25;
-    } else if (MotorInput >= 0 || reversing) {
-        isBraking = false;
-        FrontWheelCollider->brakeTorque = RearWheelCollider->brakeTorque = 0;
-    } else {
-        isBraking = true;
-        FrontWheelCollider->brakeTorque = std::abs(MotorInput) / 5 * Brake;
-        RearWheelCollider->brakeTorque = Brake * std::abs(MotorInput);
-        if (AnyWheelGrounded())
-            MainRigidbody->AddForce(MainRigidbody->GetObject().Forward() * (Brake * MotorInput));
-    }
+    isBraking = TwoWheeler::ApplyBrakes(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
+    if (isBraking && AnyWheelGrounded())
+        MainRigidbody->AddForce(MainRigidbody->GetObject().Forward() * (Brake * MotorInput));
 }
 
 void MotorcycleController::OnStep()

@@ -4,16 +4,15 @@
 
 #include "vehicles/car/car_controller.h"
 #include "vehicles/car/car_specific.h"
-#include "vehicles/drivable_vehicle.h"
+#include "vehicles/two_wheelers/two_wheeler.h"
 
 namespace Game {
 
-class BikeTrigger;
 class SimpleWheelController;
 
 /// Throws a visible AI rider off when he is hurt or the bike hits something hard, and chooses the side the hero gets
 /// off by two side rays. Unridden it has no constraints and can topple.
-class DrivableMotorcycle : public DrivableVehicle {
+class DrivableMotorcycle : public DrivableTwoWheeler {
 public:
     static constexpr float SpeedForDrop = 5;                ///< relative contact speed that knocks an AI rider off
     static constexpr float DamageForDropMultipler = 0.003f; ///< push on a hurt AI rider, per damage point
@@ -32,16 +31,12 @@ public:
     void Drive(Ref<Player> driver) override;
     /// A traffic rider leans into the turn he steers.
     void SteerStabilization(float steer) override;
-    void GetOut() override;
     void StopVehicle() override;
     void OnCollisionEnter(const Collision& collision) override;
     /// The entry points in the opposite order to a car's.
     Vector3 GetExitPosition(bool toLeft) const override;
     bool IsDoorBlockedOffset(LayerMask blockedLayerMask, Ref<Object> driver, Vector3& offset,
                              bool horizontalCheckOnly) const override;
-
-    Ref<Object> DriverStatPoint; ///< for authors only
-    Ref<Game::BikeTrigger> BikeTrigger;
 
 private:
     /// The rider is gone: the empty bike falls free.

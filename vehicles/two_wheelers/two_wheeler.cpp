@@ -2,10 +2,34 @@
 
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
-#include "vehicles/drivable_vehicle.h"
+#include "vehicles/two_wheelers/bike_trigger.h"
 #include "vehicles/vehicle_controller.h"
 
-namespace Game::TwoWheeler {
+namespace Game {
+
+REGISTER_CLASS(DrivableTwoWheeler, DrivableVehicle);
+
+void DrivableTwoWheeler::Describe(TypeInfo<DrivableTwoWheeler>& type)
+{
+    type.Field("DriverStatPoint", &DrivableTwoWheeler::DriverStatPoint)
+        .Field("BikeTrigger", &DrivableTwoWheeler::BikeTrigger);
+}
+
+void DrivableTwoWheeler::Drive(Ref<Player> driver)
+{
+    DrivableVehicle::Drive(driver);
+    if (BikeTrigger)
+        BikeTrigger->Arm(true);
+}
+
+void DrivableTwoWheeler::GetOut()
+{
+    DrivableVehicle::GetOut();
+    if (BikeTrigger)
+        BikeTrigger->Arm(false);
+}
+
+namespace TwoWheeler {
 
 void MountBody(RigidBody& body, float mass, float maxAngularVelocity)
 {
@@ -29,6 +53,21 @@ bool AnyGrounded(const Ref<WheelCollider>& front, const Ref<WheelCollider>& rear
     return Grounded(front) || Grounded(rear);
 }
 
+bool ApplyBrakes(WheelCollider& front, WheelCollider& rear, float motorInput, bool reversing, float brake)
+{
+    if (std::abs(motorInput) <= 0.05f) {
+        front.brakeTorque = rear.brakeTorque = brake / 25;
+        return false;
+    }
+    if (motorInput >= 0 || reversing) {
+        front.brakeTorque = rear.brakeTorque = 0;
+        return false;
+    }
+    front.brakeTorque = std::abs(motorInput) / 5 * brake;
+    rear.brakeTorque = brake * std::abs(motorInput);
+    return true;
+}
+
 void Dismount(VehicleController& controller, Ref<WheelCollider>& front, Ref<WheelCollider>& rear, float brake)
 {
     if (controller.MainRigidbody) {
@@ -45,4 +84,5 @@ void Dismount(VehicleController& controller, Ref<WheelCollider>& front, Ref<Whee
     rear = {};
 }
 
-} // namespace Game::TwoWheeler
+} // namespace TwoWheeler
+} // namespace Game
