@@ -9,14 +9,6 @@
 namespace Game {
 namespace {
 
-Ref<HitEntity> Named(std::string_view name)
-{
-    for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>(Inactive::Include))
-        if (entity->GetObject().Name() == name)
-            return entity;
-    return nullptr;
-}
-
 /// A permanent fire of radius 2 at the origin that burns 100 a second, with a sturdy man in it and, far off, a
 /// passer-by of 250.
 class DamageAreaTest : public GameTest {
@@ -38,7 +30,7 @@ protected:
 
     float Lost(std::string_view name) const
     {
-        const Ref<HitEntity> entity = Named(name);
+        const Ref<HitEntity> entity = Named<HitEntity>(name);
         return entity->Health.Max - entity->Health.Current;
     }
 
@@ -62,9 +54,9 @@ TEST_F(DamageAreaTest, AnEntityKilledOnTheThirdTickLeavesTheList)
 {
     fire->GetObject().SetActive(true);
     RunSteps(1);
-    Named("Passer")->GetObject().SetPosition({0, 0, -1});
+    Named<HitEntity>("Passer")->GetObject().SetPosition({0, 0, -1});
     RunSeconds(3.05);
-    EXPECT_TRUE(Named("Passer")->IsDead());
+    EXPECT_TRUE(Named<HitEntity>("Passer")->IsDead());
     EXPECT_EQ(fire->AffectedHitEntitiesCount(), 1) << "only the sturdy one is left";
 }
 
@@ -72,7 +64,7 @@ TEST_F(DamageAreaTest, SomeoneSwitchedOffInsideIsNotBurnedWhereverHeComesBack)
 {
     fire->GetObject().SetActive(true);
     RunSeconds(1.05);
-    Object& sturdy = Named("Sturdy")->GetObject();
+    Object& sturdy = Named<HitEntity>("Sturdy")->GetObject();
     sturdy.SetActive(false);
     RunSteps(2);
     sturdy.SetPosition({30, 0, 0});
@@ -99,7 +91,7 @@ TEST_F(DamageAreaTest, AGrowingAreaStopsJustPastItsBoundAndStartsSmallAgainWhenR
     RunSeconds(1.1);
     EXPECT_FALSE(fire->IsActive());
 
-    Named("Passer")->GetObject().SetPosition({0, 0, -3});
+    Named<HitEntity>("Passer")->GetObject().SetPosition({0, 0, -3});
     RunSteps(1);
     fire->Activate();
     EXPECT_EQ(fire->Radius(), 1);
@@ -132,17 +124,17 @@ TEST_F(AreaProjectileTest, ItStrikesExplodesAndLeavesAFireOwnedByTheThrowerThatG
 {
     const Ref<EffectAreaProjectile> grenade = pools->GetFromPool(Assets::Load<EffectAreaProjectile>("incendiary"));
     grenade->GetObject().GetComponent<RigidBody>()->SetVelocity({0, 0, 10});
-    grenade->Init(Named("Thrower"), -1, -1, DamageType::Explosion, 0);
+    grenade->Init(Named<HitEntity>("Thrower"), -1, -1, DamageType::Explosion, 0);
     RunSeconds(0.5);
     const Ref<DamageOverTimeArea> fire = FindInScenes<DamageOverTimeArea>();
     ASSERT_TRUE(fire);
     EXPECT_TRUE(fire->IsActive());
-    EXPECT_EQ(fire->Initiator(), Named("Thrower"));
-    const float struck = 1000 - Named("Civilian")->Health.Current;
+    EXPECT_EQ(fire->Initiator(), Named<HitEntity>("Thrower"));
+    const float struck = 1000 - Named<HitEntity>("Civilian")->Health.Current;
     EXPECT_GE(struck, 20) << "the contact, then the blast";
     RunSeconds(3);
     EXPECT_FALSE(fire->IsActive());
-    EXPECT_GT(1000 - Named("Civilian")->Health.Current, struck) << "the fire burned meanwhile";
+    EXPECT_GT(1000 - Named<HitEntity>("Civilian")->Health.Current, struck) << "the fire burned meanwhile";
     EXPECT_EQ(pools->ItemInUseCount(), 1) << "the spent fire waits";
     RunSeconds(5);
     EXPECT_EQ(pools->ItemInUseCount(), 0);

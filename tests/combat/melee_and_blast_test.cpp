@@ -9,14 +9,6 @@
 namespace Game {
 namespace {
 
-Ref<HitEntity> Named(std::string_view name)
-{
-    for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>(Inactive::Include))
-        if (entity->GetObject().Name() == name)
-            return entity;
-    return nullptr;
-}
-
 /// A fighter whose bat swing of 1 s reaches two people standing in its volume.
 class MeleeWeaponTest : public GameTest {
 protected:
@@ -43,7 +35,7 @@ protected:
         RunFrames(2);
     }
 
-    float Health(std::string_view name) { return Named(name)->Health.Current; }
+    float Health(std::string_view name) { return Named<HitEntity>(name)->Health.Current; }
 
     Ref<WeaponController> controller;
     Ref<MeleeWeapon> bat;
@@ -69,7 +61,7 @@ TEST_F(MeleeWeaponTest, AFighterKnockedDownInMidSwingLeavesNoLiveVolume)
     RunSeconds(0.5);
     controller->GetObject().SetActive(false);
     controller->GetObject().SetActive(true);
-    const Ref<HitEntity> passerBy = Named("Late");
+    const Ref<HitEntity> passerBy = Named<HitEntity>("Late");
     passerBy->GetObject().SetPosition({0, 1, 1});
     RunSeconds(2);
     EXPECT_EQ(passerBy->Health.Current, 100) << "walking into the bat afterwards hurts nobody";
@@ -96,7 +88,7 @@ protected:
     }
 
     Ref<Explosion> Take() { return pools->GetFromPool(Assets::Load<Explosion>("blast")); }
-    float Lost(std::string_view name) { return 1000 - Named(name)->Health.Current; }
+    float Lost(std::string_view name) { return 1000 - Named<HitEntity>(name)->Health.Current; }
 
     Ref<PoolManager> pools = Make<PoolManager>();
 };

@@ -56,21 +56,13 @@ protected:
     Ref<TargetManager> targets;
 };
 
-Ref<HitEntity> Named(std::string_view name)
-{
-    for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>())
-        if (entity->GetObject().Name() == name)
-            return entity;
-    return nullptr;
-}
-
 TEST_F(RangedWeaponTest, ShotsTakeACartridgeEachAndAnEmptyOneReloadsFromTheReserveAfterTheDelay)
 {
     controller->Attack(Vector3(0, 0, 1));
     EXPECT_EQ(gun->AmmoCountText(), "12 / 30");
     Shoot(12);
     EXPECT_EQ(gun->AmmoInCartridgeCount(), 0);
-    EXPECT_EQ(Named("Dummy")->Health.Current, 1000 - 12 * 10);
+    EXPECT_EQ(Named<HitEntity>("Dummy")->Health.Current, 1000 - 12 * 10);
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Idle) << "within the delay of the last shot";
     RunSeconds(0.21);
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Recharge);
@@ -104,7 +96,7 @@ TEST_F(RangedWeaponTest, AShotgunShotSpendsOneRoundOnEightSeparateHits)
     const auto shotgun = controller->CurrentWeapon().As<RangedWeapon>();
     int hits = 0;
     const Tracked listener;
-    Named("Dummy")->DamageEvent.Add(&listener, [&](float damage, Ref<HitEntity>) {
+    Named<HitEntity>("Dummy")->DamageEvent.Add(&listener, [&](float damage, Ref<HitEntity>) {
         EXPECT_EQ(damage, 4);
         ++hits;
     });
@@ -116,8 +108,8 @@ TEST_F(RangedWeaponTest, AShotgunShotSpendsOneRoundOnEightSeparateHits)
 
 TEST_F(RangedWeaponTest, ARayTellsWhatItMet)
 {
-    const Ref<HitEntity> shooter = Named("Shooter");
-    const Ref<HitEntity> dummy = Named("Dummy");
+    const Ref<HitEntity> shooter = Named<HitEntity>("Shooter");
+    const Ref<HitEntity> dummy = Named<HitEntity>("Dummy");
     struct Case {
         const char* what;
         Ray ray;
@@ -150,18 +142,18 @@ TEST_F(RangedWeaponTest, AFriendInTheLineOfFireHoldsTheShotAndIsNeverReportedAsH
 {
     Build(R"({"FactionsManager": {"m_RelationManager": {"type": "RelationManager",
         "m_DefaultPlayerRaltions": {"type": "PlayerRelationsList"}, "m_DefaultNPCRelations": {"type": "NpcRelationsList"}}}})");
-    Named("Shooter")->Faction = Faction::Police;
-    Named("Dummy")->Faction = Faction::Police;
+    Named<HitEntity>("Shooter")->Faction = Faction::Police;
+    Named<HitEntity>("Dummy")->Faction = Faction::Police;
     controller->Attack(Vector3(0, 0, 1));
     controller->InvokedAttack();
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::ShootInFriendly) << "also during the delay";
     Shoot(3);
     EXPECT_EQ(gun->AmmoInCartridgeCount(), 12);
-    const CastResult& result = targets->CastWithRay(Named("Shooter"), {{0, 1, 0}, {0, 0, 1}}, 20);
+    const CastResult& result = targets->CastWithRay(Named<HitEntity>("Shooter"), {{0, 1, 0}, {0, 0, 1}}, 20);
     EXPECT_EQ(result.TargetType, TargetType::Default);
-    EXPECT_EQ(result.HitEntity, Named("Dummy"));
+    EXPECT_EQ(result.HitEntity, Named<HitEntity>("Dummy"));
 
-    Named("Dummy")->Faction = Faction::Civilian;
+    Named<HitEntity>("Dummy")->Faction = Faction::Civilian;
     Shoot();
     EXPECT_EQ(gun->AmmoInCartridgeCount(), 11) << "a neutral one may be shot";
 }
@@ -170,15 +162,15 @@ TEST_F(RangedWeaponTest, TheShootersOwnBodyInTheAimIsNoFriendAndAnEmptyCartridge
 {
     Build(R"({"FactionsManager": {"m_RelationManager": {"type": "RelationManager",
         "m_DefaultPlayerRaltions": {"type": "PlayerRelationsList"}, "m_DefaultNPCRelations": {"type": "NpcRelationsList"}}}})");
-    const Ref<HitEntity> shooter = Named("Shooter");
+    const Ref<HitEntity> shooter = Named<HitEntity>("Shooter");
     shooter->Faction = Faction::Police;
     // The shooter's body leans into the aim, as a staggering hero does before the camera.
     shooter->GetObject().SetLayer(Layers::Number("Character"));
     shooter->GetObject().AddComponent<BoxCollider>()->SetCenter({0, 1, 1});
-    Named("Dummy")->Faction = Faction::Police;
+    Named<HitEntity>("Dummy")->Faction = Faction::Police;
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::ShootInFriendly) << "a friend beyond the body";
 
-    Named("Dummy")->Faction = Faction::Civilian;
+    Named<HitEntity>("Dummy")->Faction = Faction::Civilian;
     gun->SetAmmoInCartridgeCount(0);
     RunSeconds(0.21);
     EXPECT_EQ(gun->GetRangedAttackState(), RangedAttackState::Recharge);

@@ -25,14 +25,9 @@ protected:
         RunFrames(2);
     }
 
-    const CastResult& Cast() { return targets->CastWithRay(Named("Shooter"), Ray{{0, 0, 0}, {0, 0, 1}}, 50); }
-
-    static Ref<HitEntity> Named(std::string_view name)
+    const CastResult& Cast()
     {
-        for (const Ref<HitEntity>& entity : FindAllInScenes<HitEntity>())
-            if (entity->GetObject().Name() == name)
-                return entity;
-        return nullptr;
+        return targets->CastWithRay(Named<HitEntity>("Shooter"), Ray{{0, 0, 0}, {0, 0, 1}}, 50);
     }
 
     Ref<FactionsManager> factions =
@@ -44,14 +39,14 @@ TEST_F(VehiclePierceTest, ARayIntoAnEnemyCarGoesOnToTheDriverWithinFourUnits)
 {
     const CastResult& result = Cast();
     EXPECT_EQ(result.TargetType, TargetType::Enemy);
-    EXPECT_EQ(result.HitEntity, Named("Driver"));
+    EXPECT_EQ(result.HitEntity, Named<HitEntity>("Driver"));
     EXPECT_NEAR(result.HitPosition.z, 9.25f, 1e-3) << "the driver's own hit point";
     EXPECT_NEAR(result.RayLength, 8, 1e-3) << "the ray's length is that to the hull";
 }
 
 TEST_F(VehiclePierceTest, ADriverFartherInLeavesTheCarAsTheTarget)
 {
-    Named("Driver")->GetObject().SetLocalPosition({0, 0, 3});
+    Named<HitEntity>("Driver")->GetObject().SetLocalPosition({0, 0, 3});
     RunSteps();
     const CastResult& result = Cast();
     EXPECT_EQ(result.TargetType, TargetType::Enemy);

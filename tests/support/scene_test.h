@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_search.h"
 #include "platform/scene/scenes.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,16 @@ protected:
     static Platform::Ref<T> Build(std::string_view json)
     {
         return Build(json)->GetComponentInChildren<T>(Platform::Inactive::Include);
+    }
+
+    /// The first `T` of the loaded scenes, inactive ones included, on an object named `name`; none without one.
+    template <class T>
+    static Platform::Ref<T> Named(std::string_view name)
+    {
+        for (const Platform::Ref<T>& found : Platform::FindAllInScenes<T>(Platform::Inactive::Include))
+            if (found->GetObject().Name() == name)
+                return found;
+        return nullptr;
     }
 
     /// A new object with a `T`.
