@@ -4,8 +4,7 @@
 run({ scene = "Game" }, function()
   wait(1)
   local hero = get("Player")
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   expect_equal(get("FactionsManager"):RelationValue("Gangster"), -10) -- the gang starts Hostile to the hero
   local view = get("Camera").Object.Forward
   local street = -vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z)) -- the open street behind the camera

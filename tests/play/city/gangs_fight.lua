@@ -4,8 +4,7 @@
 run({ scene = "Game" }, function()
   wait(1)
   local hero = get("Player")
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   local factions = get("FactionsManager")
   for _, gang in ipairs({ "Gangster", "Yakuza" }) do -- set-up: the hero is neither gang's business
     factions:ChangeRelation(gang, 10 - factions:RelationValue(gang))

@@ -5,9 +5,7 @@
 run({ scene = "Game" }, function()
   wait(1)
   local hero = get("Player")
-  local interactions = get("PlayerInteractionsManager")
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   local factions = get("FactionsManager")
   factions:ChangeRelation("Yakuza", -10 - factions:RelationValue("Yakuza")) -- the violet gang at war with the hero
   local view = get("Camera").Object.Forward

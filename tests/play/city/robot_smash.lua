@@ -3,10 +3,8 @@
 
 run({ scene = "Game" }, function()
   wait(1)
-  local interactions = get("PlayerInteractionsManager")
   local hero = get("Player")
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   local pool = get("PoolManager")
   local car = pool:GetFromPool("@templates/vehicles/robot_car", hero.Position + vector(0, 0.3, -30), { 0, 0, 0, 1 })
   local body = car:find("DrivableCar")

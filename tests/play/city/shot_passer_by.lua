@@ -53,8 +53,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 3000, QualityL
 
   -- A violet gunman well ahead on an open square, his pistol in hand: the hero aims with the look pad and shoots him
   -- dead from afar, and he leaves money and 9 mm rounds where he fell.
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80)) -- set-up: no tree in the way
-  wait(1.5)
+  to_the_open_square()
   local view = get("Camera").Object.Forward
   local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
   local gunman = spawn("templates/city/npc/violet_punk", hero.Position + ahead * 8, vector(0, -90, 0))

@@ -6,8 +6,7 @@ run({ scene = "Game", fresh = true, profile = VIOLET_GANG_WON_OVER }, function()
   local hero = get("Player")
   local factions = get("FactionsManager")
   expect_equal(factions:RelationValue("Yakuza"), 10) -- as earned and saved, kept on entering the city
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   local view = get("Camera").Object.Forward
   local ahead = vector(view.x, 0, view.z) / length(vector(view.x, 0, view.z))
   local side = vector(-ahead.z, 0, ahead.x)

@@ -5,8 +5,7 @@
 --- Brings the hero to a quiet yard (set-up), sets a violet punk a step ahead of him (set-up) and punches him by touch,
 --- so that he turns on the hero. Returns the punk.
 local function punk_turned_on_the_hero()
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   choose_weapon(0)
   local punk, status, hero = person_within_reach("violet_punk", true)
   local finger = hold("Fire")

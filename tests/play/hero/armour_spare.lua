@@ -44,8 +44,7 @@ run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 1000 } }, func
   expect_equal(owned_on_hud("ArmorButton"), 1)
   expect_equal(owned_on_hud("HealthKitButton"), 1)
 
-  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   -- A violet punk is set a step ahead (set-up); one punch of the fists turns him on the hero,
   -- and he draws his pistol.
   choose_weapon(0)

@@ -2,20 +2,8 @@
 -- knocks the hero down as a ragdoll that gets up where it lay. With the super landing bought and put on in the shop,
 -- the same fall costs nothing.
 
-local function ready()
-  wait_for(function() return not active("Waiting/Panel") end, 10)
-  wait(0.5)
-  return get("Hero:Player"), get("Hero:AnimationController")
-end
-
---- Puts the hero at a place of the yard, far from the city.
-local function place(x, y, z)
-  get("Hero").Position = get("Yard").Position + vector(x, y, z)
-  wait(0.5)
-end
-
 local function walk_off_the_roof(hero, controller)
-  place(0, 15, -20)
+  place_in_yard(0, 15, -20)
   assert(controller.AnimOnGround, "standing on the roof")
   local stick = hold("MoveStick")
   drag(stick, { 0, 70 })
@@ -36,7 +24,7 @@ local function walk_off_the_roof(hero, controller)
 end
 
 run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
-  local hero, controller = ready()
+  local hero, controller = ready_in_yard()
   local health = hero.HealthCurrent
   local fastest, glided, sampled, landing_cost = walk_off_the_roof(hero, controller)
   assert(fastest > 15 and fastest < 19, "the landing speed from 15 up, not " .. fastest)
@@ -58,7 +46,7 @@ end)
 local rich = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 }
 
 run({ scene = "HeroYard", fresh = true, size = { 1280, 720 }, profile = rich }, function()
-  local hero, controller = ready()
+  local hero, controller = ready_in_yard()
   open_shop()
   tap("SUPERPOWERS")
   buy_power("SuperLanding")

@@ -2,25 +2,13 @@
 -- sprint with the stick let go runs the way the hero faced on the sprint camera at 0.4 a second; crouching or aiming a
 -- pistol, Jump does nothing.
 
-local function ready()
-  wait_for(function() return not active("Waiting/Panel") end, 10)
-  wait(0.5)
-  return get("Hero:Player"), get("Hero:AnimationController")
-end
-
---- Puts the hero at a place of the yard, far from the city.
-local function place(x, y, z)
-  get("Hero").Position = get("Yard").Position + vector(x, y, z)
-  wait(0.5)
-end
-
 local function camera_mode()
   return get("ThirdPersonBig:ThirdPersonConfigBIG").CurrentMode
 end
 
 run({ scene = "HeroYard", fresh = true, size = { 1280, 720 } }, function()
-  local hero, controller = ready()
-  place(-20, 0, -40) -- in the open
+  local hero, controller = ready_in_yard()
+  place_in_yard(-20, 0, -40) -- in the open
   expect_near(hero.Stamina, 100)
 
   tap("Jump")

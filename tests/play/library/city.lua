@@ -104,6 +104,12 @@ function settle_in_development_city()
   settle_in_city()
 end
 
+--- Brings the hero to an open square of the city, with no tree in the way of a shot (set-up), and lets him land.
+function to_the_open_square()
+  get("PlayerInteractionsManager"):TeleportPlayerToPosition(vector(-76, 0.3, -80))
+  wait(1.5)
+end
+
 --- Taps a window's close button and waits until it has gone.
 function close_window(window)
   tap(window .. "/Frame/Close")

@@ -4,10 +4,8 @@
 
 run({ scene = "Game" }, function()
   wait(1)
-  local interactions = get("PlayerInteractionsManager")
   local hero = get("Player")
-  interactions:TeleportPlayerToPosition(vector(-76, 0.3, -80))
-  wait(1.5)
+  to_the_open_square()
   local pool = get("PoolManager")
   local start = hero.Position + vector(0, 0.3, -30)
   local car = pool:GetFromPool("@templates/vehicles/robot_car", start, { 0, 0, 0, 1 })
