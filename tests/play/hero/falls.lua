@@ -47,10 +47,7 @@ local rich = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 }
 
 run({ scene = "HeroYard", fresh = true, size = { 1280, 720 }, profile = rich }, function()
   local hero, controller = ready_in_yard()
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("SuperLanding")
-  close_shop()
+  buy_powers("SuperLanding")
   assert(controller.useSuperheroLandings, "the bought landing is on")
   local health = hero.HealthCurrent
   local _, _, sampled = walk_off_the_roof(hero, controller)

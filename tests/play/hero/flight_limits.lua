@@ -19,10 +19,7 @@ end
 -- The second flight-speed upgrade, 1.3, and the flight suit that comes with the power, 0.1 more: m = 1.4.
 run({ scene = "Game", fresh = true, profile = { SuperFlySpeedMult = 2, GemsPlayerInfo = 200, LvLPlayerInfo = 2 } }, function()
   settle_in_city()
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("Flight")
-  close_shop()
+  buy_powers("Flight")
   local hero = get("Hero")
   local player = get("Hero:Player")
   local m = 1.4

@@ -4,12 +4,7 @@
 run({ scene = "Game", fresh = true, date = "2030-06-15T12:00:00+00:00",
       profile = { MoneyPlayerInfo = 20000, GemsPlayerInfo = 40, LvLPlayerInfo = 3 } }, function()
   wait(0.5)
-  open_shop()
-  tap("SUPERPOWERS")
-  tap("Rope")
-  tap("Buy")
-  tap("Equip")
-  close_shop()
+  buy_powers("Rope")
   wait_for(function() return active("OnGroundControls/ShootRope") end, 3)
 
   open_shop()

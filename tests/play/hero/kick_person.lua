@@ -13,10 +13,7 @@ end
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 } }, function()
   settle_in_city()
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("SuperKick")
-  close_shop()
+  buy_powers("SuperKick")
   local hero = get("Hero")
   local player = get("Hero:Player")
   hero.Position = vector(-148.5, 0.15, 20) -- set-up: a quiet stretch of pavement
@@ -122,10 +119,7 @@ end)
 -- before him, whichever way the view was turned; and a passer-by put out of the kick's reach is forgotten.
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 10000, LvLPlayerInfo = 6 } }, function()
   settle_in_city()
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("SuperKick")
-  close_shop()
+  buy_powers("SuperKick")
   local hero = get("Hero")
   local kick = get("Hero/SuperKick:SuperKick")
   for _, swipe in ipairs({ 400, -300, 853 }) do

@@ -3,12 +3,7 @@
 
 run({ scene = "Game", fresh = true, profile = { MoneyPlayerInfo = 20000 } }, function()
   wait(0.5)
-  open_shop()
-  tap("SUPERPOWERS")
-  tap("Rope")
-  tap("Buy")
-  tap("Equip")
-  close_shop()
+  buy_powers("Rope")
 
   release(drag("LookPad", { 0, -70 }, 0.3))
   wait(1)

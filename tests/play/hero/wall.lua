@@ -5,10 +5,7 @@ run({ scene = "HeroYard", fresh = true, profile = { MoneyPlayerInfo = 10000, LvL
   wait_for(function() return not active("Waiting/Panel") end, 10)
   local controller = get("Hero:AnimationController")
   assert(not controller.EnableClimbWalls, "no climbing before the power is bought")
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("WallClimb")
-  close_shop()
+  buy_powers("WallClimb")
   assert(controller.EnableClimbWalls, "the bought power climbs walls")
   local hero = get("Hero")
   local yard = get("Yard").Position

@@ -2,11 +2,7 @@
 
 --- Buys wall climbing and the rope in the shop, by touch.
 function buy_rope()
-  open_shop()
-  tap("SUPERPOWERS")
-  buy_power("WallClimb")
-  buy_power("Rope")
-  close_shop()
+  buy_powers("WallClimb", "Rope")
 end
 
 --- Across the street from the start, the view turned and raised onto a building's wall, the rope's button ready.

@@ -53,6 +53,14 @@ function buy_power(name)
   tap("Equip")
 end
 
+--- From the HUD, buys the superpowers named, in that order, puts each on and goes back to play.
+function buy_powers(...)
+  open_shop()
+  tap("SUPERPOWERS")
+  for _, name in ipairs({ ... }) do buy_power(name) end
+  close_shop()
+end
+
 --- Buys the item the open shop shows `count` times, seeing off the pop-up of the achievement for the tenth purchase.
 function buy_times(count)
   for _ = 1, count do
