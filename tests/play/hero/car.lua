@@ -1,5 +1,6 @@
 -- The hero takes a parked car by touch: the get-in button shows beside it, the hero walks to the door and gets in,
--- drives off, and the get-out button brings the hero back to its feet behind the camera.
+-- drives off with the crosshair and the weapon panel put away, and the get-out button brings the hero back to its feet
+-- behind the camera.
 
 run({ scene = "Game", fresh = true }, function()
   wait_for(function() return not active("Waiting/Panel") end, 10)
@@ -22,6 +23,7 @@ run({ scene = "Game", fresh = true }, function()
   local moved = distance(car.Position, yard + vector(6, 0.1, -5))
   assert(moved > 5, "the car drives, " .. moved)
   assert(not crosshair.enabled, "no crosshair at the wheel")
+  assert(not active("WeaponPanel"), "nor the weapon panel: the hero's gun is put away")
   shot("hero_car_driving.png")
   wait(1.5)
   tap("GetOutButton", 6)
@@ -31,6 +33,7 @@ run({ scene = "Game", fresh = true }, function()
   expect_equal(get("CameraManager").CameraTarget, hero)
   assert(distance(hero.Position, car.Position) < 4, "out beside the car")
   assert(crosshair.enabled, "the crosshair is back on foot")
+  assert(active("WeaponPanel"), "and so is the weapon panel")
   shot("hero_car_out.png")
   local stick = hold("MoveStick")
   drag(stick, { 0, 70 })
