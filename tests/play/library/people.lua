@@ -47,6 +47,9 @@ function person_within_reach(template, back_turned)
   local at = crosshair_at_height(hero.Position.y + 1.3)
   local away = vector(at.x - hero.Position.x, 0, at.z - hero.Position.z)
   away = away * (1 / math.sqrt(away.x * away.x + away.z * away.z))
+  -- With the view tilted up, the crosshair's ray never comes down to chest height ahead: the line meets it behind.
+  local look = get("ViewCamera").Forward
+  if away.x * look.x + away.z * look.z < 0 then away = away * -1 end
   local yaw = back_turned and math.atan(away.x, away.z) or 0
   local npc = get("PoolManager"):GetFromPool("@templates/city/npc/" .. template, hero.Position + away,
     { 0, math.sin(yaw / 2), 0, math.cos(yaw / 2) })
