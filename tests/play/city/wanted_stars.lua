@@ -44,13 +44,26 @@ run({ fresh = true, profile = { MoneyPlayerInfo = 20000, LvLPlayerInfo = 6, Perf
   end
   for kill = 1, 7 do
     local started = game_time()
-    local victim = passer_by_ahead(6)
-    local finger = hold("Fire")
+    -- As a player does, he keeps the crosshair on his victim and fires again once back on his feet; one who runs
+    -- off out of sight he lets go, and turns on the next passer-by ahead.
+    local victim, finger, chosen, aimed
     wait_for(function()
       watch()
+      if victim and victim.Dead then return true end
+      if not victim or game_time() > chosen + 4 then
+        if finger then release(finger) end
+        victim = passer_by_ahead(6)
+        chosen, aimed = game_time(), game_time()
+        finger = reachable("Fire") and hold("Fire")
+      elseif game_time() > aimed + 1 then
+        if finger then release(finger) end
+        aim_at(victim.Object, 1.3)
+        finger = reachable("Fire") and hold("Fire")
+        aimed = game_time()
+      end
       return victim.Dead
-    end, 8)
-    release(finger)
+    end, 16)
+    if finger then release(finger) end
     -- A kill every five seconds, so that the police never cool down between two of them.
     wait_for(function()
       watch()
