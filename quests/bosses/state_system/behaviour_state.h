@@ -98,6 +98,8 @@ public:
     void SetFalseState(Ref<GraphNode> state) { saved->m_FalseState = state; }
     const std::string& TruePortName() const { return saved->TruePortName; }
     const std::string& FalsePortName() const { return saved->FalsePortName; }
+    void SetTruePortName(std::string port) { saved->TruePortName = std::move(port); }
+    void SetFalsePortName(std::string port) { saved->FalsePortName = std::move(port); }
 
     /// Asks the decisions in order and stops at the first no; yes without any.
     bool CheckCondition(T& entity)
@@ -130,6 +132,7 @@ public:
     }
     void SetDestinationState(Ref<GraphNode> state) { saved->m_DestinationState = state; }
     const std::string& PortName() const { return saved->m_PortName; }
+    void SetPortName(std::string port) { saved->m_PortName = std::move(port); }
 
     void SubscribeTransitions(T& entity, TransitionHandler<T> transitionActivate)
     {
@@ -251,6 +254,10 @@ public:
             if (HasPort(transition.PortName()))
                 transition.SetDestinationState(OutputValue(transition.PortName()).template As<GraphNode>());
     }
+
+    // Editing the graph: ports of the node runtime, which carry no type of their own, and new empty transitions.
+    void RemoveInstancePort(std::string_view port) { RemovePort(port); }
+    void AddInstanceOutput(std::string fieldName) { AddOutput(std::move(fieldName)); }
 
     ProcessedTransitionOf<T>& CreateProcessedTransition()
     {
