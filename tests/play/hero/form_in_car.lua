@@ -20,12 +20,7 @@ run({ scene = "Game", fresh = true }, function()
   local heavy = get("HeroHeavy(Clone)")
   assert(not interactions.inVehicle and heavy.Parent == nil, "the new form is out of the car")
   assert(not car:find("DrivableCar").IsDriven, "the car is left parked")
-  local from = heavy.Position
-  local stick = hold("MoveStick")
-  drag(stick, { 0, 70 })
-  wait(1.5)
-  release(stick)
-  local walked = distance(heavy.Position, from)
+  local walked = walk_ahead(heavy, 1.5)
   assert(walked > 1, "the new form walks away from the car, not " .. walked)
   shot("hero_form_changed_getting_in.png")
 

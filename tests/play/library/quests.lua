@@ -14,6 +14,16 @@ function step_towards(where, pulse)
   frames(4)
 end
 
+--- Holds the stick straight ahead for `seconds` and tells how far `body` went, as a player checks he can walk on.
+function walk_ahead(body, seconds)
+  local from = body.Position
+  local stick = hold("MoveStick")
+  drag(stick, { 0, 70 })
+  wait(seconds)
+  release(stick)
+  return distance(body.Position, from)
+end
+
 --- Walks the hero by touch until `done()` holds, steering at `where` (a point, or a function giving one).
 function walk_until(where, done, seconds)
   local deadline = now() + (seconds or 60)
